@@ -1,0 +1,28 @@
+# The system's libraries, each group as a target lib::NAME.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+
+function(yunxiu_library name)
+  pkg_check_modules(${name} REQUIRED QUIET ${ARGN})
+  add_library(lib::${name} INTERFACE IMPORTED GLOBAL)
+  target_link_libraries(lib::${name} INTERFACE ${${name}_LINK_LIBRARIES})
+  # Most libraries' headers are on the default path. Leaving their flags out lets the layers share one precompiled header.
+  if(name MATCHES "SDL|LOG|HTTP")
+    target_include_directories(lib::${name} INTERFACE ${${name}_INCLUDE_DIRS})
+    target_compile_options(lib::${name} INTERFACE ${${name}_CFLAGS_OTHER})
+  endif()
+endfunction()
+
+yunxiu_library(SDL sdl2 SDL2_image SDL2_ttf)
+yunxiu_library(AUDIO openal sndfile)
+yunxiu_library(CURL libcurl)
+yunxiu_library(HTTP cpp-httplib)
+yunxiu_library(CRYPTO libcrypto)
+yunxiu_library(XML pugixml)
+yunxiu_library(YAML yaml-cpp)
+yunxiu_library(ZIP libzip)
+yunxiu_library(QR libqrencode)
+yunxiu_library(SQLITE sqlite3)
+yunxiu_library(LOG spdlog)
+yunxiu_library(FMT fmt)
+yunxiu_library(BENCHMARK benchmark)
