@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "framework/services/save/game_save.h"
+
+namespace yx {
+
+/// The game's save service. Each record is enciphered JSON in the folder "UserData", with its previous version kept as
+/// a backup. Whenever the game is killed, one whole version is there. It never throws: failures are logged.
+class UniversalSaveManager : public IGameSave {
+ public:
+  /// The cipher password, from the settings. It must never change once shipped.
+  static const std::string& PASSWORD();
+  static std::string GetNewFilename(const std::string& name) { return "_New_" + name; }
+  static std::string GetBackupFilename(const std::string& name) { return "_Backup_" + name; }
+
+  /// Deletes only the file of exactly this name: the record's backup brings its previous version back.
+  void Delete(const std::string& filename) override;
+  /// Also true for a record of which only a readable backup is left.
+  bool FileExists(const std::string& filename) override;
+  std::string GetFullPath(const std::string& filename) override;
+  void WriteToDisk() override {}
+  void SetUserFolder(const std::string& folderName) override { _userFolderName = folderName; }
+  std::string GetDirectory() override;
+
+ protected:
+  bool Store(const std::string& filename, const OutgoingRecord& record) override;
+  void Load(const std::string& filename, IncomingRecord& record) override;
+
+ private:
+  std::string _userFolderName;
+};
+
+}  // namespace yx
