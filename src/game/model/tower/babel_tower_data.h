@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/core/record_fields.h"
+#include "game/model/tower/tower_records.h"
+
+namespace yx {
+
+/// The revenges left for one attack that the tower suffered.
+struct AttackRevengeRecord {
+  int64_t index = 0;
+  int times = 0;
+  int aDPlayTimes = 0;
+
+  RECORD_FIELDS(index, times, aDPlayTimes)
+};
+
+/// The part of the tower that is saved on the device.
+struct BabelTowerDataLocal {
+  bool isHaveData = false;      ///< A sect has been placed into the tower.
+  bool isHasQueryData = false;  ///< The cloud has been asked for the tower.
+  int power = -1;
+  int powerUpdateTime = 0;  ///< Power regenerates from this time; 0 when it is full.
+  int newestSoarTime = 0;
+  int PowerADWatchTimes = 0;
+  int64_t powerADWatchTimeStamp = 0;
+  std::vector<AttackRevengeRecord> attackRevengeRecordList;
+
+  RECORD_FIELDS(isHaveData, isHasQueryData, power, powerUpdateTime, newestSoarTime, PowerADWatchTimes,
+                powerADWatchTimeStamp, attackRevengeRecordList)
+
+  /// Null when there is none; valid until the list changes.
+  AttackRevengeRecord* GetAttackRevengeRecord(int64_t index);
+  static AttackRevengeRecord CreateAttackRevengeRecord(int64_t index);
+  void UpdateAttackRevengeRecord(int64_t index, int addTimes);
+  /// Keeps one record per listed attack. An empty list changes nothing.
+  void InitAttackRevengeRecordList(const std::vector<web::AttackInfo>& attackInfoList, bool& isHaveNewAttack);
+};
+
+/// The device's working copy of the tower's values, kept apart from what the cloud last confirmed.
+struct SafeTowerData : web::TowerData {};
+
+/// One sect in a tower: the player's, an opponent's or a built-in one.
+struct MenPaiSoarData {
+  int id = 0;
+  int replaceID = 0;
+  web::MenPaiFixedData fixedData;
+  web::stateMenpai state = web::stateMenpai::fit;
+  int lastAttackedTime = 0;
+  int64_t totalFight = 0;
+  bool isRobet = false;        ///< A built-in sect, which hits do not change.
+  bool isUpdateState = false;  ///< Hit since the last upload.
+
+  int GetPassMinute() const;
+  /// Heals one state per six hours and returns the minutes left until fit.
+  int UpdateStateByTime();
+  /// A hit that can only make the state worse.
+  void UpdateState(web::stateMenpai newState);
+  /// A hit that piles on earlier ones.
+  void UpdateStateOverlay(web::stateMenpai newState);
+  std::string GetStateStr() const;
+  int64_t GetTotalFightValueByStatus() const;
+};
+
+/// A tower as it is held in memory.
+struct BabelTowerData {
+  std::string userId;
+  std::optional<web::TowerData> towerData;
+  std::optional<SafeTowerData> safeTowerData;
+  std::shared_ptr<BabelTowerDataLocal> local;  ///< For the player's tower, the data manager's record.
+  std::vector<std::shared_ptr<MenPaiSoarData>> menPaiSoarDatas;
+  std::vector<web::AttackInfo> attackInfos;
+
+  void SafeTowerDataSyncToTowerData();
+  void SetSafeTowerDataByTowerData(const std::optional<web::TowerData>& source);
+};
+
+}  // namespace yx
