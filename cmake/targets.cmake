@@ -1,6 +1,6 @@
 set(YUNXIU_COMMON_HEADERS
     <algorithm> <array> <cmath> <coroutine> <cstdint> <deque> <filesystem> <functional> <map> <memory> <optional>
-    <ranges> <set> <span> <stdexcept> <string> <string_view> <unordered_map> <variant> <vector> <fmt/format.h>)
+    <ranges> <set> <span> <stdexcept> <string> <string_view> <unordered_map> <utility> <variant> <vector> <fmt/format.h>)
 
 # Carries what every target needs, and the precompiled header that they share.
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/empty.cpp CONTENT "")

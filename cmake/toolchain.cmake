@@ -20,6 +20,8 @@ endif()
 
 add_compile_options(-Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers -ffp-contract=off
                     "SHELL:-Xclang -fno-pch-timestamp")
+# The standard library of Debian 12 calls a deprecated function of its own in std::stable_sort.
+add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-fuse-ld=lld-19)
 if(YUNXIU_WERROR)
   add_compile_options(-Werror)
