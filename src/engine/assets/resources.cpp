@@ -1,9 +1,8 @@
 #include "engine/assets/resources.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
+#include "engine/platform/files.h"
 #include "engine/platform/platform.h"
 
 namespace yx {
@@ -16,14 +15,7 @@ bool StaysInside(const fs::path& path) { return path.is_relative() && std::range
 }  // namespace
 
 std::optional<std::string> Resources::ReadText(std::string_view path) {
-  const fs::path whole = Platform::Current().ContentFolder() / path;
-  std::error_code error;
-  if (!StaysInside(path) || !fs::is_regular_file(whole, error)) return std::nullopt;
-  std::ifstream file(whole, std::ios::binary);
-  if (!file) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return std::move(bytes).str();
+  return StaysInside(path) ? ReadWholeFile(Platform::Current().ContentFolder() / path) : std::nullopt;
 }
 
 std::vector<std::string> Resources::List(std::string_view folder) {

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <memory>
+
+#include "engine/render/bitmap.h"
+
+namespace yx {
+
+/// A picture that can be drawn. One that comes from a file is decoded only when its pixels are first asked for.
+class Texture {
+ public:
+  /// From colours whose alpha is not multiplied in, the top row first.
+  Texture(int width, int height, std::vector<Color32> pixels);
+  /// Reads only the header. Null when the file is not a PNG.
+  static std::shared_ptr<Texture> FromPng(const std::filesystem::path& file);
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  /// When false, enlarging shows square pixels, as a QR code needs.
+  bool smooth = true;
+  /// When false, it is never drawn from a halved copy.
+  bool mipmapped = true;
+
+  /// The picture halved `level` times.
+  const Bitmap& Level(int level);
+  /// The full-size picture, to be changed.
+  Bitmap& Edit();
+  /// Grows with every `Edit`.
+  uint32_t Version() const { return version_; }
+
+ private:
+  Texture(int width, int height) : width_(width), height_(height) {}
+  Bitmap Decode() const;
+
+  int width_, height_;
+  uint32_t version_ = 0;
+  std::filesystem::path file_;
+  std::deque<Bitmap> levels_;
+};
+
+}  // namespace yx

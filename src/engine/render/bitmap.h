@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "engine/core/color.h"
+
+namespace yx {
+
+/// Pixels in memory, the top row first, with alpha multiplied into the colours.
+struct Bitmap {
+  int width = 0, height = 0;
+  std::vector<Color32> pixels;
+
+  static Bitmap Filled(int width, int height, Color32 color);
+  static std::optional<Bitmap> LoadPng(const std::filesystem::path& file);
+  /// For an opaque picture. False when the file cannot be written.
+  bool SavePng(const std::filesystem::path& file) const;
+
+  Color32& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
+  const Color32& At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+  Bitmap Halved() const;
+};
+
+Color32 Premultiplied(Color32 color);
+
+}  // namespace yx
