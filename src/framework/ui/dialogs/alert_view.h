@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "framework/ui/dialogs/fading_dialog.h"
+
+namespace yx {
+
+class Button;
+
+struct UIAlertViewParam : UIViewParam {
+  std::string title;
+  std::string content;
+  std::string btnConfirmText = "确定";
+  std::string btnCancelText = "取消";
+  Action<> btnConfirmCallback;
+  Action<> btnCancelCallback;
+  bool onlyOneButton = false;
+  bool showCloseButton = false;
+  bool maskInteractable = false;
+};
+
+class UIAlertViewController : public UIController {
+ public:
+  void Bind(TemplateBinder& binder) override;
+
+  Ref<Button> btnConfirm, btnCancel, btnClose;
+  Ref<Text> txtTitle, txtContent, txtBtnConfirm, txtBtnCancel;
+};
+
+/// A title, a text and one or two buttons. The close button and the mask dismiss it without an answer.
+class UIAlertView : public FadingDialog<UIAlertViewController, UIAlertViewParam> {
+ protected:
+  void OnShow() override;
+
+ private:
+  void CloseOnClick(Button& button, Action<> callback);
+};
+
+}  // namespace yx

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "framework/ui/view/ui_view.h"
+
+namespace yx {
+
+class Button;
+class Text;
+
+/// [title, content, optional action that runs when the pop-up is dismissed]
+struct UIComomPopParam : UIViewParam {
+  ArgList arrayList;
+};
+
+class UIComomPopController : public UIController {
+ public:
+  void Bind(TemplateBinder& binder) override;
+
+  Ref<Button> buttonClose, buttonConfirm, buttonMask;
+  Ref<Text> textTitle, textContent;
+  Action<> actionOK;
+};
+
+/// The common message pop-up, for tips, help texts and notices.
+class UIComomPopView : public UIViewOf<UIComomPopController, UIComomPopParam> {
+ protected:
+  void OnShow() override;
+  void OnClose() override;
+
+ private:
+  void OpenUI();
+  void OnButtonCloseClick();
+};
+
+/// Opens the common pop-up. `onDismissed` runs whichever way the player dismisses it.
+void ShowPop(std::string title, std::string content, Action<> onDismissed = {});
+
+}  // namespace yx
