@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/delegate.h"
+#include "engine/widgets/selectable.h"
+
+namespace yx {
+
+class Image;
+class Text;
+
+/// One line of text that the player types, through an input method or not, or pastes.
+class InputField : public Selectable, public KeyboardHandler {
+ public:
+  enum class ContentType { Standard, Digits, Password };
+
+  Event<std::string> onValueChanged;
+  /// On Enter or Escape, and on a press elsewhere, before that press is delivered.
+  Event<std::string> onEndEdit;
+  /// In characters; 0 for no limit.
+  int characterLimit = 0;
+  ContentType contentType = ContentType::Standard;
+
+  std::string GetText() const;
+  /// The limit and the content type apply to this too.
+  void SetText(std::string_view text) { Replace(text, true); }
+  void SetTextWithoutNotify(std::string_view text) { Replace(text, false); }
+  void SetPlaceholder(std::string text);
+  bool IsFocused() const { return Input::Focus() == this; }
+  void Focus();
+
+  void Bind(TemplateBinder& binder) override;
+  void OnPointerDown(const PointerData& pointer) override;
+  void OnKey(Key key) override;
+  void OnText(std::string_view text) override;
+  void OnComposition(std::string_view text) override;
+  void OnFocusLost() override;
+
+ protected:
+  void OnDisable() override;
+
+ private:
+  void LateUpdate() override;
+  void Replace(std::string_view text, bool notify);
+  /// Puts what is acceptable of `text` in place of the characters from `first` up to `last`.
+  void Splice(size_t first, size_t last, std::string_view text, bool notify = true);
+  void MoveCaret(size_t to);
+  std::u32string Shown() const;
+  float WidthOfFirst(size_t count) const;
+  void ShowText();
+  void ShowCaret();
+
+  std::u32string value_, composition_;
+  size_t caret_ = 0;
+  bool allSelected_ = false;
+  float scroll_ = 0;
+  double lastEdit_ = 0;
+  Ref<Text> text_, placeholder_;
+  Ref<Image> caretMark_, selectionMark_;
+};
+
+}  // namespace yx
