@@ -29,6 +29,8 @@ constexpr int64_t SaturatingAdd(int64_t a, int64_t b) {
   return a < 0 ? INT64_MIN : INT64_MAX;
 }
 
+constexpr int SaturatingAdd32(int a, int b) { return Saturate<int>(int64_t{a} + b); }
+
 constexpr int64_t SaturatingMultiply(int64_t a, int64_t b) {
   int64_t product = 0;
   if (!__builtin_mul_overflow(a, b, &product)) return product;

@@ -4,7 +4,7 @@
 
 namespace yx {
 
-/// Shows the game's usual toast. Does nothing while there is no user interface, so the rules run without one.
+/// Shows the game's usual toast: brief, and rising from the middle of the screen. It needs no open view.
 void ShowGameToast(const std::string& content);
 
 }  // namespace yx

@@ -2,13 +2,13 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/delegate.h"
 #include "engine/tasks/task.h"
 #include "game/config/config_enums.h"
 #include "game/config/value_records.h"
@@ -158,12 +158,10 @@ class StaticHelper {
 
   // ---- Screens and timers (helper/static_helper_screens.cpp) ----
   /// The caller disposes of the timer.
-  static TimeCountDownComponent* CreateTimer(float timeCountDown, bool isUnscaledDeltaTime,
-                                             std::function<void(Node*)> onComplete, std::function<void(float)> onSecond,
-                                             const std::string& TimerName);
+  static TimeCountDownComponent* CreateTimer(float timeCountDown, bool isUnscaledDeltaTime, Action<Node*> onComplete,
+                                             Action<float> onSecond, const std::string& TimerName);
   static TimeCountDownComponent* CreateTimerRebackMilliSeconds(float timeCountDown, bool isUnscaledDeltaTime,
-                                                               std::function<void(Node*)> onComplete,
-                                                               std::function<void(float)> onFrame,
+                                                               Action<Node*> onComplete, Action<float> onFrame,
                                                                const std::string& TimerName);
   /// Whether nothing that is shown or opening follows the node among its siblings.
   static bool IsLastChild(const Node* node);

@@ -37,7 +37,7 @@ class FileUtil {
   static bool Load(const std::string& path, JsonTarget target, bool isDecrypt);
 };
 
-/// The records in the folder "UserDataDir". `StaticHelper` derives from this class.
+/// The records in the folder "UserDataDir".
 class UserDataFiles {
  public:
   /// The folder's full path.

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/date_time.h"
+#include "engine/time/date_time.h"
 #include "framework/core/record_fields.h"
 
 namespace yx {

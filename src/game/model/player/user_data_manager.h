@@ -99,10 +99,12 @@ class UserDataManager : public MonoSingleton<UserDataManager> {
  private:
   bool TakeCloudCopy(const CloudCopy& copy);
   Task<> Upload(bool announce);
+  void SetLookupUnanswered(bool isUnanswered);
   void LoadSettings();
   void LoadBusinessMatter();
   void AddBeastLevels(const XianMenDefine& beast);
 
+  bool isLookupUnanswered_ = false;        ///< Nothing is uploaded while this is set.
   std::deque<XianMenDefine> beastLevels_;  ///< Only grows, since screens hold pointers to its rows.
 };
 

@@ -73,6 +73,8 @@ class Friar {
   DegreeOfFriar GetDegreeOfFriar() const;
   void UpdateHurtStatus();
   std::string GetHurtDesc() const;
+  /// The injured do not work.
+  bool IsWorkingOn(TypeTask task) const { return taskType == task && hurtStatusLastTime <= 0; }
 
   // Strength.
   int64_t GetFightValue(bool isIgnoreHurtStatus = false, const ZhenFaDefine* ZhenFaUse = nullptr) const;

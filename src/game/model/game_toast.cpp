@@ -1,0 +1,17 @@
+#include "game/model/game_toast.h"
+
+#include "framework/ui/ui_manager.h"
+
+namespace yx {
+
+void ShowGameToast(const std::string& content) {
+  UIToastParam toast;
+  toast.content = content;
+  toast.fadeinOffset = 300;
+  toast.fadeoutDuration = 0.4f;
+  toast.fadeoutOffset = 300;
+  toast.stay = 0.3f;
+  UIManager::ShowToast(std::move(toast));
+}
+
+}  // namespace yx

@@ -1,0 +1,59 @@
+#include "engine/core/format.h"
+#include "game/model/static_helper.h"
+
+namespace yx {
+namespace {
+
+constexpr int64_t kWan = 10'000;
+
+/// The entry at an enumeration's value, or the fallback for a value outside the list.
+template <class Key>
+std::string_view EntryFor(Key key, std::initializer_list<std::string_view> entries, std::string_view fallback = {}) {
+  const auto position = static_cast<size_t>(key);
+  return position < entries.size() ? entries.begin()[position] : fallback;
+}
+
+void AppendColored(std::string& sb, std::string_view color, std::string_view content) {
+  sb += Format("<color={0}>{1}</color>", color, content);
+}
+
+}  // namespace
+
+std::string StaticHelper::ToShowNumber(int64_t inNum) {
+  if (inNum < kWan) return std::to_string(inNum);
+  const float wans = static_cast<float>(inNum) / kWan;
+  if (wans > 100) return Format("{0}万", static_cast<int64_t>(wans));
+  // The digits come from the whole number: 1.15 has no exact float, and would be cut to 1.14.
+  std::string decimals = std::to_string(kWan + inNum % kWan).substr(1, wans > 10 ? 1 : 2);
+  while (decimals.ends_with('0')) decimals.pop_back();
+  return Format("{0}{1}{2}万", inNum / kWan, decimals.empty() ? "" : ".", decimals);
+}
+
+std::string StaticHelper::DeleteComma(std::string sb) {
+  constexpr std::string_view kComma = "，";
+  if (sb.ends_with(kComma)) sb.replace(sb.size() - kComma.size(), kComma.size(), "。");
+  return sb;
+}
+
+std::string StaticHelper::GetPeriodNameByType(TypePeriod type) {
+  return std::string(EntryFor(type, {"练气", "筑基", "金丹", "元婴", "化神"}));
+}
+
+std::string StaticHelper::GetRankGoodsByType(RankGoods rankGoods) {
+  return std::string(EntryFor(rankGoods, {"一阶", "二阶", "三阶", "四阶", "五阶", "六阶"}));
+}
+
+std::string StaticHelper::GetStateStr(int state) {
+  return std::string(EntryFor(state, {"健康", "健康", "轻伤", "重伤", "濒死"}, "健康"));
+}
+
+void StaticHelper::AddColorWithRank(RankGoods rank, std::string& sb, std::string_view content) {
+  AppendColored(sb, EntryFor(rank, {"#59BB78", "#469ED0", "#9C4CE7", "#E5890A"}, "#FF4443"), content);
+}
+
+void StaticHelper::AddColorWithQuality(TypeQuality q, std::string& sb, std::string_view content) {
+  const std::string_view color = EntryFor(q, {"#87569F", "#489BCE", "#DF8B15"});
+  if (!color.empty()) AppendColored(sb, color, content);
+}
+
+}  // namespace yx
