@@ -13,7 +13,7 @@ function(yunxiu_library name)
   endif()
 endfunction()
 
-yunxiu_library(SDL sdl2 SDL2_image SDL2_ttf)
+yunxiu_library(SDL sdl2 SDL2_image freetype2)
 yunxiu_library(AUDIO openal sndfile)
 yunxiu_library(CURL libcurl)
 yunxiu_library(HTTP cpp-httplib)

@@ -12,6 +12,8 @@ namespace yx {
 /// A sound, kept as its file's bytes and decoded only when a device plays it.
 class AudioClip : public Asset {
  public:
+  ~AudioClip() override;
+
   /// From the bytes of an .ogg or .wav file. Null when they are not a mono or stereo sound.
   static std::shared_ptr<AudioClip> FromBytes(std::string bytes);
 

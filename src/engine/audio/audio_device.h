@@ -12,7 +12,7 @@ class AudioVoice {
   virtual ~AudioVoice() = default;
   /// Called every frame. The voice starts, at `seconds`, in the first call by which its clip is decoded.
   virtual void Update(double seconds, float gain, float pitch, bool loop) = 0;
-  /// Whether it is waiting for its clip or still has sound to play.
+  /// Whether it is sounding.
   virtual bool IsBusy() const = 0;
 };
 

@@ -1,0 +1,219 @@
+#include "engine/text/text_layout.h"
+
+#include <fmt/core.h>
+
+#include <set>
+
+#include "engine/core/global.h"
+#include "engine/core/log.h"
+#include "engine/core/utf8.h"
+#include "engine/text/font.h"
+#include "engine/text/glyph_cache.h"
+#include "engine/text/markup.h"
+#include "engine/ui/graphic.h"
+
+namespace yx {
+namespace {
+
+using Character = TextLayout::Character;
+
+constexpr std::u32string_view kNeverFirst = U"，。、；：？！）》〉」』】〕］｝”’…—～·％℃,.;:?!)]}%";
+constexpr std::u32string_view kNeverLast = U"（《〈「『【〔［｛“‘￥([{";
+/// How far above the baseline the middle of a Chinese character lies, for a size of 1.
+constexpr float kMiddleHeight = 0.35f;
+/// A box that was sized from a measure must hold the text in spite of rounding.
+constexpr float kSlack = 0.25f;
+
+struct TypedCharacters {
+  std::set<char32_t> missing;
+};
+
+struct Line {
+  size_t first = 0, end = 0;
+  float width = 0, largestSize = 0;
+
+  float Height() const { return largestSize * TextLayout::kLineHeight; }
+};
+
+bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u3000'; }
+bool IsInvisible(char32_t c) { return (c < U' ' && c != U'\t') || c == U'\u200b' || c == U'\ufeff' || c == U'\ufe0f'; }
+bool IsInWord(char32_t c) { return c > U' ' && c < 0x250; }
+
+bool CanBreakBetween(char32_t before, char32_t after) {
+  if (IsSpace(after) || kNeverFirst.find(after) != kNeverFirst.npos) return false;
+  return kNeverLast.find(before) == kNeverLast.npos && !(IsInWord(before) && IsInWord(after));
+}
+
+void CheckGlyph(char32_t character, bool typedByPlayer) {
+  if (IsInvisible(character) || IsSpace(character) || Font::Has(character)) return;
+  std::set<char32_t>& typed = Global<TypedCharacters>().missing;
+  if (typedByPlayer) typed.insert(character);
+  if (!typed.contains(character)) Log::Fault(fmt::format("missing glyph U+{:04X}", static_cast<uint32_t>(character)));
+}
+
+std::vector<StyledCharacter> Read(std::string_view text, const TextStyle& style) {
+  std::vector<StyledCharacter> styled;
+  if (style.markup) styled = ParseMarkup(text);
+  while (!style.markup && !text.empty()) styled.push_back({utf8::Pop(text)});
+  for (const StyledCharacter& each : styled) CheckGlyph(each.character, style.typedByPlayer);
+  return styled;
+}
+
+/// Gives each character its size and width, with the whole text scaled by `scale`.
+std::vector<Character> Shape(const std::vector<StyledCharacter>& styled, const TextStyle& style, float scale) {
+  std::vector<Character> characters;
+  characters.reserve(styled.size());
+  for (const auto& [code, bold, size, color] : styled) {
+    Character& made = characters.emplace_back(Character{
+        .character = code, .size = (size > 0 ? size : style.size) * scale, .bold = bold || style.bold, .color = color});
+    if (IsInvisible(code)) continue;
+    made.quad.width = (code == U'\t' ? 2 : Font::Advance(code, made.bold)) * made.size + style.letterSpacing * scale;
+  }
+  return characters;
+}
+
+/// Where the line that begins at `first` ends. Spaces may hang over the edge.
+size_t FindLineEnd(const std::vector<Character>& text, size_t first, float width) {
+  size_t lastBreak = 0;
+  float used = 0;
+  for (size_t i = first; i < text.size(); ++i) {
+    const char32_t code = text[i].character;
+    if (code == U'\n') return i + 1;
+    if (i > first && CanBreakBetween(text[i - 1].character, code)) lastBreak = i;
+    used += text[i].quad.width;
+    if (used > width + kSlack && i > first && text[i].quad.width > 0 && !IsSpace(code))
+      return lastBreak ? lastBreak : i;
+  }
+  return text.size();
+}
+
+std::vector<Line> BreakLines(const std::vector<Character>& text, float width, float emptyLineSize) {
+  std::vector<Line> lines;
+  for (size_t first = 0; first < text.size(); first = lines.back().end) {
+    Line line{first, FindLineEnd(text, first, width)};
+    float used = 0;
+    for (size_t i = first; i < line.end; ++i) {
+      used += text[i].quad.width;
+      if (used <= width + kSlack || !(IsSpace(text[i].character) || IsInvisible(text[i].character))) line.width = used;
+      line.largestSize = std::max(line.largestSize, text[i].size);
+    }
+    lines.push_back(line);
+  }
+  if (text.empty() || text.back().character == U'\n') lines.push_back({text.size(), text.size(), 0, emptyLineSize});
+  return lines;
+}
+
+Vector2 SizeOf(const std::vector<Line>& lines, float lineSpacing) {
+  Vector2 size;
+  for (const Line& line : lines) {
+    size = {std::max(size.x, line.width), size.y + line.Height() * (&line == &lines.back() ? 1 : lineSpacing)};
+  }
+  return size;
+}
+
+/// The share of the spare room that goes before the text: none, half or all.
+template <class Align>
+float Lead(Align align) {
+  return static_cast<float>(align) / 2;
+}
+
+/// Draws glyphs at their size on the screen. Upright text starts on whole pixels, so that nothing blurs it.
+class GlyphPen {
+ public:
+  explicit GlyphPen(const Transform2D& toScreen) : toScreen_(toScreen), toLocal_(toScreen.Inverse()) {
+    pixelsPerUnit_ = std::max(toScreen.xAxis.Length(), toScreen.yAxis.Length());
+    upright_ = toScreen.xAxis.y == 0 && toScreen.yAxis.x == 0;
+  }
+
+  void Draw(Painter& painter, const Character& character, float outline, Color color) const {
+    if (IsInvisible(character.character) || IsSpace(character.character)) return;
+    const Vector2 reach{outline + character.size, outline + character.size};
+    if (!painter.IsVisible(Rect::Between(character.quad.Min() - reach, character.quad.Max() + reach))) return;
+    const GlyphCache::Glyph& glyph = Global<GlyphCache>().Get(
+        character.character, character.bold, character.size * pixelsPerUnit_, outline * pixelsPerUnit_);
+    if (!glyph.page) return;
+    const Vector2 pen = Snapped({character.quad.x, character.baseline});
+    const Rect box = Rect::Between(pen + glyph.box.Min() / pixelsPerUnit_, pen + glyph.box.Max() / pixelsPerUnit_);
+    painter.DrawRect(glyph.page, box, glyph.uv, color);
+  }
+
+ private:
+  Vector2 Snapped(Vector2 local) const {
+    if (!upright_) return local;
+    const Vector2 pixel = toScreen_.Apply(local);
+    return toLocal_.Apply({std::round(pixel.x), std::round(pixel.y)});
+  }
+
+  Transform2D toScreen_, toLocal_;
+  float pixelsPerUnit_;
+  bool upright_;
+};
+
+}  // namespace
+
+TextLayout::TextLayout(std::string_view text, const TextStyle& style, const Rect& box) {
+  const std::vector<StyledCharacter> styled = Read(text, style);
+  std::vector<Line> lines;
+  for (fontSize_ = style.size;; fontSize_ = std::max(fontSize_ - 1, style.minSize)) {
+    characters_ = Shape(styled, style, style.size > 0 ? fontSize_ / style.size : 1);
+    lines = BreakLines(characters_, style.wrap ? box.width : kUnbounded, fontSize_);
+    size_ = SizeOf(lines, style.lineSpacing);
+    const bool fits = size_.x <= box.width + kSlack && size_.y <= box.height + kSlack;
+    if (fits || style.minSize <= 0 || fontSize_ <= style.minSize) break;
+  }
+
+  float top = box.Max().y - (box.height - size_.y) * Lead(style.vertical);
+  for (const Line& line : lines) {
+    endCaret_ = {box.x + (box.width - line.width) * Lead(style.horizontal), top - line.Height(), 0, line.Height()};
+    for (Character& character : std::span(characters_).subspan(line.first, line.end - line.first)) {
+      character.quad = {endCaret_.x, endCaret_.y, character.quad.width, endCaret_.height};
+      character.baseline = endCaret_.Center().y - kMiddleHeight * line.largestSize;
+      character.line = lineCount_;
+      endCaret_.x += character.quad.width;
+    }
+    top -= line.Height() * style.lineSpacing;
+    ++lineCount_;
+  }
+}
+
+Vector2 TextLayout::Measure(std::string_view text, const TextStyle& style, float width) {
+  const std::vector<Character> characters = Shape(Read(text, style), style, 1);
+  return SizeOf(BreakLines(characters, style.wrap ? width : kUnbounded, style.size), style.lineSpacing);
+}
+
+Rect TextLayout::CaretAt(size_t index) const {
+  if (index >= characters_.size()) return endCaret_;
+  const Rect& quad = characters_[index].quad;
+  return {quad.x, quad.y, 0, quad.height};
+}
+
+size_t TextLayout::IndexAt(Vector2 point) const {
+  // The nearest line first, then the nearest place in it.
+  const auto distance = [&](size_t index) {
+    const Vector2 offset = CaretAt(index).Center() - point;
+    return std::pair(std::abs(offset.y), std::abs(offset.x));
+  };
+  size_t nearest = 0;
+  for (size_t index = 1; index <= characters_.size(); ++index) {
+    if (distance(index) < distance(nearest)) nearest = index;
+  }
+  return nearest;
+}
+
+void TextLayout::Draw(Painter& painter, const TextOutline& outline, size_t count) const {
+  if (!std::isnormal(painter.ToScreen().Determinant())) return;
+  const auto shown = std::span(characters_).first(std::min(count, characters_.size()));
+  const GlyphPen pen(painter.ToScreen());
+  Painter untinted = painter.Untinted();
+  if (outline.width > 0) {
+    for (const Character& character : shown) {
+      const float alpha = outline.color.a * character.color.value_or(Color()).a;
+      pen.Draw(untinted, character, outline.width, outline.color.WithAlpha(alpha));
+    }
+  }
+  for (const Character& character : shown) {
+    pen.Draw(character.color ? untinted : painter, character, 0, character.color.value_or(Color()));
+  }
+}
+
+}  // namespace yx
