@@ -56,6 +56,8 @@ class JsonWriter {
   void Write(std::string_view text);
   void Write(const char* text) { Write(std::string_view(text)); }
   void Write(const DateTime& value);
+  /// A number exactly as `JsonReader::ReadNumberText` gave it.
+  void WriteNumberText(std::string_view number);
 
   void BeginArray();
   void EndArray();

@@ -1,0 +1,140 @@
+#include "framework/services/security/aes.h"
+
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/core/global.h"
+#include "framework/services/security/rijndael.h"
+
+namespace yx {
+namespace {
+
+constexpr int kKeyIterations = 1000;
+constexpr size_t kAesBlockSize = 16;
+
+/// The password cipher's sizes: salt and key in bytes, block and key in bits.
+struct CipherSizes {
+  size_t _bufferKeySize = 32;
+  size_t _blockSize = 256;
+  size_t _keySize = 256;
+};
+
+enum class Direction { Decrypt, Encrypt };
+
+Rijndael CipherFor(std::string_view password, ByteView salt, const CipherSizes& sizes) {
+  Bytes key(sizes._bufferKeySize);
+  if (!PKCS5_PBKDF2_HMAC_SHA1(password.data(), static_cast<int>(password.size()), salt.data(),
+                              static_cast<int>(salt.size()), kKeyIterations, static_cast<int>(key.size()), key.data())) {
+    // Not a CipherError: it says nothing about the input, which must not be taken for damaged.
+    throw std::runtime_error("The key could not be derived");
+  }
+  return Rijndael(key, sizes._blockSize / 8);
+}
+
+void RemovePadding(Bytes& bytes, size_t block_size) {
+  const uint8_t padding = bytes.empty() ? 0 : bytes.back();
+  if (padding == 0 || padding > block_size || std::count(bytes.end() - padding, bytes.end(), padding) != padding) {
+    throw CipherError("Wrong password or damaged data");
+  }
+  bytes.resize(bytes.size() - padding);
+}
+
+const EVP_CIPHER* AesFor(std::string_view key, bool chained) {
+  if (key.size() == 16) return chained ? EVP_aes_128_cbc() : EVP_aes_128_ecb();
+  if (key.size() == 24) return chained ? EVP_aes_192_cbc() : EVP_aes_192_ecb();
+  if (key.size() == 32) return chained ? EVP_aes_256_cbc() : EVP_aes_256_ecb();
+  throw CipherError("An AES key is 16, 24 or 32 bytes long");
+}
+
+/// CBC with an IV, ECB without.
+std::string RunAes(Direction direction, ByteView input, std::string_view key, const uint8_t* iv) {
+  const EVP_CIPHER* cipher = AesFor(key, iv != nullptr);
+  const std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX*)> context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+  Bytes output(input.size() + 2 * kAesBlockSize);
+  int body = 0;
+  int tail = 0;
+  if (!EVP_CipherInit_ex(context.get(), cipher, nullptr, AsBytes(key).data(), iv, direction == Direction::Encrypt) ||
+      !EVP_CipherUpdate(context.get(), output.data(), &body, input.data(), static_cast<int>(input.size())) ||
+      !EVP_CipherFinal_ex(context.get(), output.data() + body, &tail)) {
+    throw CipherError("Wrong key or damaged data");
+  }
+  return std::string(AsText(output).substr(0, body + tail));
+}
+
+const uint8_t* CheckedIv(std::string_view iv) {
+  if (iv.size() != kAesBlockSize) throw CipherError("An AES IV is 16 bytes long");
+  return AsBytes(iv).data();
+}
+
+bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\n\v\f\r") == std::string_view::npos; }
+
+}  // namespace
+
+Bytes SecureRandomBytes(size_t count) {
+  Bytes bytes(count);
+  if (RAND_bytes(bytes.data(), static_cast<int>(count)) != 1) throw std::runtime_error("No random bytes are available");
+  return bytes;
+}
+
+Bytes AES::Encrypt(ByteView input, std::string_view password) {
+  const CipherSizes& sizes = Global<CipherSizes>();
+  const size_t block = sizes._blockSize / 8;
+  const size_t header = sizes._bufferKeySize + block;
+  const size_t padding = block - input.size() % block;
+  Bytes output = SecureRandomBytes(header);
+  output.reserve(header + input.size() + padding);
+  output.insert(output.end(), input.begin(), input.end());
+  output.insert(output.end(), padding, static_cast<uint8_t>(padding));
+  const std::span<uint8_t> whole(output);
+  CipherFor(password, whole.first(sizes._bufferKeySize), sizes)
+      .EncryptCbc(whole.subspan(sizes._bufferKeySize, block), whole.subspan(header));
+  return output;
+}
+
+Bytes AES::Decrypt(ByteView input, std::string_view password) {
+  const CipherSizes& sizes = Global<CipherSizes>();
+  const size_t salt = sizes._bufferKeySize;
+  if (input.size() <= 2 * salt) throw CipherError("The input is too short to hold anything");
+  Bytes output(input.begin() + 2 * salt, input.end());
+  CipherFor(password, input.first(salt), sizes).DecryptCbc(input.subspan(salt, salt), output);
+  RemovePadding(output, sizes._blockSize / 8);
+  return output;
+}
+
+std::string AES::Encrypt(std::string_view input, std::string_view password) {
+  return Base64::Encode(Encrypt(AsBytes(input), password));
+}
+
+std::string AES::Decrypt(std::string_view input, std::string_view password) {
+  return std::string(AsText(Decrypt(Base64::Decode(input), password)));
+}
+
+std::string AES::Encrypt(std::string_view input, std::string_view key, std::string_view iv) {
+  if (IsBlank(input)) return std::string(input);
+  return Base64::Encode(RunAes(Direction::Encrypt, AsBytes(input), key, CheckedIv(iv)));
+}
+
+std::string AES::Decrypt(std::string_view input, std::string_view key, std::string_view iv) {
+  if (IsBlank(input)) return std::string(input);
+  return RunAes(Direction::Decrypt, Base64::Decode(input), key, CheckedIv(iv));
+}
+
+std::string AES::EncryptEcb(std::string_view input, std::string_view key) {
+  return Base64::Encode(RunAes(Direction::Encrypt, AsBytes(input), key, nullptr));
+}
+
+std::string AES::DecryptEcb(std::string_view input, std::string_view key) {
+  return RunAes(Direction::Decrypt, Base64::Decode(input), key, nullptr);
+}
+
+void AES::UpdateEncryptionKeySize(int bufferKeySize, int blockSize, int keySize) {
+  for (const int64_t bits : {int64_t{bufferKeySize} * 8, int64_t{blockSize}, int64_t{keySize}}) {
+    if (bits != 128 && bits != 192 && bits != 256) throw CipherError("Illegal key or block size");
+  }
+  Global<CipherSizes>() = {static_cast<size_t>(bufferKeySize), static_cast<size_t>(blockSize), static_cast<size_t>(keySize)};
+}
+
+}  // namespace yx
