@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/core/utf8.h"
 #include "engine/time/date_time.h"
 #include "framework/core/json_field_names.h"
 #include "framework/core/json_stream.h"
@@ -14,13 +15,6 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kDoesNotFit = "the number does not fit its member";
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-void AppendCharacter(std::string& text, char32_t code) {
-  const int trailing = code < 0x80 ? 0 : code < 0x800 ? 1 : code < 0x10000 ? 2 : 3;
-  static constexpr uint8_t kLead[] = {0, 0xC0, 0xE0, 0xF0};
-  text += static_cast<char>(kLead[trailing] | code >> 6 * trailing);
-  for (int i = trailing - 1; i >= 0; --i) text += static_cast<char>(0x80 | (code >> 6 * i & 0x3F));
-}
 
 template <class Number>
 bool ParsesWhole(std::string_view text, Number& number) {
@@ -184,7 +178,7 @@ void JsonReader::ReadEscape() {
     }
   }
   const bool half_a_pair = code >= 0xD800 && code <= 0xDFFF;
-  AppendCharacter(unescaped_, half_a_pair ? U'\uFFFD' : code);
+  utf8::Append(unescaped_, half_a_pair ? U'\uFFFD' : code);
 }
 
 std::string_view JsonReader::ReadString() {

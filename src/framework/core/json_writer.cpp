@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/core/utf8.h"
 #include "engine/time/date_time.h"
 #include "framework/core/json_field_names.h"
 #include "framework/core/json_stream.h"
@@ -14,21 +15,6 @@ constexpr size_t kLongestNumber = 32;
 constexpr size_t kLongestEscape = 6;
 constexpr int kFloatDigits = 7;
 constexpr int kDoubleDigits = 15;
-constexpr char32_t kReplacementCharacter = 0xFFFD;
-
-/// Takes one character beyond ASCII off the front of `text`. A byte that begins none counts as U+FFFD.
-char32_t TakeWideCharacter(std::string_view& text) {
-  static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  const auto lead = static_cast<uint8_t>(text[0]);
-  const size_t length = lead >= 0xF8 ? 0 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
-  char32_t code = lead & (0x7F >> length);
-  size_t taken = 1;
-  for (; taken < std::min(length, text.size()) && (text[taken] & 0xC0) == 0x80; ++taken) {
-    code = code << 6 | (text[taken] & 0x3F);
-  }
-  text.remove_prefix(taken);
-  return taken == length && code >= kSmallest[length] && code <= 0x10FFFF ? code : kReplacementCharacter;
-}
 
 char* PutCodeUnit(char* out, char32_t unit) {
   *out++ = '\\';
@@ -106,7 +92,7 @@ void JsonWriter::AppendQuoted(std::string_view text) {
   *out++ = '"';
   while (!text.empty()) {
     if (text[0] & 0x80) {
-      out = PutWideCharacter(out, TakeWideCharacter(text));
+      out = PutWideCharacter(out, utf8::Pop(text));
     } else {
       out = PutAscii(out, text[0]);
       text.remove_prefix(1);

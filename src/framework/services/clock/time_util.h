@@ -15,8 +15,9 @@ class TimeUtil {
   static DateTime UtcNow();
   static DateTime LocalNow() { return UtcNow().ToLocalTime(); }
   static double CurrentUnixTime() { return ToUnixTime(UtcNow()); }
-  /// The whole hours of the zone's standard offset from UTC.
-  static int TimezoneOffset();
+  /// The local zone's offset from UTC without daylight saving, and its whole hours.
+  static TimeSpan BaseUtcOffset();
+  static int TimezoneOffset() { return BaseUtcOffset().Hours(); }
   static void SetServerTime(double unixTime);
 
   static double ToUnixTime(DateTime dateTime, bool toMillisecond = false);

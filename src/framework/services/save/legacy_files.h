@@ -43,7 +43,8 @@ class UserDataFiles {
   /// The folder's full path.
   static std::string LegacyDirectory();
 
-  /// Null when the file is missing, cannot be deciphered or is malformed.
+  /// Null when the file is missing, cannot be deciphered or is malformed. A file that cannot be read throws, lest the
+  /// migration take it for absent and delete it.
   template <class T>
   static std::shared_ptr<T> ReadClassFromJsonFile(const std::string& fileName, bool isDecrypt) {
     std::shared_ptr<T> record;

@@ -1,15 +1,22 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "framework/services/save/game_save.h"
 
 namespace yx {
 
+class Disk;
+
 /// The game's save service. Each record is enciphered JSON in the folder "UserData", with its previous version kept as
 /// a backup. Whenever the game is killed, one whole version is there. It never throws: failures are logged.
 class UniversalSaveManager : public IGameSave {
  public:
+  UniversalSaveManager();
+  explicit UniversalSaveManager(std::shared_ptr<Disk> disk) : disk_(std::move(disk)) {}
+
   /// The cipher password, from the settings. It must never change once shipped.
   static const std::string& PASSWORD();
   static std::string GetNewFilename(const std::string& name) { return "_New_" + name; }
@@ -29,6 +36,16 @@ class UniversalSaveManager : public IGameSave {
   void Load(const std::string& filename, IncomingRecord& record) override;
 
  private:
+  enum class FileState { Missing, Good, Damaged, OutOfReach };
+  struct Reading {
+    FileState state;
+    std::string bytes;
+  };
+
+  Reading ReadFile(const std::string& filename, const std::function<bool(std::string_view)>& accept);
+  void Commit(const std::string& filename, std::string_view bytes);
+
+  std::shared_ptr<Disk> disk_;
   std::string _userFolderName;
 };
 

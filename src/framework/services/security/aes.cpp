@@ -22,9 +22,12 @@ struct CipherSizes {
   size_t _keySize = 256;
 };
 
+CipherSizes sizes;
+const ResetAtShutdown kReset(sizes);
+
 enum class Direction { Decrypt, Encrypt };
 
-Rijndael CipherFor(std::string_view password, ByteView salt, const CipherSizes& sizes) {
+Rijndael CipherFor(std::string_view password, ByteView salt) {
   Bytes key(sizes._bufferKeySize);
   if (!PKCS5_PBKDF2_HMAC_SHA1(password.data(), static_cast<int>(password.size()), salt.data(),
                               static_cast<int>(salt.size()), kKeyIterations, static_cast<int>(key.size()), key.data())) {
@@ -80,7 +83,6 @@ Bytes SecureRandomBytes(size_t count) {
 }
 
 Bytes AES::Encrypt(ByteView input, std::string_view password) {
-  const CipherSizes& sizes = Global<CipherSizes>();
   const size_t block = sizes._blockSize / 8;
   const size_t header = sizes._bufferKeySize + block;
   const size_t padding = block - input.size() % block;
@@ -89,17 +91,16 @@ Bytes AES::Encrypt(ByteView input, std::string_view password) {
   output.insert(output.end(), input.begin(), input.end());
   output.insert(output.end(), padding, static_cast<uint8_t>(padding));
   const std::span<uint8_t> whole(output);
-  CipherFor(password, whole.first(sizes._bufferKeySize), sizes)
+  CipherFor(password, whole.first(sizes._bufferKeySize))
       .EncryptCbc(whole.subspan(sizes._bufferKeySize, block), whole.subspan(header));
   return output;
 }
 
 Bytes AES::Decrypt(ByteView input, std::string_view password) {
-  const CipherSizes& sizes = Global<CipherSizes>();
   const size_t salt = sizes._bufferKeySize;
   if (input.size() <= 2 * salt) throw CipherError("The input is too short to hold anything");
   Bytes output(input.begin() + 2 * salt, input.end());
-  CipherFor(password, input.first(salt), sizes).DecryptCbc(input.subspan(salt, salt), output);
+  CipherFor(password, input.first(salt)).DecryptCbc(input.subspan(salt, salt), output);
   RemovePadding(output, sizes._blockSize / 8);
   return output;
 }
@@ -134,7 +135,7 @@ void AES::UpdateEncryptionKeySize(int bufferKeySize, int blockSize, int keySize)
   for (const int64_t bits : {int64_t{bufferKeySize} * 8, int64_t{blockSize}, int64_t{keySize}}) {
     if (bits != 128 && bits != 192 && bits != 256) throw CipherError("Illegal key or block size");
   }
-  Global<CipherSizes>() = {static_cast<size_t>(bufferKeySize), static_cast<size_t>(blockSize), static_cast<size_t>(keySize)};
+  sizes = {static_cast<size_t>(bufferKeySize), static_cast<size_t>(blockSize), static_cast<size_t>(keySize)};
 }
 
 }  // namespace yx
