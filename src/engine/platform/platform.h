@@ -31,6 +31,8 @@ class Platform {
   virtual std::vector<InputEvent> PollEvents() = 0;
   virtual int64_t UtcNowMilliseconds() const = 0;
   virtual int LocalOffsetSeconds() const = 0;
+  /// Local time minus UTC at another instant, which differs in a zone with daylight saving.
+  virtual int LocalOffsetSecondsAt(int64_t unixSeconds) const { return LocalOffsetSeconds(); }
   virtual uint64_t RandomSeed() = 0;
 
   virtual Vector2 ScreenSize() const = 0;

@@ -93,7 +93,9 @@ DateTime DateTime::AddMonths(int64_t months) const {
   return DateTime(year, month, std::min(Day(), DaysInMonth(year, month)), 0, 0, 0, kind_) + TimeOfDay();
 }
 
-int64_t DateTime::ToUnixSeconds() const { return (ToUniversalTime() - UnixEpoch()).Ticks() / TimeSpan::kTicksPerSecond; }
+int64_t DateTime::ToUnixSeconds() const {
+  return (ToUniversalTime() - UnixEpoch()).Ticks() / TimeSpan::kTicksPerSecond;
+}
 
 int64_t DateTime::ToUnixMilliseconds() const {
   return (ToUniversalTime() - UnixEpoch()).Ticks() / TimeSpan::kTicksPerMillisecond;

@@ -23,58 +23,82 @@ class ICanSetArchitecture {
 /// May look up models.
 class ICanGetModel : public virtual IBelongToArchitecture {
  public:
-template <class T>
-T* GetModel() const { return GetArchitecture()->GetModel<T>(); }
+  template <class T>
+  T* GetModel() const {
+    return GetArchitecture()->GetModel<T>();
+  }
 };
 
 /// May look up systems.
 class ICanGetSystem : public virtual IBelongToArchitecture {
  public:
-template <class T>
-T* GetSystem() const { return GetArchitecture()->GetSystem<T>(); }
+  template <class T>
+  T* GetSystem() const {
+    return GetArchitecture()->GetSystem<T>();
+  }
 };
 
 /// May look up utilities.
 class ICanGetUtility : public virtual IBelongToArchitecture {
  public:
-template <class T>
-T* GetUtility() const { return GetArchitecture()->GetUtility<T>(); }
+  template <class T>
+  T* GetUtility() const {
+    return GetArchitecture()->GetUtility<T>();
+  }
 };
 
 /// May listen to events.
 class ICanRegisterEvent : public virtual IBelongToArchitecture {
  public:
-template <class T>
-UnregisterHandle RegisterEvent(Action<const T&> onEvent) { return GetArchitecture()->RegisterEvent<T>(std::move(onEvent)); }
-template <class T>
-void UnregisterEvent(const Action<const T&>& onEvent) { GetArchitecture()->UnregisterEvent<T>(onEvent); }
+  template <class T>
+  UnregisterHandle RegisterEvent(Action<const T&> onEvent) {
+    return GetArchitecture()->RegisterEvent<T>(std::move(onEvent));
+  }
+  template <class T>
+  void UnregisterEvent(const Action<const T&>& onEvent) {
+    GetArchitecture()->UnregisterEvent<T>(onEvent);
+  }
 };
 
 /// May send commands.
 class ICanSendCommand : public virtual IBelongToArchitecture {
  public:
-template <class T>
-void SendCommand(T&& command = T()) { GetArchitecture()->SendCommand(command); }
+  template <class T>
+  void SendCommand(T&& command = T()) {
+    GetArchitecture()->SendCommand(command);
+  }
 };
 
 /// May send events.
 class ICanSendEvent : public virtual IBelongToArchitecture {
  public:
-template <class T>
-void SendEvent() { GetArchitecture()->SendEvent<T>(); }
-template <class T>
-void SendEvent(const T& e) { GetArchitecture()->SendEvent(e); }
+  template <class T>
+  void SendEvent() {
+    GetArchitecture()->SendEvent<T>();
+  }
+  template <class T>
+  void SendEvent(const T& e) {
+    GetArchitecture()->SendEvent(e);
+  }
 };
 
 /// May send queries.
 class ICanSendQuery : public virtual IBelongToArchitecture {
  public:
-template <class TQuery>
-auto SendQuery(TQuery&& query) { return GetArchitecture()->SendQuery(query); }
+  template <class TQuery>
+  auto SendQuery(TQuery&& query) {
+    return GetArchitecture()->SendQuery(query);
+  }
 };
 
 /// Changes the application.
-class ICommand : public ICanSetArchitecture, public ICanGetSystem, public ICanGetModel, public ICanGetUtility, public ICanSendEvent, public ICanSendCommand, public ICanSendQuery {
+class ICommand : public ICanSetArchitecture,
+                 public ICanGetSystem,
+                 public ICanGetModel,
+                 public ICanGetUtility,
+                 public ICanSendEvent,
+                 public ICanSendCommand,
+                 public ICanSendQuery {
  public:
   virtual void Execute() = 0;
 };
@@ -86,7 +110,12 @@ class IModel : public ICanSetArchitecture, public ICanGetUtility, public ICanSen
 };
 
 /// Holds rules that several controllers share.
-class ISystem : public ICanSetArchitecture, public ICanGetModel, public ICanGetUtility, public ICanRegisterEvent, public ICanSendEvent, public ICanGetSystem {
+class ISystem : public ICanSetArchitecture,
+                public ICanGetModel,
+                public ICanGetUtility,
+                public ICanRegisterEvent,
+                public ICanSendEvent,
+                public ICanGetSystem {
  public:
   virtual void Init() = 0;
 };
@@ -99,7 +128,11 @@ class IQuery : public ICanSetArchitecture, public ICanGetModel, public ICanGetSy
 };
 
 /// Connects a screen to the architecture.
-class IController : public ICanGetSystem, public ICanGetModel, public ICanSendCommand, public ICanRegisterEvent, public ICanSendQuery {};
+class IController : public ICanGetSystem,
+                    public ICanGetModel,
+                    public ICanSendCommand,
+                    public ICanRegisterEvent,
+                    public ICanSendQuery {};
 
 /// Marks a service that knows nothing of the architecture.
 class IUtility {

@@ -1,5 +1,6 @@
 #include "framework/core/architecture/game_achitecture.h"
 
+#include "framework/core/type_registry.h"
 #include "framework/services/save/universal_save_manager.h"
 
 namespace yx {

@@ -20,7 +20,8 @@ EventListenerManager::Table& EventListenerManager::TableOf(size_t arity) {
   return Global<std::array<Table, kMostArguments + 1>>()[arity];
 }
 
-void EventListenerManager::Add(size_t arity, const std::string& eventName, std::shared_ptr<const AnyListener> listener) {
+void EventListenerManager::Add(size_t arity, const std::string& eventName,
+                               std::shared_ptr<const AnyListener> listener) {
   Table& table = TableOf(arity);
   const std::lock_guard lock(table.lock);
   auto& list = table.m_eventListenerDic[eventName];

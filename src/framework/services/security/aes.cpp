@@ -30,7 +30,8 @@ enum class Direction { Decrypt, Encrypt };
 Rijndael CipherFor(std::string_view password, ByteView salt) {
   Bytes key(sizes._bufferKeySize);
   if (!PKCS5_PBKDF2_HMAC_SHA1(password.data(), static_cast<int>(password.size()), salt.data(),
-                              static_cast<int>(salt.size()), kKeyIterations, static_cast<int>(key.size()), key.data())) {
+                              static_cast<int>(salt.size()), kKeyIterations, static_cast<int>(key.size()),
+                              key.data())) {
     // Not a CipherError: it says nothing about the input, which must not be taken for damaged.
     throw std::runtime_error("The key could not be derived");
   }

@@ -40,7 +40,8 @@ constexpr Tables MakeTables(bool inverse) {
     const uint8_t y = r ^ std::rotl(r, 1) ^ std::rotl(r, 2) ^ std::rotl(r, 3) ^ std::rotl(r, 4) ^ 0x63;
     tables.box[inverse ? y : x] = inverse ? static_cast<uint8_t>(x) : y;
   }
-  const std::array<uint8_t, 4> mix = inverse ? std::array<uint8_t, 4>{14, 9, 13, 11} : std::array<uint8_t, 4>{2, 1, 1, 3};
+  const std::array<uint8_t, 4> mix =
+      inverse ? std::array<uint8_t, 4>{14, 9, 13, 11} : std::array<uint8_t, 4>{2, 1, 1, 3};
   for (int x = 0; x < 256; ++x) {
     uint32_t column = 0;
     for (int row = 0; row < 4; ++row) column |= uint32_t{Multiply(tables.box[x], mix[row])} << 8 * row;
