@@ -1,0 +1,257 @@
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "framework/services/files/disk.h"
+#include "framework/services/save/graph_stores.h"
+#include "framework/services/save/legacy_files.h"
+#include "framework/services/save/mini_game_stores.h"
+#include "framework/services/save/save_setting.h"
+#include "framework/services/save/universal_save_manager.h"
+#include "engine/platform/preferences.h"
+#include "support/engine_test.h"
+
+namespace yx {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::AnyOf;
+
+struct Ledger {
+  int version = 0;
+  std::string text = std::string(500, 'x');
+
+  RECORD_FIELDS(version, text)
+};
+
+/// Works for a number of operations. The next write is cut short, and after it nothing reaches the disk any more.
+class DyingDisk : public Disk {
+ public:
+  explicit DyingDisk(int operations) : left_(operations) {}
+  bool Died() const { return left_ < 0; }
+
+  void Write(const std::string& path, ByteView content, Flush flush) override {
+    if (left_ == 0) Disk::Write(path, content.first(content.size() / 2), flush);
+    Step();
+    Disk::Write(path, content, flush);
+  }
+  bool Link(const std::string& from, const std::string& to) override {
+    Step();
+    return Disk::Link(from, to);
+  }
+  void Rename(const std::string& from, const std::string& to) override {
+    Step();
+    Disk::Rename(from, to);
+  }
+  void Remove(const std::string& path) override {
+    Step();
+    Disk::Remove(path);
+  }
+
+ private:
+  void Step() {
+    if (--left_ < 0) throw std::system_error(EIO, std::generic_category());
+  }
+
+  int left_;
+};
+
+/// Cannot read the files whose path ends in a given text.
+class BlindDisk : public Disk {
+ public:
+  explicit BlindDisk(std::string ending) : ending_(std::move(ending)) {}
+  std::optional<std::string> Read(const std::string& path) override {
+    if (path.ends_with(ending_)) throw std::system_error(EIO, std::generic_category());
+    return Disk::Read(path);
+  }
+
+ private:
+  std::string ending_;
+};
+
+/// While it lives, the system really refuses to let any file grow past a size.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &before_);
+    const rlimit limit{bytes, before_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &before_);
+    std::signal(SIGXFSZ, handler_);
+  }
+
+ private:
+  rlimit before_{};
+  sighandler_t handler_ = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+class SaveTest : public EngineTest {
+ protected:
+  fs::path File(const std::string& name) { return DataFolder() / "UserData" / name; }
+  static int VersionIn(IStorage& store) {
+    const auto ledger = store.Deserialize<Ledger>("L");
+    return ledger ? ledger->version : -1;
+  }
+  void StartWithVersions(int count) {
+    fs::remove_all(File(""));
+    for (int version = 1; version <= count; ++version) ASSERT_TRUE(save.Serialize("L", Ledger{version}));
+  }
+
+  UniversalSaveManager save;
+};
+
+TEST_F(SaveTest, TheBackupHoldsThePreviousVersion) {
+  EXPECT_FALSE(save.FileExists("L"));
+  EXPECT_EQ(VersionIn(save), -1);
+  StartWithVersions(1);
+  EXPECT_EQ(ReadWholeFile(File("L")), ReadWholeFile(File("_New_L")));
+  EXPECT_FALSE(fs::exists(File("_Backup_L")));
+
+  const auto first = ReadWholeFile(File("L"));
+  save.Serialize("L", std::make_shared<Ledger>(2));
+  EXPECT_EQ(ReadWholeFile(File("_Backup_L")), first);
+  EXPECT_EQ(std::distance(fs::directory_iterator(File("")), {}), 3);
+  EXPECT_EQ(VersionIn(save), 2);
+  save.Delete("L");
+  EXPECT_TRUE(save.FileExists("L"));
+  EXPECT_EQ(VersionIn(save), 1);
+}
+
+TEST_F(SaveTest, SurvivesTruncationOfEitherFile) {
+  for (const size_t size : {0, 50, 64, 96, 100, 576}) {
+    StartWithVersions(2);
+    fs::resize_file(File("_Backup_L"), size);
+    EXPECT_EQ(VersionIn(save), 2) << size;
+
+    StartWithVersions(2);
+    fs::resize_file(File("L"), size);
+    EXPECT_EQ(VersionIn(save), 1) << size;
+    EXPECT_EQ(ReadWholeFile(File("L")), ReadWholeFile(File("_Backup_L"))) << "the main file is restored at once";
+  }
+}
+
+TEST_F(SaveTest, DeletesOnlyWhatWasReadAndProvedBad) {
+  StartWithVersions(2);
+  UniversalSaveManager without_main(std::make_shared<BlindDisk>("/L"));
+  EXPECT_EQ(VersionIn(without_main), 1);
+  UniversalSaveManager without_either(std::make_shared<BlindDisk>("L"));
+  EXPECT_EQ(VersionIn(without_either), -1);
+  const std::string password = std::exchange(SaveSetting::Instance().PASSWORD, "");
+  EXPECT_EQ(VersionIn(save), -1);
+  SaveSetting::Instance().PASSWORD = password;
+  EXPECT_EQ(VersionIn(save), 2);
+  EXPECT_TRUE(fs::exists(File("_Backup_L")));
+
+  fs::resize_file(File("L"), 50);
+  fs::resize_file(File("_Backup_L"), 50);
+  EXPECT_EQ(VersionIn(save), -1);
+  EXPECT_FALSE(fs::exists(File("L")) || fs::exists(File("_Backup_L")) || save.FileExists("L"));
+}
+
+TEST_F(SaveTest, AFullDiskIsReportedAndHarmsNothing) {
+  StartWithVersions(2);
+  bool stored = true;
+  {
+    const FileSizeLimit full(200);
+    stored = save.Serialize("L", Ledger{3});
+  }
+  EXPECT_FALSE(stored);
+  EXPECT_EQ(VersionIn(save), 2);
+  save.Delete("L");
+  EXPECT_EQ(VersionIn(save), 1);
+}
+
+TEST_F(SaveTest, SurvivesAKillAtEveryStepOfAWrite) {
+  for (const bool main_is_damaged : {false, true}) {
+    for (int steps = 0;; ++steps) {
+      SCOPED_TRACE(steps);
+      StartWithVersions(2);
+      if (main_is_damaged) fs::resize_file(File("L"), 50);
+      const auto disk = std::make_shared<DyingDisk>(steps);
+      EXPECT_NE(UniversalSaveManager(disk).Serialize("L", Ledger{3}), disk->Died());
+      EXPECT_THAT(VersionIn(save), AnyOf(3, disk->Died() ? 2 - main_is_damaged : 3));
+      EXPECT_TRUE(save.Serialize("L", Ledger{4})) << "leftovers do not hinder the next write";
+      EXPECT_EQ(VersionIn(save), 4);
+      if (!disk->Died()) break;
+    }
+  }
+}
+
+TEST_F(SaveTest, SurvivesAKillAtEveryStepOfARestore) {
+  for (int steps = 0;; ++steps) {
+    StartWithVersions(2);
+    fs::resize_file(File("L"), 50);
+    const auto disk = std::make_shared<DyingDisk>(steps);
+    UniversalSaveManager(disk).Deserialize<Ledger>("L");
+    EXPECT_TRUE(save.FileExists("L")) << steps;
+    EXPECT_EQ(VersionIn(save), 1) << steps;
+    if (!disk->Died()) break;
+  }
+}
+
+TEST_F(SaveTest, GraphStoresGiveADefaultForWhatTheyLack) {
+  PersistentSaveManager files;
+  files.SetUserFolder("someone");
+  PersistentStorage old_files;
+  PlayerPrefsSaveManager preferences;
+  for (IStorage* store : std::initializer_list<IStorage*>{&files, &old_files, &preferences}) {
+    EXPECT_EQ(VersionIn(*store), 0);
+    store->Serialize("L", Ledger{5});
+    EXPECT_TRUE(store->FileExists("L"));
+    EXPECT_EQ(VersionIn(*store), 5);
+    EXPECT_THROW(store->Deserialize<GameSaveInfo>("L"), std::bad_cast);
+    store->Serialize("L", std::shared_ptr<Ledger>());
+    EXPECT_EQ(VersionIn(*store), -1);
+    store->Delete("L");
+    EXPECT_FALSE(store->FileExists("L"));
+    EXPECT_EQ(VersionIn(*store), 0);
+  }
+
+  WriteFileAtomically(files.GetFullPath("L"), "damaged");
+  EXPECT_EQ(VersionIn(files), 0);
+  Preferences::SetString("L", Base64::Encode("damaged"));
+  EXPECT_THROW(VersionIn(preferences), SerializationError);
+}
+
+TEST_F(SaveTest, AMiniGameStoreAdmitsThatItKeepsNothing) {
+  WeChatSaveManager store;
+  EXPECT_FALSE(store.Serialize("L", Ledger{1}));
+  EXPECT_EQ(VersionIn(store), -1);
+}
+
+TEST_F(SaveTest, ALegacyFileThatCannotBeUnderstoodCountsAsMissing) {
+  using legacy::UserDataFiles;
+  const auto read = [](const char* name, bool enciphered) {
+    const auto ledger = UserDataFiles::ReadClassFromJsonFile<Ledger>(name, enciphered);
+    return ledger ? ledger->version : -1;
+  };
+  EXPECT_EQ(read("plain", false), -1);
+  UserDataFiles::WriteClassToJsonFile("plain", Ledger{1}, false);
+  UserDataFiles::WriteClassToJsonFile("secret", Ledger{2}, true);
+  const fs::path folder = DataFolder() / "UserDataDir";
+  WriteFileAtomically(folder / "marked", "\xEF\xBB\xBF" + *ReadWholeFile(folder / "secret"));
+  WriteFileAtomically(folder / "cut", R"({"version":3,)");
+  EXPECT_EQ(read("plain", false), 1);
+  EXPECT_EQ(read("secret", true), 2);
+  EXPECT_EQ(read("marked", true), 2);
+  EXPECT_EQ(read("plain", true), -1);
+  EXPECT_EQ(read("secret", false), -1);
+  EXPECT_EQ(read("cut", false), -1);
+}
+
+TEST_F(SaveTest, LegacyJsonFilesCanBeEncipheredInPlace) {
+  using legacy::FileUtil;
+  const std::string path = DataFolder() / "file";
+  EXPECT_FALSE(FileUtil::SaveToJsonFile(path, std::shared_ptr<Ledger>(), false));
+  EXPECT_FALSE(FileUtil::LoadFromJsonFile<Ledger>(path, false));
+  EXPECT_TRUE(FileUtil::SaveToJsonFile(path, Ledger{4}, false));
+  EXPECT_ANY_THROW(FileUtil::LoadFromJsonFile<Ledger>(path, true));
+  FileUtil::EncryptFile(path);
+  EXPECT_EQ(FileUtil::LoadFromJsonFile<Ledger>(path, true)->version, 4);
+}
+
+}  // namespace
+}  // namespace yx
