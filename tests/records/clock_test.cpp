@@ -18,7 +18,8 @@ TEST_F(ClockTest, ReadsAndWritesIso8601WithItsKind) {
     EXPECT_EQ(DateTime::Parse(text).ToIso8601(), written);
     EXPECT_EQ(DateTime::Parse(written).ToIso8601(), written);
   }
-  for (const char* bad : {"", "2023-02-29", "2024-13-01", "0000-01-01", "2024-05-01T", "2024-05-01T24:00", "2024-05-01Zx"}) {
+  for (const char* bad :
+       {"", "2023-02-29", "2024-13-01", "0000-01-01", "2024-05-01T", "2024-05-01T24:00", "2024-05-01Zx"}) {
     DateTime read = DateTime::MaxValue();
     EXPECT_FALSE(TimeUtil::TryParseISO8601String(bad, read)) << bad;
     EXPECT_EQ(read, DateTime());

@@ -1,7 +1,7 @@
+#include "engine/core/log.h"
 #include "framework/services/files/file_util.h"
 #include "framework/services/files/game_util.h"
 #include "framework/services/settings/settings.h"
-#include "engine/core/log.h"
 #include "support/engine_test.h"
 
 namespace yx {

@@ -44,9 +44,8 @@ struct Derived : Marked {
 };
 
 TEST(JsonMapper, KeepsOrderNullAndEveryDigit) {
-  EXPECT_EQ(JsonMapper::ToJson(Sample()),
-            R"({"count":7,"coins":0,"outcome":0,"note":null,"flags":[true],"names":{},)"
-            R"("since":"01/01/0001 00:00:00","next":null,"extra":null})");
+  EXPECT_EQ(JsonMapper::ToJson(Sample()), R"({"count":7,"coins":0,"outcome":0,"note":null,"flags":[true],"names":{},)"
+                                          R"("since":"01/01/0001 00:00:00","next":null,"extra":null})");
   const std::string full = R"({"count":-1,"coins":9223372036854775807,"outcome":-3,"note":"","flags":[],)"
                            R"("names":{"-4":"a"},"since":"12/31/2024 23:05:09","next":null,)"
                            R"("extra":{"z":[18446744073709551615,0.1234567890123456789],"a":{}}})";
@@ -55,8 +54,9 @@ TEST(JsonMapper, KeepsOrderNullAndEveryDigit) {
 }
 
 TEST(JsonMapper, SkipsStrangersAndKeepsDefaults) {
-  const auto sample =
-      JsonMapper::ToObject<Sample>("\xEF\xBB\xBF" R"( {"flags":null, "Count":[{"a":"}"}], "next":{"count":2.5}, "coins":1e3} )");
+  const auto sample = JsonMapper::ToObject<Sample>(
+      "\xEF\xBB\xBF"
+      R"( {"flags":null, "Count":[{"a":"}"}], "next":{"count":2.5}, "coins":1e3} )");
   EXPECT_EQ(sample.count, 7);
   EXPECT_EQ(sample.coins, 1000);
   EXPECT_TRUE(sample.flags.empty());
@@ -99,11 +99,11 @@ TEST(JsonMapper, WritesIsoDatesOnRequest) {
 }
 
 TEST(JsonMapper, RejectsMalformedTextAndValuesThatDoNotFit) {
-  for (const char* text : {"", "[]", "{}x", R"({"count":1,})", R"({,"count":1})", R"({"count":1 "coins":1})",
-                           R"({"count":2147483648})", R"({"count":"1"})", R"({"count":null})", R"({"count":01})",
-                           R"({"count":1.})", R"({"coins":-9223372036854775809})", R"({"coins":1e19})", R"({"note":5})",
-                           R"({"note":"\x"})", R"({"x":nul})", R"({"x":[1,]})", R"({"names":{"one":""}})",
-                           R"({"since":"02/30/2024 00:00:00"})"}) {
+  for (const char* text :
+       {"", "[]", "{}x", R"({"count":1,})", R"({,"count":1})", R"({"count":1 "coins":1})", R"({"count":2147483648})",
+        R"({"count":"1"})", R"({"count":null})", R"({"count":01})", R"({"count":1.})",
+        R"({"coins":-9223372036854775809})", R"({"coins":1e19})", R"({"note":5})", R"({"note":"\x"})", R"({"x":nul})",
+        R"({"x":[1,]})", R"({"names":{"one":""}})", R"({"since":"02/30/2024 00:00:00"})"}) {
     EXPECT_FALSE(JsonMapper::TryToObject<Sample>(text)) << text;
   }
 }

@@ -3,13 +3,13 @@
 
 #include <csignal>
 
+#include "engine/platform/preferences.h"
 #include "framework/services/files/disk.h"
 #include "framework/services/save/graph_stores.h"
 #include "framework/services/save/legacy_files.h"
 #include "framework/services/save/mini_game_stores.h"
 #include "framework/services/save/save_setting.h"
 #include "framework/services/save/universal_save_manager.h"
-#include "engine/platform/preferences.h"
 #include "support/engine_test.h"
 
 namespace yx {

@@ -28,7 +28,8 @@ std::optional<std::string> WriteGraph(const std::string& filename, const Outgoin
 
 void ReadGraph(const std::string& filename, std::string_view graph, IncomingRecord& record) {
   const size_t name_end = graph.find('\0');
-  if (!graph.starts_with(kGraphMark) || name_end == std::string_view::npos) RejectGraph(filename, "not an object graph");
+  if (!graph.starts_with(kGraphMark) || name_end == std::string_view::npos)
+    RejectGraph(filename, "not an object graph");
   const std::string_view type = graph.substr(kGraphMark.size(), name_end - kGraphMark.size());
   const std::string_view json = graph.substr(name_end + 1);
   if (json != "null" && type != record.Type().name()) throw std::bad_cast();
@@ -75,7 +76,9 @@ void PlayerPrefsSaveManager::Delete(const std::string& filename) {
   if (Preferences::HasKey(filename)) Preferences::SetString(filename, "");
 }
 
-bool PlayerPrefsSaveManager::FileExists(const std::string& filename) { return !Preferences::GetString(filename).empty(); }
+bool PlayerPrefsSaveManager::FileExists(const std::string& filename) {
+  return !Preferences::GetString(filename).empty();
+}
 void PlayerPrefsSaveManager::WriteToDisk() { Preferences::Save(); }
 
 bool PlayerPrefsSaveManager::Store(const std::string& filename, const OutgoingRecord& record) {
