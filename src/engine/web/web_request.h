@@ -28,6 +28,8 @@ struct WebResponse {
   std::string error;  ///< Why no answer came.
 
   bool IsSuccess() const { return error.empty() && status >= 200 && status < 300; }
+  /// What went wrong with a request that was no success.
+  std::string FailureText() const { return error.empty() ? "HTTP " + std::to_string(status) : error; }
 };
 
 /// Carries requests. It never throws: a failure is a response with an `error`.

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,7 @@ class InputField;
 class Node;
 class Text;
 class TimeCountDownComponent;
+struct ResponseInfo;
 struct XianMenDefine;
 struct ZhenFaDefine;
 namespace web {
@@ -170,6 +172,15 @@ class StaticHelper {
   static void ShowKeyBoard(InputField* /*field*/) {}
 
   // ---- Cloud calls (defined in the cloud layer) ----
+  /// Whether a reply of the older protocol came and reports success.
+  static bool CheckLeanCloudReturn(const std::optional<ResponseInfo>& responseInfo);
+  /// 1.2.3 gives 10203; a text without three parts gives 0. Throws std::invalid_argument for a part that is no number.
+  static int ParseVersionCodeFromText(std::string_view versionText);
+  /// Runs a function through the backend's kit. Gives its result, or else the text of the failure.
+  static Task<std::string> CallLeanCloudFunc(std::string functionName, std::string jsonClass);
+  static Task<std::optional<ResponseInfo>> CallLeanCloudFuncFull(std::string functionName, std::string jsonClass);
+  /// Throws when the query fails.
+  static Task<bool> CanUnlockFunction(int functionId);
 
   // ---- Run flow (defined in game/sim) ----
 

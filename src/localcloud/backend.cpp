@@ -1,0 +1,192 @@
+#include "localcloud/backend.h"
+
+#include <strings.h>
+
+#include "engine/web/url.h"
+#include "framework/services/security/digests.h"
+#include "localcloud/call.h"
+#include "localcloud/objects.h"
+#include "localcloud/schema.h"
+
+namespace yx::localcloud {
+namespace {
+
+constexpr int kOlderSuccess = 1000;
+constexpr int kOlderFail = 1004;
+constexpr int kNewerSuccess = 0;
+constexpr int kNewerFail = -1;
+
+const std::string* FindHeader(const Request& request, const char* name) {
+  for (const auto& [key, value] : request.headers) {
+    if (strcasecmp(key.c_str(), name) == 0) return &value;
+  }
+  return nullptr;
+}
+
+/// Takes the text up to the next separator off the front of `text`.
+std::string_view TakeUntil(std::string_view& text, char separator) {
+  const std::string_view head = text.substr(0, text.find(separator));
+  text.remove_prefix(std::min(head.size() + 1, text.size()));
+  return head;
+}
+
+bool TakePrefix(std::string_view& text, std::string_view prefix) {
+  if (!text.starts_with(prefix)) return false;
+  text.remove_prefix(prefix.size());
+  return true;
+}
+
+std::string QueryValue(std::string_view query, std::string_view name) {
+  while (!query.empty()) {
+    std::string_view pair = TakeUntil(query, '&');
+    if (TakeUntil(pair, '=') == name) return UnescapeUrl(pair);
+  }
+  throw BadInput(name);
+}
+
+const Function& FindFunction(std::string_view name) {
+  for (const auto family :
+       {AccountFunctions(), SaveFunctions(), BulletinFunctions(), TowerFunctions(), RankingFunctions()}) {
+    for (const Function& function : family) {
+      if (function.name == name) return function;
+    }
+  }
+  throw HttpError(404, "没有这个云函数");
+}
+
+Json Success(Protocol protocol, const Json& record) {
+  if (protocol == Protocol::Older) {
+    return Json::Object({{"errorInfo", Json::Object({{"errorCode", kOlderSuccess}, {"errorInfo", ""}})},
+                         {"result", record.ToString()}});
+  }
+  Json reply = Json::Object({{"errorCode", kNewerSuccess}, {"errorMessage", ""}});
+  for (const JsonMember& member : record.Members()) reply[member.name] = member.value;
+  return reply;
+}
+
+Json Failure(Protocol protocol, int code, const std::string& message, const std::string& older_result = "") {
+  if (protocol == Protocol::Newer) return Json::Object({{"errorCode", code}, {"errorMessage", message}});
+  return Json::Object(
+      {{"errorInfo", Json::Object({{"errorCode", code}, {"errorInfo", message}})}, {"result", older_result}});
+}
+
+/// Runs a function so that it either succeeds or changes nothing.
+Json RunFunction(Call& call, const Function& function, const std::string& body) {
+  const int fail = function.protocol == Protocol::Older ? kOlderFail : kNewerFail;
+  try {
+    const Json arguments = Json::Parse(Json::Parse(body).Get("jsonString").AsString());
+    if (!arguments.IsObject()) throw BadInput("jsonString");
+    Transaction transaction(call.db);
+    const Json record = function.run(call, arguments);
+    transaction.Commit();
+    return Success(function.protocol, record);
+  } catch (const Refusal& refusal) {
+    // The redeem box looks for this marker in the result, and at nothing else.
+    return Failure(function.protocol, refusal.code, refusal.what(), std::string("服务器错误信息：") + refusal.what());
+  } catch (const BadInput& error) {
+    return Failure(function.protocol, fail, error.what());
+  } catch (const JsonError&) {
+    return Failure(function.protocol, fail, BadInput("JSON").what());
+  }
+}
+
+Json RouteObjects(Call& call, const Request& request, std::string_view path, std::string_view query) {
+  if (TakePrefix(path, "classes/")) {
+    const std::string_view class_name = TakeUntil(path, '/');
+    if (request.method == "GET" && path.empty()) return QueryObjects(call, class_name, QueryValue(query, "where"));
+    if (request.method == "PUT") return UpdateObject(call, class_name, path, Json::Parse(request.body));
+  } else if (TakePrefix(path, "files/")) {
+    if (request.method == "POST") {
+      const std::string id = StoreFile(call, UnescapeUrl(path), request.body);
+      return Json::Object({{"objectId", id}, {"url", FileUrl(call, id)}});
+    }
+    if (request.method == "DELETE") {
+      DeleteFile(call, path);
+      return Json::Object();
+    }
+  }
+  throw HttpError(404, "没有这个地址");
+}
+
+Reply ErrorReply(int status, const char* message) {
+  return {status, Json::Object({{"code", status}, {"error", message}}).ToString()};
+}
+
+}  // namespace
+
+Backend::Backend(std::filesystem::path file, Credentials credentials, HostClock clock)
+    : file_(std::move(file)), credentials_(std::move(credentials)), clock_(std::move(clock)) {}
+
+Backend::~Backend() = default;
+
+Reply Backend::Handle(const Request& request) {
+  try {
+    return Route(request);
+  } catch (const HttpError& error) {
+    return ErrorReply(error.status, error.what());
+  } catch (const JsonError&) {
+    return ErrorReply(400, BadInput("JSON").what());
+  } catch (const std::exception& error) {
+    return ErrorReply(500, error.what());
+  }
+}
+
+Reply Backend::Route(const Request& request) {
+  std::string_view query = request.target;
+  std::string_view path = TakeUntil(query, '?');
+  // Downloads are plain requests without headers; the unguessable address is their protection.
+  const bool is_download = request.method == "GET" && TakePrefix(path, "/files/");
+  if (!is_download) CheckCredentials(request);
+
+  Call call{Store(), clock_.utc_now(), request.origin};
+  if (is_download) return {200, ReadFile(call, path), "application/octet-stream"};
+  if (!TakePrefix(path, "/1.1/")) throw HttpError(404, "没有这个地址");
+  if (request.method == "GET" && path == "date") {
+    return {200, Json::Object({{"__type", "Date"}, {"iso", call.now.ToString("yyyy-MM-dd'T'HH:mm:ss.fff'Z'")}}).ToString()};
+  }
+  if (request.method == "POST" && TakePrefix(path, "functions/")) {
+    return {200, Json::Object({{"result", RunFunction(call, FindFunction(path), request.body).ToString()}}).ToString()};
+  }
+  Transaction transaction(call.db);
+  const Json answer = RouteObjects(call, request, path, query);
+  transaction.Commit();
+  return {200, answer.ToString()};
+}
+
+void Backend::CheckCredentials(const Request& request) const {
+  const std::string* id = FindHeader(request, "X-LC-Id");
+  if (!id || *id != credentials_.app_id) throw HttpError(401, "应用 ID 不正确");
+  if (const std::string* signature = FindHeader(request, "X-LC-Sign")) {
+    std::string_view time = *signature;
+    const std::string_view digest = TakeUntil(time, ',');
+    if (time.empty() || digest != MD5::GetHash(std::string(time) + credentials_.app_key, true)) {
+      throw HttpError(401, "签名不正确");
+    }
+  }
+}
+
+Database& Backend::Store() {
+  if (database_) return *database_;
+  try {
+    Open();
+  } catch (const DatabaseError& error) {
+    if (!error.IsCorruption()) throw;
+    // Start-up needs the backend, so a damaged store would keep the player from an intact local save for good.
+    std::filesystem::rename(file_, file_.string() + ".damaged");
+    for (const char* companion : {"-wal", "-shm"}) std::filesystem::remove(file_.string() + companion);
+    Open();
+  }
+  return *database_;
+}
+
+void Backend::Open() {
+  if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path());
+  auto database = std::make_unique<Database>(file_);
+  // Clients start a ranking cycle at their local midnight, so the backend must too.
+  const TimeSpan offset = TimeSpan::FromSeconds(clock_.local_offset_seconds);
+  PrepareStore(*database, (clock_.utc_now() + offset).Date() - offset);
+  if (database->First("PRAGMA quick_check(1)")->Text(0) != "ok") throw DatabaseError::Corruption();
+  database_ = std::move(database);
+}
+
+}  // namespace yx::localcloud

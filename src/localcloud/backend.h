@@ -1,0 +1,69 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/time/date_time.h"
+
+namespace yx::localcloud {
+
+class Database;
+
+/// A web request, however it arrived.
+struct Request {
+  std::string method;
+  std::string origin;  ///< The scheme and host that the client used; file addresses are built on it.
+  std::string target;  ///< Path and query, still escaped.
+  std::multimap<std::string, std::string> headers;
+  std::string body;
+};
+
+/// The backend's answer.
+struct Reply {
+  int status = 200;
+  std::string body;
+  std::string content_type = "application/json";
+};
+
+/// The application that a backend serves.
+struct Credentials {
+  std::string app_id;
+  std::string app_key;
+};
+
+/// The time as the backend's host tells it. The stand-alone backend has no engine to ask.
+struct HostClock {
+  std::function<DateTime()> utc_now;
+  int local_offset_seconds = 0;
+};
+
+/// The stand-in for the cloud: accounts, saves, notices, redeem codes and the towers, kept in one SQLite file.
+class Backend {
+ public:
+  static constexpr const char* kFileName = "localcloud.db";
+
+  /// The file is opened by the first request. One that is no longer a database is set aside and replaced.
+  Backend(std::filesystem::path file, Credentials credentials, HostClock clock);
+  ~Backend();
+
+  /// Never throws: whatever goes wrong is an error reply, and then nothing has changed. Not thread-safe.
+  Reply Handle(const Request& request);
+
+  /// The store itself, for seeding a world. Throws `DatabaseError`.
+  Database& Store();
+
+ private:
+  void CheckCredentials(const Request& request) const;
+  Reply Route(const Request& request);
+  void Open();
+
+  std::filesystem::path file_;
+  Credentials credentials_;
+  HostClock clock_;
+  std::unique_ptr<Database> database_;
+};
+
+}  // namespace yx::localcloud

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "engine/time/date_time.h"
+#include "framework/core/json.h"
+#include "localcloud/database.h"
+
+namespace yx::localcloud {
+
+/// What a handler works with while it answers one request.
+struct Call {
+  Database& db;
+  DateTime now;
+  std::string origin;
+
+  int64_t Now() const { return now.ToUnixSeconds(); }
+};
+
+/// Ends a request with an HTTP error status.
+class HttpError : public std::runtime_error {
+ public:
+  HttpError(int status, const std::string& message) : std::runtime_error(message), status(status) {}
+
+  int status;
+};
+
+/// Input that makes no sense. A cloud function reports it in its own protocol, anything else as status 400.
+class BadInput : public HttpError {
+ public:
+  explicit BadInput(std::string_view what) : HttpError(400, "请求无效：" + std::string(what)) {}
+};
+
+/// Ends a cloud function with one of its protocol's error codes.
+class Refusal : public std::runtime_error {
+ public:
+  Refusal(int code, const std::string& message) : std::runtime_error(message), code(code) {}
+
+  int code;
+};
+
+/// The two envelopes that a function's answer can travel in.
+enum class Protocol { Older, Newer };
+
+/// A cloud function. It returns the members of its reply record.
+struct Function {
+  std::string_view name;
+  Protocol protocol;
+  Json (*run)(Call& call, const Json& arguments);
+};
+
+std::span<const Function> AccountFunctions();
+std::span<const Function> SaveFunctions();
+std::span<const Function> BulletinFunctions();
+std::span<const Function> TowerFunctions();
+std::span<const Function> RankingFunctions();
+
+inline constexpr int64_t kMaxInt32 = std::numeric_limits<int32_t>::max();
+inline constexpr int64_t kMaxInt64 = std::numeric_limits<int64_t>::max();
+inline constexpr size_t kMaxShortText = 256;
+
+// Each of these reads one member of an object and throws `BadInput` when it is missing or out of bounds.
+int64_t RequireInt(const Json& object, std::string_view name, int64_t low, int64_t high = kMaxInt32);
+std::string RequireText(const Json& object, std::string_view name, size_t max_bytes = kMaxShortText);
+const Json& RequireObject(const Json& object, std::string_view name);
+/// The same for a text that may also be missing, null or empty.
+std::string OptionalText(const Json& object, std::string_view name, size_t max_bytes = kMaxShortText);
+
+}  // namespace yx::localcloud

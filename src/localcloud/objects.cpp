@@ -1,0 +1,97 @@
+#include "localcloud/objects.h"
+
+#include "framework/core/bytes.h"
+#include "framework/services/security/aes.h"
+
+namespace yx::localcloud {
+namespace {
+
+constexpr size_t kObjectIdBytes = 12;
+
+Json FileReference(const Call& call, const std::string& id) {
+  return Json::Object({{"__type", "File"}, {"objectId", id}, {"url", FileUrl(call, id)}});
+}
+
+Json FindPlayers(Call& call, const Json& where) {
+  const bool by_device = where.Contains("deviceId");
+  const std::string device = by_device ? RequireText(where, "deviceId") : "";
+  const std::string archive = by_device ? "" : RequireText(where, "idArchive");
+  Json found = Json::Array();
+  for (const Row& row : call.db.All("SELECT id, object_id, archive_id, archive_count, archive_time, archive_uploads "
+                                    "FROM players WHERE device_id = ?1 OR (archive_id = ?2 AND ?2 <> '')",
+                                    {device, archive})) {
+    Json player = Json::Object({{"idArchive", row.Text(2)}, {"countArchiveUnique", row.Int(3)}});
+    if (!row.Text(2).empty()) player["archive"] = FileReference(call, row.Text(2));
+    // An archive code is meant to be passed on, so it must not give away the account behind it.
+    if (by_device) {
+      player["objectId"] = row.Text(1);
+      player["deviceId"] = device;
+      player["userId"] = row.Int(0);
+      player["timeStampPreArchive"] = row.Int(4);
+      player["timesArchive"] = row.Int(5);
+    }
+    found.Add(std::move(player));
+  }
+  return found;
+}
+
+}  // namespace
+
+std::string NewObjectId() { return ToHex(SecureRandomBytes(kObjectIdBytes)); }
+
+Json QueryObjects(Call& call, std::string_view class_name, std::string_view where) {
+  const Json condition = Json::Parse(where);
+  if (!condition.IsObject() || condition.Size() != 1) throw BadInput("where");
+  if (class_name == "SimpleUser") return Json::Object({{"results", FindPlayers(call, condition)}});
+  // A function without a switch object is open, and this backend locks nothing.
+  if (class_name == "FunctionTwo") return Json::Object({{"results", Json::Array()}});
+  throw HttpError(404, "没有这个类");
+}
+
+Json UpdateObject(Call& call, std::string_view class_name, std::string_view object_id, const Json& fields) {
+  if (class_name != "SimpleUser" || !call.db.First("SELECT 1 FROM players WHERE object_id = ?", {object_id})) {
+    throw HttpError(404, "没有这个对象");
+  }
+  if (!fields.IsObject()) throw BadInput("body");
+  for (const JsonMember& field : fields.Members()) {
+    const auto set_number = [&](Sql sql) { call.db.Run(sql, {RequireInt(fields, field.name, 0), object_id}); };
+    if (field.name == "archive" || field.name == "idArchive") {
+      const std::string id =
+          field.name == "archive" ? RequireText(field.value, "objectId") : RequireText(fields, field.name);
+      if (!call.db.First("SELECT 1 FROM files WHERE id = ?", {id})) throw BadInput(field.name);
+      call.db.Run("UPDATE players SET archive_id = ? WHERE object_id = ?", {id, object_id});
+    } else if (field.name == "countArchiveUnique") {
+      set_number("UPDATE players SET archive_count = ? WHERE object_id = ?");
+    } else if (field.name == "timeStampPreArchive") {
+      set_number("UPDATE players SET archive_time = ? WHERE object_id = ?");
+    } else if (field.name == "timesArchive") {
+      set_number("UPDATE players SET archive_uploads = ? WHERE object_id = ?");
+    } else {
+      throw HttpError(403, "不能修改这个字段");
+    }
+  }
+  return Json::Object({{"objectId", object_id}});
+}
+
+std::string StoreFile(Call& call, std::string_view name, std::string_view content) {
+  std::string id = NewObjectId();
+  call.db.Run("INSERT INTO files VALUES (?, ?, ?)", {id, name, Blob{content}});
+  return id;
+}
+
+std::string FileUrl(const Call& call, std::string_view id) { return call.origin + "/files/" + std::string(id); }
+
+std::string ReadFile(Call& call, std::string_view id) {
+  const std::optional<Row> file = call.db.First("SELECT content FROM files WHERE id = ?", {id});
+  if (!file) throw HttpError(404, "没有这个文件");
+  return file->Text(0);
+}
+
+void DeleteFile(Call& call, std::string_view id) {
+  if (call.db.First("SELECT 1 FROM players WHERE archive_id = ?1 UNION SELECT 1 FROM saves WHERE file_id = ?1", {id})) {
+    throw HttpError(403, "文件仍在使用");
+  }
+  call.db.Run("DELETE FROM files WHERE id = ?", {id});
+}
+
+}  // namespace yx::localcloud

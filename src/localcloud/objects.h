@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "localcloud/call.h"
+
+namespace yx::localcloud {
+
+/// A new identifier that nobody can guess.
+std::string NewObjectId();
+
+/// Finds the objects of a class by one equality condition, given as JSON text.
+Json QueryObjects(Call& call, std::string_view class_name, std::string_view where);
+/// Writes the archive fields of a "SimpleUser"; nothing else can be changed from outside.
+Json UpdateObject(Call& call, std::string_view class_name, std::string_view object_id, const Json& fields);
+
+/// Keeps the bytes and gives the file's identifier.
+std::string StoreFile(Call& call, std::string_view name, std::string_view content);
+std::string FileUrl(const Call& call, std::string_view id);
+std::string ReadFile(Call& call, std::string_view id);
+/// Refuses a file that a player or a save still refers to.
+void DeleteFile(Call& call, std::string_view id);
+
+}  // namespace yx::localcloud

@@ -1,0 +1,59 @@
+#include "localcloud/schema.h"
+
+namespace yx::localcloud {
+namespace {
+
+constexpr Sql kTables = R"sql(
+  CREATE TABLE world (rank_start INTEGER, rank_days INTEGER, contact TEXT, notice_title TEXT, notice TEXT);
+  CREATE TABLE accounts (
+    id INTEGER PRIMARY KEY, auth_source INTEGER, auth_id TEXT, union_id TEXT, channel INTEGER, created_at INTEGER,
+    frozen INTEGER DEFAULT 0);
+  CREATE INDEX accounts_by_login ON accounts (auth_source, auth_id);
+  CREATE TABLE players (
+    id INTEGER PRIMARY KEY, object_id TEXT UNIQUE, device_id TEXT UNIQUE, frozen INTEGER DEFAULT 0,
+    archive_id TEXT DEFAULT '', archive_count INTEGER DEFAULT 0, archive_time INTEGER DEFAULT 0,
+    archive_uploads INTEGER DEFAULT 0);
+  CREATE INDEX players_by_archive ON players (archive_id);
+  CREATE TABLE files (id TEXT PRIMARY KEY, name TEXT, content BLOB);
+  CREATE TABLE saves (
+    format INTEGER, user_id INTEGER, file_id TEXT, hash TEXT, progress INTEGER, PRIMARY KEY (format, user_id));
+  CREATE TABLE redeem_codes (id INTEGER PRIMARY KEY, code TEXT UNIQUE COLLATE NOCASE, name TEXT, reward TEXT);
+  CREATE TABLE redemptions (code_id INTEGER, user_id INTEGER, PRIMARY KEY (code_id, user_id));
+  CREATE TABLE towers (
+    user_id TEXT PRIMARY KEY, name TEXT, icon TEXT, coin INTEGER, lvl INTEGER, formations INTEGER, online_at INTEGER);
+  CREATE TABLE tower_sects (
+    user_id TEXT, id INTEGER, fixed_data TEXT, state INTEGER, attacked_at INTEGER, PRIMARY KEY (user_id, id));
+  CREATE TABLE tower_attacks (user_id TEXT, number INTEGER, record TEXT, PRIMARY KEY (user_id, number));
+  CREATE TABLE rankings (
+    cycle INTEGER, user_id TEXT, name TEXT, icon TEXT, lvl INTEGER, force INTEGER, soared_at INTEGER,
+    PRIMARY KEY (cycle, user_id));
+  PRAGMA user_version = 1;
+)sql";
+
+constexpr int kRankingDays = 7;
+constexpr std::string_view kContact = "有话想说，请到项目主页留言。";
+constexpr std::string_view kNoticeTitle = "山门告示";
+constexpr std::string_view kNotice =
+    "云无心以出岫，鸟倦飞而知还。\n\n"
+    "恭迎掌门驾临。自今日起开山立派，广收门徒；待群雄俯首，便可登通天塔，与天下道友一较高下。\n\n"
+    "封神榜七日一轮，子夜换榜。\n\n"
+    "另备薄礼一份：在设置中输入兑换码 YUNXIU，即可领取。";
+constexpr std::string_view kWelcomeCode = "YUNXIU";
+constexpr std::string_view kWelcomeName = "开山贺礼";
+constexpr std::string_view kWelcomeReward = "1,1000";
+
+}  // namespace
+
+void PrepareStore(Database& db, DateTime first_cycle_start) {
+  // With a write-ahead log a request costs no disk flush, which would stall the game's frame.
+  db.RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
+  Transaction transaction(db);
+  if (db.First("PRAGMA user_version")->Int(0) != 0) return;
+  db.RunScript(kTables);
+  db.Run("INSERT INTO world VALUES (?, ?, ?, ?, ?)", {first_cycle_start.ToUnixSeconds(), kRankingDays, kContact, kNoticeTitle, kNotice});
+  db.Run("INSERT INTO redeem_codes (code, name, reward) VALUES (?, ?, ?)",
+         {kWelcomeCode, kWelcomeName, kWelcomeReward});
+  transaction.Commit();
+}
+
+}  // namespace yx::localcloud

@@ -1,0 +1,201 @@
+#include "framework/core/json_mapper.h"
+#include "localcloud/call.h"
+
+namespace yx::localcloud {
+namespace {
+
+// Players mark themselves every 900 seconds; the rest covers a mark that is on its way.
+constexpr int64_t kOnlineSeconds = 960;
+constexpr int kMaxMatches = 20;
+constexpr int kKeptAttacks = 50;
+constexpr int kMaxFormations = 2;
+constexpr int kFit = 1;
+constexpr int kDying = 4;
+constexpr int kNoSect = -1;
+constexpr size_t kMaxRecordBytes = 16 << 10;
+
+/// The tower record of the protocol.
+struct Tower {
+  std::string name;
+  std::string icon;
+  int64_t coin = 0;
+  int64_t lvl = 0;
+  int64_t define = 0;
+
+  RECORD_FIELDS(name, icon, coin, lvl, define)
+};
+
+Tower ReadTower(const Json& owner) {
+  const Json& tower = RequireObject(owner, "towerData");
+  return {OptionalText(tower, "name"), OptionalText(tower, "icon"), RequireInt(tower, "coin", 0),
+          RequireInt(tower, "lvl", 1), RequireInt(tower, "define", 0, kMaxFormations)};
+}
+
+/// Of a row that begins with name, icon, coin, lvl and formations.
+Json TowerJson(const Row& row) {
+  return JsonMapper::ToValue(Tower{row.Text(0), row.Text(1), row.Int(2), row.Int(3), row.Int(4)});
+}
+
+int64_t SectId(const Json& sect, std::string_view name) { return RequireInt(sect, name, -kMaxInt32 - 1); }
+
+Json Message(const char* text) { return Json::Object({{"msg", text}}); }
+
+/// Matching does not know who asks. Being online is all that keeps players from being offered their own tower.
+void MarkOnline(Call& call, const std::string& user) {
+  call.db.Run("UPDATE towers SET online_at = ? WHERE user_id = ?", {call.Now(), user});
+}
+
+bool CreateTowerIfMissing(Call& call, const std::string& user, const Tower& tower) {
+  return call.db.Run("INSERT OR IGNORE INTO towers VALUES (?, ?, ?, ?, ?, ?, ?)",
+                     {user, tower.name, tower.icon, tower.coin, tower.lvl, tower.define, call.Now()}) > 0;
+}
+
+/// Returns whether the sect took another's place. A sect that is already there keeps the state it has come to since.
+bool PlaceSect(Call& call, const std::string& user, const Json& sect) {
+  const int64_t id = SectId(sect, "id");
+  const int64_t replaced = SectId(sect, "replaceID");
+  const std::string fixed_data = RequireObject(sect, "fixedData").ToString();
+  if (fixed_data.size() > kMaxRecordBytes) throw BadInput("fixedData");
+  if (replaced != kNoSect) {
+    call.db.Run("DELETE FROM tower_sects WHERE user_id = ? AND id = ? AND NOT (id = ? AND fixed_data = ?)",
+                {user, replaced, id, fixed_data});
+  }
+  call.db.Run("INSERT OR IGNORE INTO tower_sects VALUES (?, ?, ?, ?, ?)",
+              {user, id, fixed_data, RequireInt(sect, "state", kFit, kDying), RequireInt(sect, "lastAttackedTime", 0)});
+  MarkOnline(call, user);
+  return replaced != kNoSect;
+}
+
+void StoreSectState(Call& call, const std::string& user, const Json& sect, std::string_view id_name,
+                    std::string_view state_name) {
+  call.db.Run("UPDATE tower_sects SET state = ?, attacked_at = ? WHERE user_id = ? AND id = ?",
+              {RequireInt(sect, state_name, kFit, kDying), RequireInt(sect, "lastAttackedTime", 0), user,
+               SectId(sect, id_name)});
+}
+
+void StoreBattleSide(Call& call, const Json& side) {
+  StoreSectState(call, RequireText(side, "userId"), side, "menpaiId", "newState");
+}
+
+/// Stores what an attack left of the victim's tower, and the record of it. An attack never renames a tower.
+void StoreAttack(Call& call, const Json& victim, const Json& report) {
+  const std::string user = RequireText(victim, "userId");
+  const Tower tower = ReadTower(victim);
+  if (call.db.Run("UPDATE towers SET coin = ?, lvl = ?, formations = ? WHERE user_id = ?",
+                  {tower.coin, tower.lvl, tower.define, user}) == 0) {
+    throw BadInput("userId");
+  }
+  const std::string record = OptionalText(report, "attackInfo", kMaxRecordBytes);
+  if (record.empty()) return;
+  const int64_t number = RequireInt(Json::Parse(record), "index", 0, kMaxInt64);
+  call.db.Run("INSERT OR IGNORE INTO tower_attacks VALUES (?, ?, ?)", {user, number, record});
+  call.db.Run("DELETE FROM tower_attacks WHERE user_id = ?1 AND rowid NOT IN "
+              "(SELECT rowid FROM tower_attacks WHERE user_id = ?1 ORDER BY rowid DESC LIMIT ?2)",
+              {user, kKeptAttacks});
+}
+
+Json GetAllTowerData(Call& call, const Json& arguments) {
+  const std::string user = RequireText(arguments, "userId");
+  Json reply = Json::Object({{"towerData", nullptr}, {"menpaiDataList", Json::Array()}, {"attackInfoList", Json::Array()}});
+  const std::optional<Row> tower =
+      call.db.First("SELECT name, icon, coin, lvl, formations FROM towers WHERE user_id = ?", {user});
+  if (!tower) return reply;
+
+  reply["towerData"] = TowerJson(*tower);
+  for (const Row& sect : call.db.All(
+           "SELECT id, fixed_data, state, attacked_at FROM tower_sects WHERE user_id = ? ORDER BY rowid", {user})) {
+    reply["menpaiDataList"].Add(Json::Object(
+        {{"id", sect.Int(0)}, {"fixedData", sect.Text(1)}, {"state", sect.Int(2)}, {"lastAttackedTime", sect.Int(3)}}));
+  }
+  if (arguments.Get("isNeedAttackInfo").AsBool()) {
+    for (const Row& attack : call.db.All("SELECT record FROM tower_attacks WHERE user_id = ? ORDER BY rowid DESC", {user})) {
+      reply["attackInfoList"].Add(attack.Text(0));
+    }
+  }
+  return reply;
+}
+
+Json SetUserOnLine(Call& call, const Json& arguments) {
+  MarkOnline(call, RequireText(arguments, "userId"));
+  return Message("已上线");
+}
+
+Json SeekMatchUser(Call& call, const Json& arguments) {
+  Json towers = Json::Array();
+  for (const Row& row : call.db.All(
+           "SELECT name, icon, coin, lvl, formations, user_id FROM towers WHERE online_at < ? AND EXISTS "
+           "(SELECT 1 FROM tower_sects WHERE tower_sects.user_id = towers.user_id) ORDER BY random() LIMIT ?",
+           {call.Now() - kOnlineSeconds, RequireInt(arguments, "count", 0, kMaxMatches)})) {
+    towers.Add(Json::Object({{"userId", row.Text(5)}, {"towerData", TowerJson(row)}}));
+  }
+  return Json::Object({{"towerDataList", towers}});
+}
+
+Json CreateBabelTower(Call& call, const Json& arguments) {
+  const std::string user = RequireText(arguments, "userId");
+  const bool created = CreateTowerIfMissing(call, user, ReadTower(arguments));
+  PlaceSect(call, user, RequireObject(arguments, "addMenpai"));
+  return Message(created ? "通天塔落成" : "门派已入驻通天塔");
+}
+
+Json UpdateBabelTower(Call& call, const Json& arguments) {
+  const std::string user = RequireText(arguments, "userId");
+  const Tower tower = ReadTower(arguments);
+  // The creation may still be waiting in the player's resend queue.
+  CreateTowerIfMissing(call, user, tower);
+  call.db.Run("UPDATE towers SET name = ?, icon = ?, coin = ?, lvl = ?, formations = ? WHERE user_id = ?",
+              {tower.name, tower.icon, tower.coin, tower.lvl, tower.define, user});
+  return Message("通天塔已更新");
+}
+
+Json AddOrReplaceMenpai(Call& call, const Json& arguments) {
+  const bool replaced = PlaceSect(call, RequireText(arguments, "userId"), arguments);
+  return Message(replaced ? "门派替换成功" : "门派已入驻通天塔");
+}
+
+Json ReportMenPaiDefineResult(Call& call, const Json& report) {
+  StoreAttack(call, report, report);
+  return Message("战报已收到");
+}
+
+// The `origin` of a report carries the reporter's tower as it was last uploaded. Storing that would undo later changes.
+Json ReportMenPaiBattleResult(Call& call, const Json& report) {
+  StoreBattleSide(call, RequireObject(report, "origin"));
+  if (const Json& target = report.Get("target"); !target.IsNull()) {
+    StoreBattleSide(call, target);
+    StoreAttack(call, target, report);
+  }
+  return Message("战报已收到");
+}
+
+Json ReportRobResult(Call& call, const Json& report) {
+  RequireObject(report, "origin");
+  if (const Json& target = report.Get("target"); !target.IsNull()) StoreAttack(call, target, report);
+  return Message("战报已收到");
+}
+
+Json UpLoadAllMenpaiState(Call& call, const Json& arguments) {
+  const std::string user = RequireText(arguments, "userId");
+  for (const Json& sect : arguments.Get("menpaiDataList").Items()) StoreSectState(call, user, sect, "id", "state");
+  return Message("门派状态已更新");
+}
+
+}  // namespace
+
+std::span<const Function> TowerFunctions() {
+  static constexpr Function kFunctions[] = {
+      {"GetAllTowerData", Protocol::Older, GetAllTowerData},
+      {"SetUserOnLine", Protocol::Older, SetUserOnLine},
+      {"SeekMatchUser", Protocol::Older, SeekMatchUser},
+      {"CreateBabelTower", Protocol::Older, CreateBabelTower},
+      {"UpdateBabelTower", Protocol::Older, UpdateBabelTower},
+      {"AddOrReplaceMenpai", Protocol::Older, AddOrReplaceMenpai},
+      {"ReportMenPaiDefineResult", Protocol::Older, ReportMenPaiDefineResult},
+      {"ReportMenPaiBattleResult", Protocol::Older, ReportMenPaiBattleResult},
+      {"ReportRobResult", Protocol::Older, ReportRobResult},
+      {"UpLoadAllMenpaiState", Protocol::Older, UpLoadAllMenpaiState},
+  };
+  return kFunctions;
+}
+
+}  // namespace yx::localcloud

@@ -1,0 +1,22 @@
+#include "startup/cloud_setup.h"
+
+#include "cloud/client/service_setting.h"
+#include "cloud/player_data/player_cloud_copies.h"
+#include "game/model/player/user_data_manager.h"
+#include "kits/object_client/object_client.h"
+#include "localcloud/local_transport.h"
+
+namespace yx {
+
+void InstallCloud() {
+  using localcloud::LocalTransport;
+  UserDataManager::Instance().cloud = std::make_shared<PlayerCloudCopies>();
+  const TapTapServiceSetting* setting = TapTapServiceSetting::Instance();
+  if (!setting) return;
+  ObjectClient::Initialize(setting->AppId, setting->URL);
+  // With another address in the settings the route is never taken, and no store is created.
+  Web::Route(std::string(LocalTransport::kAddress),
+             std::make_shared<LocalTransport>(LocalTransport::MakeDeviceBackend({setting->AppId, setting->AppKey})));
+}
+
+}  // namespace yx
