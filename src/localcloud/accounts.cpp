@@ -24,14 +24,15 @@ Json CreateUser(Call& call, const Json& arguments) {
   const int64_t source = RequireInt(arguments, "authSource", kVisitor, kLastAuthSource);
   // A device without an identifier cannot be recognised, and gets a new visitor account each time.
   const std::string auth_id = source == kVisitor ? OptionalText(arguments, "authId") : RequireText(arguments, "authId");
-  const std::optional<Row> known = call.db.First(
-      "SELECT id FROM accounts WHERE auth_source = ?1 AND auth_id = ?2 AND ?2 <> ''", {source, auth_id});
+  const std::optional<Row> known =
+      call.db.First("SELECT id FROM accounts WHERE auth_source = ?1 AND auth_id = ?2 AND ?2 <> ''", {source, auth_id});
   const int64_t id = known ? known->Int(0)
                            : FreeId(call.db, "SELECT 1 FROM accounts WHERE id = ?",
                                     "account:" + (auth_id.empty() ? NewObjectId() : auth_id));
   if (!known) {
-    call.db.Run("INSERT INTO accounts VALUES (?, ?, ?, ?, ?, ?, 0)",
-                {id, source, auth_id, OptionalText(arguments, "unionId"), arguments.Get("channel").AsInt(), call.Now()});
+    call.db.Run(
+        "INSERT INTO accounts VALUES (?, ?, ?, ?, ?, ?, 0)",
+        {id, source, auth_id, OptionalText(arguments, "unionId"), arguments.Get("channel").AsInt(), call.Now()});
   }
   return Json::Object({{"userId", id}, {"isVisitor", source == kVisitor}});
 }
@@ -42,8 +43,8 @@ Json QueryUser(Call& call, const Json& arguments) {
   // An id that this store has never seen is adopted: losing the store must not lock a player out of a local save.
   call.db.Run("INSERT OR IGNORE INTO accounts VALUES (?, ?, ?, '', 0, ?, 0)",
               {id, kVisitor, OptionalText(arguments, "authId"), call.Now()});
-  const Row account =
-      *call.db.First("SELECT frozen, auth_source, auth_id, union_id, channel, created_at FROM accounts WHERE id = ?", {id});
+  const Row account = *call.db.First(
+      "SELECT frozen, auth_source, auth_id, union_id, channel, created_at FROM accounts WHERE id = ?", {id});
   // A visitor's login is the device identifier, which opens the player's saves: only a caller who knows it sees it.
   const bool may_see_login = account.Int(1) != kVisitor || OptionalText(arguments, "authId") == account.Text(2);
   return Json::Object({{"freezing", account.Int(0) != 0},

@@ -142,7 +142,8 @@ Reply Backend::Route(const Request& request) {
   if (is_download) return {200, ReadFile(call, path), "application/octet-stream"};
   if (!TakePrefix(path, "/1.1/")) throw HttpError(404, "没有这个地址");
   if (request.method == "GET" && path == "date") {
-    return {200, Json::Object({{"__type", "Date"}, {"iso", call.now.ToString("yyyy-MM-dd'T'HH:mm:ss.fff'Z'")}}).ToString()};
+    return {200,
+            Json::Object({{"__type", "Date"}, {"iso", call.now.ToString("yyyy-MM-dd'T'HH:mm:ss.fff'Z'")}}).ToString()};
   }
   if (request.method == "POST" && TakePrefix(path, "functions/")) {
     return {200, Json::Object({{"result", RunFunction(call, FindFunction(path), request.body).ToString()}}).ToString()};

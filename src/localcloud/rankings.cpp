@@ -23,10 +23,10 @@ int64_t CurrentCycle(Call& call) {
 /// A tower soars once in a cycle, so a second entry is a resend and must not move its time.
 Json UpLoadEnterRankData(Call& call, const Json& arguments) {
   const Json& tower = RequireObject(arguments, "towerData");
-  call.db.Run("INSERT OR IGNORE INTO rankings VALUES (?, ?, ?, ?, ?, ?, ?)",
-              {CurrentCycle(call), RequireText(arguments, "userId"), OptionalText(tower, "name"),
-               OptionalText(tower, "icon"), RequireInt(tower, "lvl", 1),
-               RequireInt(arguments, "menpaiTotalForce", 0, kMaxInt64), call.Now()});
+  call.db.Run(
+      "INSERT OR IGNORE INTO rankings VALUES (?, ?, ?, ?, ?, ?, ?)",
+      {CurrentCycle(call), RequireText(arguments, "userId"), OptionalText(tower, "name"), OptionalText(tower, "icon"),
+       RequireInt(tower, "lvl", 1), RequireInt(arguments, "menpaiTotalForce", 0, kMaxInt64), call.Now()});
   return Json::Object({{"msg", "已登上封神榜"}});
 }
 

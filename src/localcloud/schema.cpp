@@ -50,7 +50,8 @@ void PrepareStore(Database& db, DateTime first_cycle_start) {
   Transaction transaction(db);
   if (db.First("PRAGMA user_version")->Int(0) != 0) return;
   db.RunScript(kTables);
-  db.Run("INSERT INTO world VALUES (?, ?, ?, ?, ?)", {first_cycle_start.ToUnixSeconds(), kRankingDays, kContact, kNoticeTitle, kNotice});
+  db.Run("INSERT INTO world VALUES (?, ?, ?, ?, ?)",
+         {first_cycle_start.ToUnixSeconds(), kRankingDays, kContact, kNoticeTitle, kNotice});
   db.Run("INSERT INTO redeem_codes (code, name, reward) VALUES (?, ?, ?)",
          {kWelcomeCode, kWelcomeName, kWelcomeReward});
   transaction.Commit();

@@ -89,14 +89,16 @@ void StoreAttack(Call& call, const Json& victim, const Json& report) {
   if (record.empty()) return;
   const int64_t number = RequireInt(Json::Parse(record), "index", 0, kMaxInt64);
   call.db.Run("INSERT OR IGNORE INTO tower_attacks VALUES (?, ?, ?)", {user, number, record});
-  call.db.Run("DELETE FROM tower_attacks WHERE user_id = ?1 AND rowid NOT IN "
-              "(SELECT rowid FROM tower_attacks WHERE user_id = ?1 ORDER BY rowid DESC LIMIT ?2)",
-              {user, kKeptAttacks});
+  call.db.Run(
+      "DELETE FROM tower_attacks WHERE user_id = ?1 AND rowid NOT IN "
+      "(SELECT rowid FROM tower_attacks WHERE user_id = ?1 ORDER BY rowid DESC LIMIT ?2)",
+      {user, kKeptAttacks});
 }
 
 Json GetAllTowerData(Call& call, const Json& arguments) {
   const std::string user = RequireText(arguments, "userId");
-  Json reply = Json::Object({{"towerData", nullptr}, {"menpaiDataList", Json::Array()}, {"attackInfoList", Json::Array()}});
+  Json reply =
+      Json::Object({{"towerData", nullptr}, {"menpaiDataList", Json::Array()}, {"attackInfoList", Json::Array()}});
   const std::optional<Row> tower =
       call.db.First("SELECT name, icon, coin, lvl, formations FROM towers WHERE user_id = ?", {user});
   if (!tower) return reply;
@@ -108,7 +110,8 @@ Json GetAllTowerData(Call& call, const Json& arguments) {
         {{"id", sect.Int(0)}, {"fixedData", sect.Text(1)}, {"state", sect.Int(2)}, {"lastAttackedTime", sect.Int(3)}}));
   }
   if (arguments.Get("isNeedAttackInfo").AsBool()) {
-    for (const Row& attack : call.db.All("SELECT record FROM tower_attacks WHERE user_id = ? ORDER BY rowid DESC", {user})) {
+    for (const Row& attack :
+         call.db.All("SELECT record FROM tower_attacks WHERE user_id = ? ORDER BY rowid DESC", {user})) {
       reply["attackInfoList"].Add(attack.Text(0));
     }
   }
@@ -122,10 +125,10 @@ Json SetUserOnLine(Call& call, const Json& arguments) {
 
 Json SeekMatchUser(Call& call, const Json& arguments) {
   Json towers = Json::Array();
-  for (const Row& row : call.db.All(
-           "SELECT name, icon, coin, lvl, formations, user_id FROM towers WHERE online_at < ? AND EXISTS "
-           "(SELECT 1 FROM tower_sects WHERE tower_sects.user_id = towers.user_id) ORDER BY random() LIMIT ?",
-           {call.Now() - kOnlineSeconds, RequireInt(arguments, "count", 0, kMaxMatches)})) {
+  for (const Row& row :
+       call.db.All("SELECT name, icon, coin, lvl, formations, user_id FROM towers WHERE online_at < ? AND EXISTS "
+                   "(SELECT 1 FROM tower_sects WHERE tower_sects.user_id = towers.user_id) ORDER BY random() LIMIT ?",
+                   {call.Now() - kOnlineSeconds, RequireInt(arguments, "count", 0, kMaxMatches)})) {
     towers.Add(Json::Object({{"userId", row.Text(5)}, {"towerData", TowerJson(row)}}));
   }
   return Json::Object({{"towerDataList", towers}});

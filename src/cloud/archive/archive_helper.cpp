@@ -17,7 +17,8 @@ namespace {
 
 using namespace simple_user;
 
-const ResetAtShutdown kReset(ArchiveHelper::idArchive, ArchiveHelper::countArchiveUniqueCurr, ArchiveHelper::isRestartByDownloadArchive);
+const ResetAtShutdown kReset(ArchiveHelper::idArchive, ArchiveHelper::countArchiveUniqueCurr,
+                             ArchiveHelper::isRestartByDownloadArchive);
 
 /// The one download that may be under way.
 struct RunningDownload {
@@ -96,7 +97,8 @@ Task<> Uncancellable(Task<> task) {
 Task<> AdoptArchive(std::optional<CloudObject> holder, std::function<void(bool)> onFinish) {
   try {
     if (holder) {
-      co_await AttachArchive(co_await OfStoredDevice(), *holder->Find<CloudFile>(kArchive), holder->GetInt(kArchiveCount));
+      co_await AttachArchive(co_await OfStoredDevice(), *holder->Find<CloudFile>(kArchive),
+                             holder->GetInt(kArchiveCount));
     }
   } catch (const std::exception& error) {
     Log::Error(std::string("the archive could not be taken over: ") + error.what());
@@ -149,17 +151,21 @@ Task<ArchiveHelper::CodeArchive> ArchiveHelper::CheckArchiveProblem(std::string 
   const std::optional<CloudObject> holder = co_await WithArchive(std::move(codeId));
   if (!holder) co_return CodeArchive::NoReleateArchive;
   const CloudObject own = co_await OfStoredDevice();
-  co_return holder->GetInt(kArchiveCount) < own.GetInt(kArchiveCount) ? CodeArchive::LowArchive : CodeArchive::NoProblem;
+  co_return holder->GetInt(kArchiveCount) < own.GetInt(kArchiveCount) ? CodeArchive::LowArchive
+                                                                      : CodeArchive::NoProblem;
 }
 
 Task<> ArchiveHelper::DownLoadArchive(std::string codeId, std::function<void(bool)> actionDownloadFinish) {
   const auto restoredFrom = std::make_shared<std::optional<CloudObject>>();
-  return Uncancellable(StartDownload(
-      [codeId] { return WithArchive(codeId); }, [restoredFrom](CloudObject holder) { *restoredFrom = std::move(holder); },
-      [restoredFrom, actionDownloadFinish] { Spawn(kApplication, AdoptArchive(*restoredFrom, actionDownloadFinish)); }));
+  return Uncancellable(StartDownload([codeId] { return WithArchive(codeId); },
+                                     [restoredFrom](CloudObject holder) { *restoredFrom = std::move(holder); },
+                                     [restoredFrom, actionDownloadFinish] {
+                                       Spawn(kApplication, AdoptArchive(*restoredFrom, actionDownloadFinish));
+                                     }));
 }
 
-Task<> ArchiveHelper::DownLoadArchiveByDeviceID(std::function<void()> actionDownloadFinish, std::function<void()> actionReadSucc) {
+Task<> ArchiveHelper::DownLoadArchiveByDeviceID(std::function<void()> actionDownloadFinish,
+                                                std::function<void()> actionReadSucc) {
   const auto onRestored = [actionReadSucc](const CloudObject&) {
     if (actionReadSucc) actionReadSucc();
   };

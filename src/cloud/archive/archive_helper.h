@@ -37,7 +37,8 @@ class ArchiveHelper {
   /// Takes over the archive of that code. The callback hears whether it is now this device's.
   static Task<> DownLoadArchive(std::string codeId, std::function<void(bool takenOver)> actionDownloadFinish);
   /// Restores this device's own archive, if it has one.
-  static Task<> DownLoadArchiveByDeviceID(std::function<void()> actionDownloadFinish, std::function<void()> actionReadSucc = {});
+  static Task<> DownLoadArchiveByDeviceID(std::function<void()> actionDownloadFinish,
+                                          std::function<void()> actionReadSucc = {});
 };
 
 }  // namespace yx

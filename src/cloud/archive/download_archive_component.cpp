@@ -24,7 +24,8 @@ namespace fs = std::filesystem;
 bool Restore(const std::string& bytes) {
   const fs::path zip = Platform::Current().DataFolder() / "TempDownLoad.zip";
   const fs::path aside = Platform::Current().DataFolder() / "TempDownLoad";
-  if (!(std::ofstream(zip, std::ios::binary) << bytes << std::flush)) throw std::runtime_error("cannot write " + zip.filename().string());
+  if (!(std::ofstream(zip, std::ios::binary) << bytes << std::flush))
+    throw std::runtime_error("cannot write " + zip.filename().string());
 
   fs::remove_all(aside);
   std::string message;
@@ -33,7 +34,8 @@ bool Restore(const std::string& bytes) {
   const bool unpacked = message == ZipHelper::kUnpacked;
   if (unpacked) {
     LoadPersistDataHelper::DeleteAllFileInDataDirectory();
-    fs::copy(aside, legacy::UserDataFiles::LegacyDirectory(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    fs::copy(aside, legacy::UserDataFiles::LegacyDirectory(),
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
   }
   fs::remove_all(aside);
   return unpacked;

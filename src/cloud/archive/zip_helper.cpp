@@ -6,8 +6,8 @@
 #include <fstream>
 
 #include "engine/core/strings.h"
-#include "game/model/static_helper.h"
 #include "engine/time/date_time.h"
+#include "game/model/static_helper.h"
 
 namespace yx {
 namespace {

@@ -3,9 +3,9 @@
 #include "cloud/client/service_setting.h"
 #include "engine/core/global.h"
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/web/url.h"
 #include "framework/services/clock/time_util.h"
-#include "engine/core/strings.h"
 
 namespace yx::Tarn::Service {
 namespace {
@@ -24,7 +24,11 @@ std::string TapTapService::GetUrl() { return _isProduction ? Setting().URL : Set
 std::string TapTapService::GetEnvironment() { return Setting().EnableProduction ? "1" : "0"; }
 
 RestEndpoint TapTapService::Endpoint() {
-  return {.url = GetUrl(), .appId = GetAppId(), .appKey = GetAppKey(), .environment = GetEnvironment(), .signsMilliseconds = true};
+  return {.url = GetUrl(),
+          .appId = GetAppId(),
+          .appKey = GetAppKey(),
+          .environment = GetEnvironment(),
+          .signsMilliseconds = true};
 }
 
 std::string TapTapService::LogFailure(const std::string& functionName, const std::exception& error) {
@@ -53,7 +57,8 @@ Task<Json> TapTapService::CreateObject(std::string className, std::string json) 
   co_return co_await Endpoint().SendSigned("POST", "classes/" + className, std::move(json));
 }
 
-Task<Json> TapTapService::QueryObject(std::string className, std::string order, std::string keys, std::string whereStr, int skip) {
+Task<Json> TapTapService::QueryObject(std::string className, std::string order, std::string keys, std::string whereStr,
+                                      int skip) {
   std::string path = "classes/" + className + "?limit=1000&skip=" + std::to_string(skip);
   if (!IsBlank(order)) path += "&order=" + order;
   if (!IsBlank(keys)) path += "&keys=" + keys;
@@ -61,7 +66,8 @@ Task<Json> TapTapService::QueryObject(std::string className, std::string order, 
 }
 
 Task<int> TapTapService::QueryObjectCount(std::string className, std::string whereStr) {
-  const Json reply = co_await Endpoint().SendSigned("GET", "classes/" + className + "?limit=0&count=1" + WhereClause(whereStr));
+  const Json reply =
+      co_await Endpoint().SendSigned("GET", "classes/" + className + "?limit=0&count=1" + WhereClause(whereStr));
   co_return JsonMapper::FromValue<int>(reply.Get("count"));
 }
 

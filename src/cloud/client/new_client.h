@@ -33,7 +33,8 @@ class TapTapService {
   static Task<std::pair<bool, double>> GetServerUnixTime();
   static Task<Json> UpdateObject(std::string className, std::string objectId, std::string json);
   static Task<Json> CreateObject(std::string className, std::string json);
-  static Task<Json> QueryObject(std::string className, std::string order, std::string keys, std::string whereStr, int skip);
+  static Task<Json> QueryObject(std::string className, std::string order, std::string keys, std::string whereStr,
+                                int skip);
   static Task<int> QueryObjectCount(std::string className, std::string whereStr);
   static Task<std::vector<std::string>> GetTables();
   /// The type of each field of a class.

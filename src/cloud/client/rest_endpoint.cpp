@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "framework/services/security/digests.h"
 #include "engine/core/strings.h"
+#include "framework/services/security/digests.h"
 
 namespace yx {
 namespace {
@@ -58,9 +58,10 @@ Task<std::optional<DateTime>> RestEndpoint::ReadDate() const {
 
 Task<WebResponse> DownloadFile(std::string url, std::function<void(float)> onFrame) {
   const auto fraction = std::make_shared<float>(0);
-  Task<WebResponse> download = Web::Send({.url = std::move(url), .onProgress = [fraction](int64_t received, int64_t total) {
-    if (total > 0) *fraction = static_cast<float>(received) / static_cast<float>(total);
-  }});
+  Task<WebResponse> download =
+      Web::Send({.url = std::move(url), .onProgress = [fraction](int64_t received, int64_t total) {
+                   if (total > 0) *fraction = static_cast<float>(received) / static_cast<float>(total);
+                 }});
   while (onFrame && !download.IsDone()) {
     onFrame(*fraction);
     co_await NextFrame();

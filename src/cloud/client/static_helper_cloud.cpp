@@ -1,13 +1,13 @@
+#include "cloud/client/network_check.h"
 #include "cloud/protocol/response_info.h"
 #include "cloud/protocol/web_admin_records.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "framework/core/json_mapper.h"
 #include "game/model/game_toast.h"
 #include "game/model/static_helper.h"
 #include "kits/object_client/object_client.h"
-#include "cloud/client/network_check.h"
-#include "engine/core/strings.h"
 
 namespace yx {
 namespace {

@@ -30,14 +30,19 @@ void OnKitMessage(int code, const std::function<void()>& onMayPlay) {
 
 }  // namespace
 
-const std::string& AntiAddictionSystem::CLIENT_ID() { return LoadSetting<AntiAddictionSetting>("AntiAddictionSetting").clientId; }
+const std::string& AntiAddictionSystem::CLIENT_ID() {
+  return LoadSetting<AntiAddictionSetting>("AntiAddictionSetting").clientId;
+}
 
-void AntiAddictionSystem::InitAntiAddiction(std::function<void()> callback, bool useTimeLimit, bool usePaymentLimit, bool showSwitchAccount) {
+void AntiAddictionSystem::InitAntiAddiction(std::function<void()> callback, bool useTimeLimit, bool usePaymentLimit,
+                                            bool showSwitchAccount) {
   Kit().Init({CLIENT_ID(), useTimeLimit, usePaymentLimit, showSwitchAccount,
               [callback](int code) { OnKitMessage(code, callback); }, Log::Error});
 }
 
-void AntiAddictionSystem::StartAntiAddiction(const std::string& userId) { Kit().Startup(userId, /*isStoreLogin=*/false); }
+void AntiAddictionSystem::StartAntiAddiction(const std::string& userId) {
+  Kit().Startup(userId, /*isStoreLogin=*/false);
+}
 void AntiAddictionSystem::EnterGame() { Kit().EnterGame(); }
 void AntiAddictionSystem::LeaveGame() { Kit().LeaveGame(); }
 void AntiAddictionSystem::Logout() { Kit().Logout(); }

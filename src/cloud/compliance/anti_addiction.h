@@ -14,7 +14,8 @@ class AntiAddictionSystem : public MonoSingleton<AntiAddictionSystem> {
   static const std::string& CLIENT_ID();
 
   /// `callback` runs each time the kit says that the user may play.
-  void InitAntiAddiction(std::function<void()> callback, bool useTimeLimit, bool usePaymentLimit, bool showSwitchAccount);
+  void InitAntiAddiction(std::function<void()> callback, bool useTimeLimit, bool usePaymentLimit,
+                         bool showSwitchAccount);
   void StartAntiAddiction(const std::string& userId);
   void EnterGame();
   void LeaveGame();

@@ -44,7 +44,8 @@ Task<bool> RealAuthHelper::VerifyIdCard(std::string idNumber, std::string name) 
     co_return false;
   }
   const WebResponse response =
-      co_await Web::Send({method, setting.host + path + "?cardno=" + EscapeUrl(idNumber) + "&name=" + EscapeUrl(name),
+      co_await Web::Send({method,
+                          setting.host + path + "?cardno=" + EscapeUrl(idNumber) + "&name=" + EscapeUrl(name),
                           {{"Authorization", "APPCODE " + setting.appcode}}});
   Log::Info(Format("{0} {1}: status {2}", method, path, response.status));
   const auto result = JsonMapper::TryToObject<AuthResult>(response.body);

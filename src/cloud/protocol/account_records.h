@@ -82,7 +82,8 @@ struct GravityUserData {
   int64_t turboActiveTime = 0;
   int64_t turboClickTime = 0;
 
-  RECORD_FIELDS(channel, wxOpenid, clientId, adPlatform, activeIp, clickIp, turboPromotedObjectId, turboActiveTime, turboClickTime)
+  RECORD_FIELDS(channel, wxOpenid, clientId, adPlatform, activeIp, clickIp, turboPromotedObjectId, turboActiveTime,
+                turboClickTime)
 };
 
 struct QueryGravityUserResp : ResponseBase {

@@ -12,13 +12,21 @@ namespace yx {
 
 /// A part of the game that the backend can switch off.
 enum class GameFunction {
-None = 0, RedeemCode = 1, Pay = 2, IOSPay = 3, AndroidPay = 4, MonthCard = 6, Ads = 7, ThirdPartyLogin = 8, AppStoreAudit = 9,
+  None = 0,
+  RedeemCode = 1,
+  Pay = 2,
+  IOSPay = 3,
+  AndroidPay = 4,
+  MonthCard = 6,
+  Ads = 7,
+  ThirdPartyLogin = 8,
+  AppStoreAudit = 9,
 };
 
 /// Where a function is locked.
 struct BlacklistInfo {
   GameChannel channel = GameChannel::None;  ///< `None` stands for every channel.
-  std::vector<std::string> versionList;  ///< Empty for every version. The `Ads` record lists user ids here.
+  std::vector<std::string> versionList;     ///< Empty for every version. The `Ads` record lists user ids here.
 
   /// The form that administrators edit: `Channel_TapTap,1.0.1,1.0.2|None`.
   static std::string ListToString(const std::vector<BlacklistInfo>& list);

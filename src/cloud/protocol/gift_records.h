@@ -18,7 +18,7 @@ struct RewardsInfo {
   int64_t itemCount = 0;
 
   bool operator==(const RewardsInfo&) const = default;
-  
+
   /// The text form of a list: `101,5|7,1`.
   static std::string ListToString(const std::vector<RewardsInfo>& list);
   /// A blank text gives no list; a number that cannot be read counts as 0.

@@ -66,7 +66,8 @@ struct WeChatSdkDataResp : ResponseBase {
   int errcode = 0;
   std::string errmsg;
 
-  RECORD_FIELDS(errorCode, errorMessage, access_token, expires_in, refresh_token, openid, scope, unionid, errcode, errmsg)
+  RECORD_FIELDS(errorCode, errorMessage, access_token, expires_in, refresh_token, openid, scope, unionid, errcode,
+                errmsg)
 };
 
 /// Asks for a profile.
@@ -90,7 +91,8 @@ struct WeChatSdkUserDataResp : ResponseBase {
   int errcode = 0;
   std::string errmsg;
 
-  RECORD_FIELDS(errorCode, errorMessage, openid, nickname, sex, province, city, country, headimgurl, privilege, unionid, errcode, errmsg)
+  RECORD_FIELDS(errorCode, errorMessage, openid, nickname, sex, province, city, country, headimgurl, privilege, unionid,
+                errcode, errmsg)
 };
 
 /// Submits a text for moderation.

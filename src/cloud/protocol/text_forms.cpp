@@ -66,7 +66,8 @@ std::optional<std::vector<RewardsInfo>> RewardsInfo::StringToList(std::string_vi
   return list;
 }
 
-bool RewardsInfo::IsEqual(std::optional<std::vector<RewardsInfo>> list1, std::optional<std::vector<RewardsInfo>> list2) {
+bool RewardsInfo::IsEqual(std::optional<std::vector<RewardsInfo>> list1,
+                          std::optional<std::vector<RewardsInfo>> list2) {
   if (!list1 || !list2) return false;
   std::ranges::stable_sort(*list1, {}, &RewardsInfo::itemId);
   std::ranges::stable_sort(*list2, {}, &RewardsInfo::itemId);

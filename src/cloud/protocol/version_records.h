@@ -13,7 +13,7 @@ namespace yx {
 struct VersionInfo {
   GameChannel channel = GameChannel::None;
   std::string versionName;  ///< The newest version.
-  std::string minVersion;  ///< The oldest version that may still run.
+  std::string minVersion;   ///< The oldest version that may still run.
   std::string url;
   std::vector<std::string> forceUpdateList;  ///< Further exact versions that must update.
   std::string objectId;

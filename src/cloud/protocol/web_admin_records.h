@@ -11,7 +11,17 @@ namespace yx::web {
 // The older protocol's administration and mail records. The backend knows them; the game exchanges none.
 
 enum class ErrorCode {
-Succ = 1000, ServerException = 1001, ExpireMailDelete = 1002, Fail = 1004, RedeemCodeUsed = 2001, RedeemCodeExisted = 2002, RedeemCodeNotExist = 2003, RedeemCodeInvalid = 2004, RedeemCodeLimit = 2005, ChannelInfoExist = 3001, UpdateVersionExist = 4001,
+  Succ = 1000,
+  ServerException = 1001,
+  ExpireMailDelete = 1002,
+  Fail = 1004,
+  RedeemCodeUsed = 2001,
+  RedeemCodeExisted = 2002,
+  RedeemCodeNotExist = 2003,
+  RedeemCodeInvalid = 2004,
+  RedeemCodeLimit = 2005,
+  ChannelInfoExist = 3001,
+  UpdateVersionExist = 4001,
 };
 
 enum class stateMailUser { UnReadAndUnGet = 1, ReadAndUnGet = 2, UnReadAndGet = 3, ReadAndGet = 4 };
@@ -70,7 +80,8 @@ struct MailProtoCommonRequest {
   int stateMailUser = 0;
   int updateTimestamp = 0;
 
-  RECORD_FIELDS(idMail, title, content, accessorie, daysExists, sendTime, expireTime, state, isToEach, ToUser, stateMailUser, updateTimestamp)
+  RECORD_FIELDS(idMail, title, content, accessorie, daysExists, sendTime, expireTime, state, isToEach, ToUser,
+                stateMailUser, updateTimestamp)
 };
 
 struct MailProtoCommonResponse {

@@ -30,7 +30,7 @@ struct SimpleUserProtoResponse {
 /// The settings that the backend hands to every player.
 struct GameSettingData {
   DateTime rankStartTime;  ///< Start of the first ranking cycle.
-  int rankLastDay = 0;  ///< Days in a cycle.
+  int rankLastDay = 0;     ///< Days in a cycle.
   std::string contactInfo;
 
   RECORD_FIELDS(rankStartTime, rankLastDay, contactInfo)
@@ -68,7 +68,8 @@ struct GetAllNewVersionInfoResponse {
   std::vector<ChannelCommom> listUrlTargetChannel;
   std::vector<SpecialVersionForceUpdateGMSaveRequest> listNewVersionInfoProtoGMSaveRequests;
 
-  RECORD_FIELDS(versionTextLow, versionTextLast, iosVersion, iosMinVersion, googleVersion, googleMinVersion, urlDefaultDownload, listUrlTargetChannel, listNewVersionInfoProtoGMSaveRequests)
+  RECORD_FIELDS(versionTextLow, versionTextLast, iosVersion, iosMinVersion, googleVersion, googleMinVersion,
+                urlDefaultDownload, listUrlTargetChannel, listNewVersionInfoProtoGMSaveRequests)
 };
 
 struct NoticeProtoResponse {

@@ -48,7 +48,8 @@ class CloudService {
   // Accounts and sessions (cloud_service_accounts.cpp).
   /// A visitor without an `authId` is known by the device's identifier.
   static Task<CreateUserResp> CreateUser(AuthSource authSource, std::string authId, std::string unionId);
-  static Task<BindUserAuthSourceResp> BindUserAuthSource(int userId, AuthSource authSource, std::string authId, std::string unionId);
+  static Task<BindUserAuthSourceResp> BindUserAuthSource(int userId, AuthSource authSource, std::string authId,
+                                                         std::string unionId);
   static Task<QueryUserResp> QueryUser(QueryUserReq req);
   static Task<ResponseBase> DeleteUser(int userId);
   static Task<QueryGravityUserResp> QueryGravityUser(QueryUserReq req);

@@ -1,8 +1,8 @@
-#include "engine/core/strings.h"
 #include "cloud/client/service_setting.h"
 #include "cloud/platform/plugin_bridge_service.h"
 #include "cloud/service/call_function.h"
 #include "cloud/service/cloud_service.h"
+#include "engine/core/strings.h"
 #include "engine/platform/platform.h"
 
 namespace yx {
@@ -20,16 +20,18 @@ std::string DummyName() {
 Task<CreateUserResp> CloudService::CreateUser(AuthSource authSource, std::string authId, std::string unionId) {
   const std::string device = Platform::Current().DeviceId();
   if (authSource == AuthSource::Visitor && IsBlank(authId) && device != kNoDeviceId) authId = device;
-  return CallFunction<CreateUserResp>("CreateUser", CreateUserReq{authSource, authId, unionId, PluginBridgeService::GetChannel(), PluginBridgeService::GetPlatform()});
+  return CallFunction<CreateUserResp>("CreateUser",
+                                      CreateUserReq{authSource, authId, unionId, PluginBridgeService::GetChannel(),
+                                                    PluginBridgeService::GetPlatform()});
 }
 
-Task<BindUserAuthSourceResp> CloudService::BindUserAuthSource(int userId, AuthSource authSource, std::string authId, std::string unionId) {
-  return CallFunction<BindUserAuthSourceResp>("BindUserAuthSource", BindUserAuthSourceReq{userId, authSource, authId, unionId});
+Task<BindUserAuthSourceResp> CloudService::BindUserAuthSource(int userId, AuthSource authSource, std::string authId,
+                                                              std::string unionId) {
+  return CallFunction<BindUserAuthSourceResp>("BindUserAuthSource",
+                                              BindUserAuthSourceReq{userId, authSource, authId, unionId});
 }
 
-Task<QueryUserResp> CloudService::QueryUser(QueryUserReq req) {
-  return CallFunction<QueryUserResp>("QueryUser", req);
-}
+Task<QueryUserResp> CloudService::QueryUser(QueryUserReq req) { return CallFunction<QueryUserResp>("QueryUser", req); }
 
 Task<ResponseBase> CloudService::DeleteUser(int userId) {
   return CallFunction("DeleteUser", QueryUserReq{.userId = userId});

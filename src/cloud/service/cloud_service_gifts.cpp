@@ -17,7 +17,9 @@ struct RedeemCodeSetting {
   RECORD_FIELDS(secret)
 };
 
-std::string Signature(const std::string& text) { return SHA::GetSHA1Hash(text + CloudService::RedeemCodeSecret(), true); }
+std::string Signature(const std::string& text) {
+  return SHA::GetSHA1Hash(text + CloudService::RedeemCodeSecret(), true);
+}
 
 /// Throws when the text is neither plain JSON nor an enciphered reply.
 ApplyRedeemCodeResp ReadRedeemReply(const std::string& text) {
@@ -34,7 +36,9 @@ ApplyRedeemCodeResp ReadRedeemReply(const std::string& text) {
 
 }  // namespace
 
-const std::string& CloudService::RedeemCodeSecret() { return LoadSetting<RedeemCodeSetting>("RedeemCodeSetting").secret; }
+const std::string& CloudService::RedeemCodeSecret() {
+  return LoadSetting<RedeemCodeSetting>("RedeemCodeSetting").secret;
+}
 
 Task<ApplyRedeemCodeResp> CloudService::ApplyRedeemCode(int userId, std::string code, GameChannel channel) {
   try {

@@ -22,7 +22,8 @@ struct FetchedFile {
 };
 
 /// The hash is of the text that was uploaded, which for a file served decoded is its Base64.
-Task<FetchedFile> FetchChecked(GetGameSaveInfoResp info, bool servedDecoded, CloudService::ProgressCallback onProgress) {
+Task<FetchedFile> FetchChecked(GetGameSaveInfoResp info, bool servedDecoded,
+                               CloudService::ProgressCallback onProgress) {
   if (!info.IsSuccess()) co_return {FailedReply(info.errorCode, info.errorMessage)};
   WebResponse response = co_await DownloadFile(info.url, onProgress);
   if (onProgress) onProgress(1);
@@ -49,7 +50,8 @@ std::map<std::string, std::string> ReadRecords(const std::string& cipherText) {
 Task<ResponseBase> CloudService::UploadGameSave(int uid, std::vector<GameSaveInfo> data, int progress) {
   if (uid <= 0) co_return FailedReply(ErrorCode::Fail, kInvalidUser);
   if (data.empty()) co_return FailedReply(ErrorCode::Fail, "无效的存档数据");
-  co_return co_await Upload("UploadGameSave", uid, AES::Encrypt(JsonMapper::ToJson(data), UniversalSaveManager::PASSWORD()), progress);
+  co_return co_await Upload("UploadGameSave", uid,
+                            AES::Encrypt(JsonMapper::ToJson(data), UniversalSaveManager::PASSWORD()), progress);
 }
 
 Task<ResponseBase> CloudService::UploadGameSaveV2(int uid, Bytes bytes, int progress) {

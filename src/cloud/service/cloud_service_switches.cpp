@@ -25,7 +25,9 @@ Task<std::optional<std::vector<BlacklistInfo>>> BlacklistOf(GameFunction func, b
   co_return debug ? info->debugBlacklist : info->blacklist;
 }
 
-bool Names(const BlacklistInfo& entry, const std::string& text) { return std::ranges::count(entry.versionList, text) > 0; }
+bool Names(const BlacklistInfo& entry, const std::string& text) {
+  return std::ranges::count(entry.versionList, text) > 0;
+}
 
 }  // namespace
 
@@ -33,15 +35,16 @@ Task<bool> CloudService::CanUnlockFunction(GameFunction func, bool debug, bool f
   const GameChannel channel = PluginBridgeService::GetChannel();
   const std::string version = PluginBridgeService::GetVersion();
   const auto locks = [&](const BlacklistInfo& entry) {
-    return (entry.channel == GameChannel::None || entry.channel == channel) && (entry.versionList.empty() || Names(entry, version));
+    return (entry.channel == GameChannel::None || entry.channel == channel) &&
+           (entry.versionList.empty() || Names(entry, version));
   };
   const auto blacklist = co_await BlacklistOf(func, debug, forceUpdate);
-  co_return blacklist && std::ranges::none_of(*blacklist, locks);
+  co_return blacklist&& std::ranges::none_of(*blacklist, locks);
 }
 
 Task<bool> CloudService::CanSkipAd(std::string userId, bool debug, bool forceUpdate) {
   const auto blacklist = co_await BlacklistOf(GameFunction::Ads, debug, forceUpdate);
-  co_return blacklist && std::ranges::any_of(*blacklist, [&](const auto& entry) { return Names(entry, userId); });
+  co_return blacklist&& std::ranges::any_of(*blacklist, [&](const auto& entry) { return Names(entry, userId); });
 }
 
 Task<bool> CloudService::CanPay() {

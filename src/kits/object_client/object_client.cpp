@@ -29,7 +29,9 @@ std::string ToText(const CloudFields& fields) {
   return object.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
-CloudFile ToFile(const json& file) { return {file.at("objectId").get<std::string>(), file.at("url").get<std::string>()}; }
+CloudFile ToFile(const json& file) {
+  return {file.at("objectId").get<std::string>(), file.at("url").get<std::string>()};
+}
 
 CloudValue ToValue(const json& value) {
   if (value.is_boolean()) return value.get<bool>();
@@ -48,7 +50,8 @@ CloudFields ToFields(const json& object) {
 Task<json> Send(std::string method, std::string path, std::string body = "", std::string type = "application/json") {
   const Connection& connection = Global<Connection>();
   if (connection.serverUrl.empty()) throw std::runtime_error("the object client has not been initialised");
-  WebRequest request{std::move(method), connection.serverUrl + "/1.1/" + path, {{"X-LC-Id", connection.appId}}, std::move(body)};
+  WebRequest request{
+      std::move(method), connection.serverUrl + "/1.1/" + path, {{"X-LC-Id", connection.appId}}, std::move(body)};
   if (!type.empty()) request.headers.emplace_back("Content-Type", type);
   const WebResponse response = co_await Web::Send(std::move(request));
   if (!response.IsSuccess()) throw std::runtime_error(response.FailureText());

@@ -25,7 +25,8 @@ using CloudFields = std::map<std::string, CloudValue>;
 /// A stored object as it was fetched, with the changes made to it since.
 class CloudObject {
  public:
-  CloudObject(std::string className, CloudFields fields) : className_(std::move(className)), fields_(std::move(fields)) {}
+  CloudObject(std::string className, CloudFields fields)
+      : className_(std::move(className)), fields_(std::move(fields)) {}
 
   /// Null when the field is missing or of another type.
   template <class T>
