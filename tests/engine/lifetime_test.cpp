@@ -1,0 +1,168 @@
+#include <stdexcept>
+
+#include "engine/core/log.h"
+#include "engine/scene/world.h"
+#include "engine/tasks/completion.h"
+#include "engine/tasks/timer.h"
+#include "engine/tween/tween.h"
+#include "support/engine_test.h"
+
+namespace yx {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Trace = std::vector<std::string>;
+
+class Recorder : public Component {
+ public:
+  explicit Recorder(Trace* trace) : trace_(trace) {}
+  void Note() { trace_->push_back("note"); }
+
+ private:
+  void Awake() override { trace_->push_back("awake"); }
+  void OnEnable() override { trace_->push_back("enable"); }
+  void Start() override { trace_->push_back("start"); }
+  void Update() override { trace_->push_back("update"); }
+  void LateUpdate() override { trace_->push_back("late"); }
+  void OnDisable() override { trace_->push_back("disable"); }
+  void OnDestroy() override { trace_->push_back("destroy"); }
+
+  Trace* trace_;
+};
+
+Task<int> AnswerAfter(double seconds, Trace* trace) {
+  co_await Delay(seconds);
+  trace->push_back("answered");
+  co_return 42;
+}
+
+Task<> FailNextFrame() {
+  co_await NextFrame();
+  throw std::runtime_error("broken");
+}
+
+class LifetimeTest : public EngineTest {
+ protected:
+  Trace trace;
+};
+
+TEST_F(LifetimeTest, AFrameRunsItsHooksInOrderAndDestroysLast) {
+  Node* scene = World::Get().AddScene("Later");
+  const Ref<Node> node = Node::Create("node", scene);
+  const Ref<Recorder> recorder = node->AddComponent<Recorder>(&trace);
+  EXPECT_TRUE(trace.empty());
+
+  World::Get().ActivateScene(scene);
+  Spawn(node, [this]() -> Task<> {
+    co_await NextFrame();
+    trace.push_back("task");
+    co_await EndOfFrame();
+    trace.push_back("end");
+  });
+  World::Get().UnloadScene("Later");
+  EXPECT_TRUE(node);
+  RunFrames(1);
+
+  EXPECT_THAT(trace, ElementsAre("awake", "enable", "start", "update", "task", "late", "end", "disable", "destroy"));
+  EXPECT_FALSE(node);
+  EXPECT_THROW(recorder->Note(), std::logic_error);
+}
+
+TEST_F(LifetimeTest, NothingThatANodeOwnsOutlivesIt) {
+  Node* node = Node::Create("node");
+  Recorder* recorder = Node::Create("child", node, false)->AddComponent<Recorder>(&trace);
+  Event<> event;
+  event.AddListener({recorder, &Recorder::Note});
+  Spawn(recorder, AnswerAfter(1, &trace));
+  Spawn(node, [node]() -> Task<> { co_await WaitUntil([node] { return node->Name().empty(); }); });
+  const Timer timer = Timer::Every(recorder, 1, [recorder] { recorder->Note(); });
+  const Tween tween = Tween::Scale(node, 2, 1).OnComplete([recorder] { recorder->Note(); });
+
+  node->Destroy();
+  Wait(2);
+  event.Invoke();
+
+  EXPECT_TRUE(trace.empty());
+  EXPECT_FALSE(timer.IsPending());
+  EXPECT_FALSE(tween.IsPlaying());
+}
+
+TEST_F(LifetimeTest, ATaskThatCancelsItsOwnOwnerGoesNoFurther) {
+  Scope scope;
+  const auto cancelling = [](Scope* owner) -> Task<> {
+    co_await NextFrame();
+    owner->Cancel();
+  };
+  Spawn(&scope, [&]() -> Task<> {
+    co_await cancelling(&scope);
+    trace.push_back("resumed");
+  });
+  RunFrames(3);
+  EXPECT_TRUE(trace.empty());
+
+  Spawn(&scope, AnswerAfter(0, &trace));
+  RunFrames(1);
+  EXPECT_THAT(trace, ElementsAre("answered"));
+}
+
+TEST_F(LifetimeTest, ShieldedWorkFinishesWithoutItsCaller) {
+  Scope caller;
+  Spawn(&caller, [this]() -> Task<> {
+    co_await Shielded(kApplication, AnswerAfter(1, &trace));
+    trace.push_back("resumed");
+  });
+  caller.Cancel();
+  Wait(2);
+  EXPECT_THAT(trace, ElementsAre("answered"));
+  EXPECT_EQ(Await(Shielded(kApplication, AnswerAfter(1, &trace))), 42);
+}
+
+TEST_F(LifetimeTest, AnErrorGoesToTheAwaiterOrElseBecomesAFault) {
+  EXPECT_THROW(Await(Shielded(kApplication, FailNextFrame())), std::runtime_error);
+  EXPECT_THROW(Await(RunOnWorker([] { throw std::runtime_error("broken"); })), std::runtime_error);
+  EXPECT_TRUE(Log::TakeFaults().empty());
+
+  Spawn(kApplication, FailNextFrame());
+  RunFrames(1);
+  EXPECT_THAT(Log::TakeFaults(), ElementsAre(HasSubstr("broken")));
+}
+
+TEST_F(LifetimeTest, OnlyRealTimePassesWhileTheGameIsFrozen) {
+  Time::SetScale(0);
+  Timer::After(kApplication, 1, [this] { trace.push_back("game"); });
+  Timer::After(kApplication, 1, [this] { trace.push_back("real"); }, Clock::Real);
+  Timer::After(kApplication, 1, [this] { trace.push_back("cancelled"); }, Clock::Real).Cancel();
+  RunFrames(90);
+  EXPECT_THAT(trace, ElementsAre("real"));
+}
+
+TEST_F(LifetimeTest, AListenerMayRemoveItselfAndItsEvent) {
+  auto event = std::make_unique<Event<>>();
+  Recorder* recorder = Node::Create("node", nullptr, false)->AddComponent<Recorder>(&trace);
+  event->AddListener({recorder, &Recorder::Note});
+  event->RemoveListener({recorder, &Recorder::Note});
+  event->AddListener([&] { event.reset(); });
+  event->AddListener({recorder, &Recorder::Note});
+  event->Invoke();
+  EXPECT_THAT(trace, ElementsAre("note"));
+}
+
+TEST_F(LifetimeTest, ASequenceStartsEachStepFromWhereTheLastEnded) {
+  Node* node = Node::Create("node");
+  Tween::Sequence(node)
+      .Append(Tween::MoveAnchored(node, {100, 0}, 1).SetEase(Ease::Linear))
+      .AppendCallback([this] { trace.push_back("turn"); })
+      .Append(Tween::MoveAnchored(node, {100, 50}, 1).SetEase(Ease::Linear))
+      .SetLoops(2)
+      .OnComplete([this] { trace.push_back("done"); });
+  RunFrames(90);
+  EXPECT_NEAR(node->AnchoredPosition().x, 100, 0.01);
+  EXPECT_NEAR(node->AnchoredPosition().y, 25, 0.01);
+  Wait(3);
+  EXPECT_EQ(node->AnchoredPosition(), (Vector2{100, 50}));
+  EXPECT_THAT(trace, ElementsAre("turn", "turn", "done"));
+}
+
+}  // namespace
+}  // namespace yx
