@@ -42,10 +42,9 @@ class Friar {
                 speedPractice, idCleverRoot, hp, year, layer, listTalent, listTreasure, isMaster, taskType,
                 hurtStatusLastTime, isSelected)
 
-  /// Takes a disciple from the pool, with nothing left of an earlier life.
+  /// Takes a disciple from the pool, with nothing left of an earlier life. The object goes back by itself, and only
+  /// when nobody holds it any more, so a kept list never finds a newcomer in the place of someone who died.
   static FriarPtr Spawn();
-  /// Hands a disciple back to the pool. For a member of the sect use `MenPai::RemoveFriar`.
-  static void Recycle(const FriarPtr& friar);
   void Initilize();
 
   // Realm and cultivation.

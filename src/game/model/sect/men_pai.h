@@ -152,7 +152,7 @@ class MenPai {
   void CreateMenpaiInitRes();
   /// Random disciples leave; never the master.
   void RemoveMenpaiFriars(int countRemoveFrair);
-  /// The one way to die or leave: back to the pool and off the roster. Strangers are ignored.
+  /// The one way to die or leave: off the roster, and so back to the pool. Strangers are ignored.
   void RemoveFriar(FriarPtr friar);
   /// The same for many, in one pass.
   void RemoveFriars(const FriarList& leavers);

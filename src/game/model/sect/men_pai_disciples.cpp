@@ -93,18 +93,12 @@ void MenPai::RemoveMenpaiFriars(int countRemoveFrair) {
   RemoveFriars(leavers);
 }
 
-void MenPai::RemoveFriar(FriarPtr friar) {
-  if (std::erase(listFriar, friar) > 0) Friar::Recycle(friar);
-}
+void MenPai::RemoveFriar(FriarPtr friar) { std::erase(listFriar, friar); }
 
 void MenPai::RemoveFriars(const FriarList& leavers) {
   if (leavers.empty()) return;
   const std::unordered_set<FriarPtr> leaving(leavers.begin(), leavers.end());
-  std::erase_if(listFriar, [&](const FriarPtr& friar) {
-    if (!leaving.contains(friar)) return false;
-    Friar::Recycle(friar);
-    return true;
-  });
+  std::erase_if(listFriar, [&](const FriarPtr& friar) { return leaving.contains(friar); });
 }
 
 void MenPai::DropLeavers(FriarList& kept) const {
