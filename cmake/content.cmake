@@ -42,5 +42,16 @@ if(stale)
   file(REMOVE ${stale})
 endif()
 
+# The compiler walks the folder itself. The list of its files is an input too, so that removing one compiles again.
+file(GLOB_RECURSE table_sources CONFIGURE_DEPENDS ${content_source}/tables/*.yaml)
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/table_sources.txt CONTENT "${table_sources}")
+set(compiled_tables ${content_output}/tables/tabtoyData.bytes)
+add_custom_command(
+  OUTPUT ${compiled_tables}
+  COMMAND tables ${content_source}/tables ${compiled_tables}
+  DEPENDS tables ${table_sources} ${CMAKE_BINARY_DIR}/table_sources.txt
+  COMMENT "Compiling the tables")
+list(APPEND content_files ${compiled_tables})
+
 add_custom_target(content ALL DEPENDS ${content_files})
 add_dependencies(yunxiu content)

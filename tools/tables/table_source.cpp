@@ -85,7 +85,7 @@ class ValueParser {
       value = text == "true";
       if (!value && text != "false") Refuse(fmt::format("'{}' is neither true nor false", text));
     } else if constexpr (std::is_enum_v<T>) {
-      const auto member = ParseEnum<T>(text);
+      const auto member = TryParseEnum<T>(text);
       if (!member) return Refuse(fmt::format("'{}' is not one of its names", text));
       value = *member;
     } else if (!ParseNumber(text, value)) {
