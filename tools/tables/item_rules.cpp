@@ -74,7 +74,8 @@ void TableRules::CheckTalismans() {
 }
 
 void TableRules::CheckFormations() {
-  for (const int id : kVideoFormations) Require(config_.GetZhenFaByID(id), config_.ZhenFa, "formation {} is needed", id);
+  for (const int id : kVideoFormations)
+    Require(config_.GetZhenFaByID(id), config_.ZhenFa, "formation {} is needed", id);
   for (const ZhenFaDefine& formation : config_.ZhenFa) {
     const TreasureDefine* diagram = config_.GetTreasureByID(formation.ID);
     Require(diagram && diagram->typeTreasure == TypeTreasure::ZhenFa, formation,

@@ -63,7 +63,8 @@ void TableRules::CheckRoots() {
   const std::vector<CleverRootDefine>& roots = config_.CleverRoot;
   using enum TypeCleverRoot;
   for (const TypeCleverRoot type : {Single, Two, Three, Four, Five}) {
-    Require(std::ranges::count(roots, type, &CleverRootDefine::TypeClever), roots, "no root of class {}", EnumName(type));
+    Require(std::ranges::count(roots, type, &CleverRootDefine::TypeClever), roots, "no root of class {}",
+            EnumName(type));
   }
   for (const CleverRootDefine& root : roots) {
     Require(root.color.size() == 6 && root.color.find_first_not_of("0123456789ABCDEFabcdef") == std::string::npos,

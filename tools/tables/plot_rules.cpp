@@ -52,7 +52,8 @@ void TableRules::CheckPlotConditions(const PlotDefine& plot) {
 }
 
 void TableRules::CheckPlotEvent(const PlotDefine& plot) {
-  Require(plot.typeEvent <= TypeEvent::Succ, plot.typeEvent, "a table's events are SelectAB, Battle, Dead, Union and Succ");
+  Require(plot.typeEvent <= TypeEvent::Succ, plot.typeEvent,
+          "a table's events are SelectAB, Battle, Dead, Union and Succ");
   const std::size_t options = plot.listSelect.size();
   if (HasEvent(plot, TypeEvent::SelectAB)) {
     Require((options == 2 || options == 3) && plot.listEvent.size() == options, plot.listSelect,
@@ -91,7 +92,8 @@ void TableRules::CheckPlotChains() {
   for (bool grew = true; grew;) {
     grew = false;
     for (const PlotDefine& plot : config_.Plot) {
-      if (plot.listEvent.empty() || std::ranges::any_of(plot.listEvent, leads_out)) grew |= can_end.insert(plot.ID).second;
+      if (plot.listEvent.empty() || std::ranges::any_of(plot.listEvent, leads_out))
+        grew |= can_end.insert(plot.ID).second;
     }
   }
   std::set<int> follow_ups;
@@ -106,7 +108,8 @@ void TableRules::CheckFoundingYears() {
   const std::vector<PlotDefine>& plots = config_.Plot;
   const auto opening = std::ranges::find(plots, kOpeningYear, &PlotDefine::year);
   if (Require(opening != plots.end(), plots, "an opening plot (year: -1) is needed")) {
-    Require(HasEvent(*opening, TypeEvent::SelectAB), *opening, "the opening plot must be a choice, or it is never seen");
+    Require(HasEvent(*opening, TypeEvent::SelectAB), *opening,
+            "the opening plot must be a choice, or it is never seen");
   }
 
   for (int year = 1; year <= kFoundingYears; ++year) {
@@ -114,7 +117,8 @@ void TableRules::CheckFoundingYears() {
       const auto always_drawable = [&](const PlotDefine& plot) {
         return plot.year == year && plot.pid == 0 && plot.weight > 0 && IsInMode(plot, mode) && IsUnconditional(plot);
       };
-      Require(std::ranges::any_of(plots, always_drawable), plots, "year {} needs a plot without conditions in mode {}", year, mode);
+      Require(std::ranges::any_of(plots, always_drawable), plots, "year {} needs a plot without conditions in mode {}",
+              year, mode);
     }
     // A game loaded in a founding year resumes from that year's first row, and would set off its event unseen.
     const auto first = std::ranges::find(plots, year, &PlotDefine::year);

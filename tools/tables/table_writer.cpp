@@ -51,7 +51,8 @@ std::string WriteTables(const Config& config) {
   std::string out;
   AppendValue(out, std::string(kTableMagic));
   AppendValue(out, kTableVersion);
-  ForEachIndexedField(config, [&](int table, const auto& rows) { AppendField(out, MakeTag(FieldKind::Row, table), rows); });
+  ForEachIndexedField(config,
+                      [&](int table, const auto& rows) { AppendField(out, MakeTag(FieldKind::Row, table), rows); });
   return out;
 }
 

@@ -25,7 +25,8 @@ void TableRules::CheckTower() {
   for (const GodsDefine& god : config_.Gods) CheckForce(god.ListXiuShi);
 
   for (const SeekingDefine& outcome : config_.Seeking) {
-    Require(outcome.UIIndex >= 0 && outcome.UIIndex < kWheelSlots, outcome.UIIndex, "UIIndex must be from 0 to {}", kWheelSlots - 1);
+    Require(outcome.UIIndex >= 0 && outcome.UIIndex < kWheelSlots, outcome.UIIndex, "UIIndex must be from 0 to {}",
+            kWheelSlots - 1);
     RequirePositive(outcome.Weight, "Weight");
   }
 }

@@ -51,7 +51,8 @@ void TableRules::CheckFounding(const VerticalDefine& row) {
 void TableRules::CheckBattleValues(const VerticalDefine& row) {
   Require(row.percentWinBeHurt >= 0 && row.percentWinBeHurt < 100, row.percentWinBeHurt,
           "percentWinBeHurt must be from 0 to 99, so that a winner survives");
-  Require(row.pecentNoHurtRadio >= 3, row.pecentNoHurtRadio, "pecentNoHurtRadio must be at least 3, above a great win's 2");
+  Require(row.pecentNoHurtRadio >= 3, row.pecentNoHurtRadio,
+          "pecentNoHurtRadio must be at least 3, above a great win's 2");
   Require(row.hurtWeightLastTime > row.hurtLightLastTime, row.hurtWeightLastTime,
           "a heavy injury must last longer than a light one");
   Require(row.towerBattleFactors.size() == 4 && std::ranges::min(row.towerBattleFactors) > 0, row.towerBattleFactors,
@@ -59,8 +60,10 @@ void TableRules::CheckBattleValues(const VerticalDefine& row) {
 }
 
 void TableRules::CheckCalendar(const VerticalDefine& row) {
-  for (const int* month : {&row.monthMemberMeeting, &row.monthAssignTask, &row.monthExpeditionOut, &row.monthSettlement}) {
-    Require(*month >= 1 && *month < kLastMonth, *month, "schedule in months 1 to 11: a reload skips the rest of month 12");
+  for (const int* month :
+       {&row.monthMemberMeeting, &row.monthAssignTask, &row.monthExpeditionOut, &row.monthSettlement}) {
+    Require(*month >= 1 && *month < kLastMonth, *month,
+            "schedule in months 1 to 11: a reload skips the rest of month 12");
   }
   Require(row.monthAssignTask < row.monthExpeditionOut && row.monthExpeditionOut < row.monthSettlement,
           row.monthExpeditionOut, "monthExpeditionOut must lie between monthAssignTask and monthSettlement");

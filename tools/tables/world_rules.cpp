@@ -27,7 +27,8 @@ double ExpectedForce(const Config& config, const std::vector<Vec2>& disciples) {
 }  // namespace
 
 const XianMenDefine* TableRules::FindSect(int map, int id) const {
-  const auto sect = std::ranges::find_if(config_.XianMen, [&](const auto& row) { return row.CfgID == map && row.ID == id; });
+  const auto sect =
+      std::ranges::find_if(config_.XianMen, [&](const auto& row) { return row.CfgID == map && row.ID == id; });
   return sect == config_.XianMen.end() ? nullptr : &*sect;
 }
 
@@ -93,7 +94,8 @@ void TableRules::CheckBeast(const XianMenMapDefine& map) {
     if (beast.CfgID != map.ID || beast.Name != kBeastName) continue;
     ++beasts;
     for (const XianMenDefine& other : config_.XianMen) {
-      const bool collides = IsBeastCopy(other.Index, beast.Index) || (other.CfgID == map.ID && IsBeastCopy(other.ID, beast.ID));
+      const bool collides =
+          IsBeastCopy(other.Index, beast.Index) || (other.CfgID == map.ID && IsBeastCopy(other.ID, beast.ID));
       Require(!collides, other, "sect {} collides with a level of the beast {}", other.ID, beast.ID);
     }
   }

@@ -25,7 +25,8 @@ enum class TypeEvent {
   MasterBreakSelect,
   GuaJiAD
 };
-ENUM_NAMES(TypeEvent, SelectAB, Battle, Dead, Union, Succ, MemberMeeting, MasterSelect, AssignTask, MasterBreak, FollowerBreak, MasterBreakSelect, GuaJiAD)
+ENUM_NAMES(TypeEvent, SelectAB, Battle, Dead, Union, Succ, MemberMeeting, MasterSelect, AssignTask, MasterBreak,
+           FollowerBreak, MasterBreakSelect, GuaJiAD)
 
 /// How many elements a spirit root mixes. The fewer, the faster.
 enum class TypeCleverRoot { Single, Two, Three, Four, Five };

@@ -3,6 +3,8 @@
 #include <bit>
 #include <cstring>
 
+#include "engine/core/utf8.h"
+
 namespace yx {
 namespace {
 
@@ -43,7 +45,7 @@ void TableReader::Read(std::string& value) {
   std::int32_t count = 0;
   Read(count);
   if (count < 0) throw TableError("Negative string length");
-  value = Take(count);
+  value = utf8::Sanitize(Take(count));
 }
 
 TableReader TableReader::EnterRecord() {
