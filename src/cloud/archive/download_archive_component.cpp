@@ -1,12 +1,12 @@
 #include "cloud/archive/download_archive_component.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include "cloud/archive/zip_helper.h"
 #include "cloud/client/rest_endpoint.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "engine/platform/files.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/slider.h"
@@ -24,8 +24,7 @@ namespace fs = std::filesystem;
 bool Restore(const std::string& bytes) {
   const fs::path zip = Platform::Current().DataFolder() / "TempDownLoad.zip";
   const fs::path aside = Platform::Current().DataFolder() / "TempDownLoad";
-  if (!(std::ofstream(zip, std::ios::binary) << bytes << std::flush))
-    throw std::runtime_error("cannot write " + zip.filename().string());
+  if (!WriteFileAtomically(zip, bytes)) throw std::runtime_error("cannot write " + zip.filename().string());
 
   fs::remove_all(aside);
   std::string message;

@@ -1,10 +1,10 @@
 #include "kits/object_client/object_client.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <utility>
 
 #include "engine/core/global.h"
+#include "engine/platform/files.h"
 #include "engine/web/url.h"
 #include "engine/web/web_request.h"
 
@@ -94,10 +94,9 @@ Task<> ObjectClient::Save(CloudObject object) {
 }
 
 Task<CloudFile> ObjectClient::UploadFile(std::string name, std::filesystem::path path, std::string mimeType) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) throw std::runtime_error("cannot read " + path.string());
-  std::string content(std::istreambuf_iterator<char>(file), {});
-  co_return ToFile(co_await Send("POST", "files/" + EscapeUrl(name), std::move(content), std::move(mimeType)));
+  std::optional<std::string> content = ReadWholeFile(path);
+  if (!content) throw std::runtime_error("cannot read " + path.string());
+  co_return ToFile(co_await Send("POST", "files/" + EscapeUrl(name), std::move(*content), std::move(mimeType)));
 }
 
 Task<> ObjectClient::DeleteFile(CloudFile file) { co_await Send("DELETE", "files/" + EscapeUrl(file.objectId)); }
