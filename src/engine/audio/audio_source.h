@@ -28,6 +28,7 @@ class AudioSource : public Component {
   void UnPause();
   /// False while paused.
   bool IsPlaying() const { return state_ == State::Playing; }
+  bool IsPaused() const { return state_ == State::Paused; }
 
   /// In seconds from the clip's start.
   float Position() const { return static_cast<float>(position_); }
