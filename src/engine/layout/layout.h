@@ -26,6 +26,8 @@ class LayoutContent {
  public:
   virtual float PreferredWidth() = 0;
   virtual float PreferredHeight(float width) = 0;
+  /// False for what takes whatever room it is given.
+  virtual bool HasPreferredSize() const { return true; }
   /// Whether it places the node's children, which it then does in `Arrange`.
   virtual bool PlacesChildren() const { return false; }
   virtual void Arrange() {}
@@ -79,6 +81,7 @@ class Layout {
   /// The node's item, added with the node's present size if it has none.
   static LayoutItem& ItemOf(Node* node);
   static LayoutContent* ContentOf(const Node* node);
+  static bool HasPreferredSize(const Node* node);
 
  private:
   friend class LayoutItem;
@@ -86,6 +89,7 @@ class Layout {
   static void Enqueue(LayoutItem& item);
   static void Flush();
   static void Rebuild(LayoutItem& item);
+  static void FitToContent(LayoutItem& item);
 };
 
 }  // namespace yx

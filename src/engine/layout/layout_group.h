@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/layout/layout.h"
@@ -13,6 +14,9 @@ class LayoutGroup : public Component, public LayoutContent {
   Vector2 spacing;
   /// Horizontal, then vertical.
   std::array<Align, 2> align{Align::Start, Align::Start};
+
+  /// Adds to `node` the group that the element's `layout` attribute names, or else `kind`. Null for "none".
+  static LayoutGroup* AddFromTemplate(const TemplateBinder& binder, Node* node, std::string_view kind);
 
   void Bind(TemplateBinder& binder) override;
   bool PlacesChildren() const override { return true; }
@@ -36,9 +40,13 @@ class LineLayout : public LayoutGroup {
  private:
   using ItemList = std::vector<LayoutItem*>;
 
-  Align AlignAcross(const LayoutItem& item) const { return item.alignSelf.value_or(align[1 - axis_]); }
+  Align AlignAcross(const LayoutItem& item) const;
+  /// The length across the line of an item that asks for `preferred`.
+  float LengthAcross(const LayoutItem& item, float preferred, float length) const;
   /// The padding, gaps and margins along the line.
   float Overhead(const ItemList& items) const;
+  /// Gives the growing items what the others leave of `room`.
+  void Grow(const ItemList& items, std::vector<float>& lengths, float room) const;
   std::vector<float> Widths(const ItemList& items, float width) const;
   std::vector<float> Heights(const ItemList& items, const std::vector<float>& widths, float height) const;
 

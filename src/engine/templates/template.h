@@ -33,6 +33,7 @@ class Template : public Asset {
   static Node* Clone(const Node* prototype, Node* parent = nullptr);
 
  private:
+  friend class TemplateResolver;
   std::shared_ptr<const TemplateElement> root_;
 };
 

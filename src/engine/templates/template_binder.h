@@ -40,6 +40,8 @@ class TemplateBinder {
   const std::string& OwnText() const;
   [[noreturn]] void Fail(std::string_view why) const;
 
+  /// The binder of the nearest element, from this one upwards, that has the attribute; this one if none has.
+  TemplateBinder Inherited(std::string_view name) const;
   /// An attribute that nobody asks for fails the load.
   std::optional<std::string_view> Attribute(std::string_view name) const;
   // Each leaves `value` alone and gives false when the attribute is absent. Lists are separated by spaces.

@@ -200,6 +200,13 @@ size_t TextLayout::IndexAt(Vector2 point) const {
   return nearest;
 }
 
+void TextLayout::MoveCharacter(size_t index, Vector2 by) {
+  Character& character = characters_.at(index);
+  character.quad.x += by.x;
+  character.quad.y += by.y;
+  character.baseline += by.y;
+}
+
 void TextLayout::Draw(Painter& painter, const TextOutline& outline, size_t count) const {
   if (!std::isnormal(painter.ToScreen().Determinant())) return;
   const auto shown = std::span(characters_).first(std::min(count, characters_.size()));

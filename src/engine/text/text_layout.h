@@ -67,6 +67,7 @@ class TextLayout {
   int LineCount() const { return lineCount_; }
   /// One for each character that is not markup, line ends included.
   const std::vector<Character>& Characters() const { return characters_; }
+  void MoveCharacter(size_t index, Vector2 by);
   /// The place before character `index`, or after the last: a rectangle without width, as high as its line.
   Rect CaretAt(size_t index) const;
   /// The caret place nearest to a point.

@@ -14,7 +14,7 @@ struct DrawList;
 struct Placement {
   Transform2D toScreen;
   Rect clip;
-  float alpha = 1;
+  float alpha = 1, brightness = 1;
   bool interactable = true;
   bool blocksTaps = true;
   int sortingLayer = 0, sortingOrder = 0;

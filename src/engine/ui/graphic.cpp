@@ -17,7 +17,7 @@ Painter::Painter(DrawList& list, const Placement& placement, Color tint)
     : list_(&list),
       toScreen_(placement.toScreen),
       clip_(placement.clip),
-      tint_(tint.WithAlpha(tint.a * placement.alpha).ToBytes()) {}
+      tint_((tint * placement.brightness).WithAlpha(tint.a * placement.alpha).ToBytes()) {}
 
 Painter Painter::Nested(const Transform2D& local, Color tint) const {
   Painter nested = *this;

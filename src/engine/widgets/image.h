@@ -19,6 +19,8 @@ class Image : public Graphic, public LayoutContent {
   Fit fit = Fit::Stretch;
   /// The share of the width that is drawn, from the left.
   float fillAmount = 1;
+  /// A background has no say in the size of its node.
+  bool isBackground = false;
 
   const std::shared_ptr<Sprite>& GetSprite() const { return sprite_; }
   /// An image whose sprite is taken away draws nothing.
@@ -31,6 +33,7 @@ class Image : public Graphic, public LayoutContent {
 
   void Bind(TemplateBinder& binder) override;
   void Draw(Painter& painter) override;
+  bool HasPreferredSize() const override { return sprite_ && !isBackground; }
   float PreferredWidth() override;
   float PreferredHeight(float width) override;
 

@@ -46,15 +46,13 @@ class InputField : public Selectable, public KeyboardHandler {
   /// Puts what is acceptable of `text` in place of the characters from `first` up to `last`.
   void Splice(size_t first, size_t last, std::string_view text, bool notify = true);
   void MoveCaret(size_t to);
-  std::u32string Shown() const;
-  float WidthOfFirst(size_t count) const;
   void ShowText();
   void ShowCaret();
 
   std::u32string value_, composition_;
   size_t caret_ = 0;
-  bool allSelected_ = false;
-  float scroll_ = 0;
+  bool allSelected_ = false, disabling_ = false;
+  Rect announcedCaret_;
   double lastEdit_ = 0;
   Ref<Text> text_, placeholder_;
   Ref<Image> caretMark_, selectionMark_;

@@ -37,10 +37,14 @@ class ScrollView : public Component, public LayoutContent, public DragHandler, p
   void OnScroll(const PointerData& pointer) override;
   float PreferredWidth() override;
   float PreferredHeight(float width) override;
+  /// Only with a `maxHeight`, up to which it is as high as its content.
+  bool HasPreferredSize() const override;
   bool PlacesChildren() const override { return true; }
   void Arrange() override;
 
  protected:
+  /// What a list shares with a plain view.
+  void BindWindow(TemplateBinder& binder);
   void Awake() override;
   void OnDisable() override;
   /// The window moved, or the sizes changed.
