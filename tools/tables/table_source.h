@@ -33,6 +33,7 @@ void ForEachNamedField(Record& record, Visitor visit) {
 /// so a rule only has to point at the value that it dislikes.
 class TableSource {
  public:
+  TableSource() = default;
   /// Reads `<Table>.yaml` and `<Table>/*.yaml` for every table. What cannot be read becomes a problem.
   explicit TableSource(const std::filesystem::path& folder);
   TableSource(const TableSource&) = delete;
