@@ -15,7 +15,7 @@ TEST_F(ConfigLoading, TheGameReadsExactlyWhatTheSourcesSay) {
   ParseExcelData loader;
   const std::shared_ptr<Config> config = Await(loader.Init());
   EXPECT_NE(config->GetPeriodByID(2404), nullptr);
-  EXPECT_TRUE(WriteTables(*config) == WriteTables(TableSource(YUNXIU_TABLE_SOURCES).Tables()));
+  EXPECT_TRUE(WriteTables(*config) == WriteTables(TableSource(InstallFolder() / "table_sources").Tables()));
 }
 
 TEST_F(ConfigLoading, ADamagedAssetFailsTheLoad) {

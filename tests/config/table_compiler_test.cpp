@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <fstream>
 
+#include "engine/platform/files.h"
 #include "tables/table_rules.h"
 #include "tables/table_source.h"
 
@@ -20,15 +20,13 @@ using ::testing::IsEmpty;
 /// A scratch folder of tables.
 class TableCompiler : public ::testing::Test {
  protected:
-  void SetUp() override { fs::create_directories(folder_); }
-  void TearDown() override { fs::remove_all(folder_); }
-
   void Write(const fs::path& name, std::string_view yaml) {
     fs::create_directories((folder_ / name).parent_path());
     std::ofstream(folder_ / name) << yaml;
   }
 
-  const fs::path folder_ = fs::temp_directory_path() / fmt::format("yunxiu-tables-{}", getpid());
+  TemporaryFolder scratch_;
+  const fs::path folder_ = scratch_.Path();
 };
 
 TEST_F(TableCompiler, ReadsTerseRowsFoldersAndColumns) {
@@ -73,7 +71,7 @@ TEST_F(TableCompiler, NamesTheFileLineAndReasonOfBadYaml) {
 }
 
 TEST_F(TableCompiler, ABrokenRulePointsAtItsValue) {
-  fs::copy(YUNXIU_TABLE_SOURCES, folder_, fs::copy_options::recursive);
+  fs::copy(InstallFolder() / "table_sources", folder_, fs::copy_options::recursive);
   Write("Plot/zz.yaml", "- ID: 99999999\n  content: 云\n  AddFrair:\n  - [2404, 1]\n  - [7, 1]");
   TableSource source(folder_);
   TableRules(source).CheckAll();
@@ -105,7 +103,8 @@ TEST(TableRules, RefuseWhatTheGameCannotRunOn) {
       {"weakest first", [](Config& c) { std::swap(c.Explore.front(), c.Explore.back()); }},
       {"rank Six", [](Config& c) { Pill(c).rank = RankGoods::Six; }},
       {"addXW must be positive", [](Config& c) { Pill(c).addXW = 0; }},
-      {"no equipment of rank", [](Config& c) { std::erase_if(c.Treasure, [](auto& item) { return item.ID < 20000; }); }},
+      {"no equipment of rank",
+       [](Config& c) { std::erase_if(c.Treasure, [](auto& item) { return item.ID < 20000; }); }},
       {"needs RecastIDs", [](Config& c) { c.Talisman[1].RecastIDs.clear(); }},
       {"a table's events are", [](Config& c) { Opening(c).typeEvent = TypeEvent::MasterBreak; }},
       {"as many follow-ups", [](Config& c) { Opening(c).listEvent.pop_back(); }},
@@ -115,7 +114,8 @@ TEST(TableRules, RefuseWhatTheGameCannotRunOn) {
       {"names no rival", [](Config& c) { Opening(c).Revenge.X = c.XianMenMap[0].SelfXianMenID; }},
       {"date later plots by month", [](Config& c) { c.Plot.back().year = 21; }},
       {"year 7 needs a plot", [](Config& c) { std::erase_if(c.Plot, [](auto& plot) { return plot.year == 7; }); }},
-      {"the first plot of year 3", [](Config& c) { c.Plot[0] = {.ID = 99999999, .year = 3, .isHaveEvent = true, .typeEvent = TypeEvent::Dead}; }},
+      {"the first plot of year 3",
+       [](Config& c) { c.Plot[0] = {.ID = 99999999, .year = 3, .isHaveEvent = true, .typeEvent = TypeEvent::Dead}; }},
       {"state must be", [](Config& c) { c.Robot[0].state = 0; }},
       {"UIIndex", [](Config& c) { c.Seeking[0].UIIndex = 8; }},
       {"JingShangProDiv", [](Config& c) { c.Vertical[0].JingShangProDiv = 0; }},
@@ -123,7 +123,7 @@ TEST(TableRules, RefuseWhatTheGameCannotRunOn) {
       {"never closes", [](Config& c) { c.Vertical[0].ageShowAuctionDelta = c.Vertical[0].ageShowAuctionDuration + 1; }},
       {"ascends from 21", [](Config& c) { c.Vertical[0].ageShowBoxInit = {20}; }},
   };
-  TableSource source(YUNXIU_TABLE_SOURCES);
+  TableSource source(InstallFolder() / "table_sources");
   TableRules(source).CheckAll();
   ASSERT_THAT(source.Problems(), IsEmpty());
 

@@ -42,8 +42,13 @@ TEST(TableFormat, ARowIsStoredByteForByte) {
 
 TEST(TableFormat, EveryKindOfFieldSurvivesWritingAndReading) {
   Config written;
-  written.Plot = {{.ID = 1, .year = -1, .content = {"云", ""}, .typeEvent = TypeEvent::Union, .FightValue = {0, 1LL << 40},
-                   .AddFrair = {{0, 0}, {3, -1}}, .weight = 0}};
+  written.Plot = {{.ID = 1,
+                   .year = -1,
+                   .content = {"云", ""},
+                   .typeEvent = TypeEvent::Union,
+                   .FightValue = {0, 1LL << 40},
+                   .AddFrair = {{0, 0}, {3, -1}},
+                   .weight = 0}};
   written.XianMen = {{.Index = 1, .IsShowMap = false}};
   written.Vertical = {{.paramPractice = {0, 0, 2.5f, 0}, .MonsterGrowthGainNum = 9}};
 
