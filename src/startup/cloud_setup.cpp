@@ -1,16 +1,27 @@
 #include "startup/cloud_setup.h"
 
 #include "cloud/client/service_setting.h"
+#include "cloud/platform/plugin_bridge_service.h"
 #include "cloud/player_data/player_cloud_copies.h"
+#include "framework/ui/components/byte_dance_input.h"
 #include "game/model/player/user_data_manager.h"
+#include "game/model/static_helper.h"
 #include "kits/object_client/object_client.h"
 #include "localcloud/local_transport.h"
 
 namespace yx {
+namespace {
+
+Task<bool> PassesWordCheck(std::string text) {
+  co_return (co_await PluginBridgeService::SensitiveWordCheck(std::move(text), StaticHelper::uid)).first;
+}
+
+}  // namespace
 
 void InstallCloud() {
   using localcloud::LocalTransport;
   UserDataManager::Instance().cloud = std::make_shared<PlayerCloudCopies>();
+  ByteDanceInput::SetWordCheck(PassesWordCheck);
   const TapTapServiceSetting* setting = TapTapServiceSetting::Instance();
   if (!setting) return;
   ObjectClient::Initialize(setting->AppId, setting->URL);

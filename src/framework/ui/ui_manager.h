@@ -90,7 +90,8 @@ class UIManager : public MonoSingleton<UIManager> {
   using Views = std::vector<Ref<UIView>>;
   using ViewsByType = std::map<std::string, Views, std::less<>>;
 
-  /// Empty for a class that is not registered.
+  void OnDestroy() override;
+
   static std::string NameOf(const std::type_info& type);
   template <class T>
   static Task<Ref<T>> Typed(Task<Ref<UIView>> opening) {
@@ -104,7 +105,11 @@ class UIManager : public MonoSingleton<UIManager> {
   Task<Ref<UIView>> Create(const UIViewInfoAttribute* info, AnyViewParam param, ParentViewInfo parentInfo);
   Task<> AddView(Ref<UIView> view);
   void RemoveView(UIView& view, bool immediately);
+  /// Drops the view from every list and ends its life, with its template.
   void DestroyView(UIView& view);
+  void TakeFromOpening(UIView& view);
+  void TakeFromOpen(UIView& view);
+  void TakeFromClosed(UIView& view);
   void ProcessViewLogic(UIView& view);
   void ProcessViewSorting();
   void ProcessViewOnTop();
@@ -113,7 +118,7 @@ class UIManager : public MonoSingleton<UIManager> {
   ViewsByType _openedViewsByType, _closedViewsByType;
   std::map<std::string, Ref<UIView>, std::less<>> _openingSingletonViews;
   Views _sortedViews;
-  std::unique_ptr<ToastPool> toasts_;
+  Ref<ToastPool> toasts_;
   RenderMode renderMode_ = RenderMode::ScreenSpaceCamera;
 };
 

@@ -6,8 +6,6 @@
 
 namespace yx {
 
-class Button;
-
 struct UIAlertViewParam : UIViewParam {
   std::string title;
   std::string content;
@@ -22,7 +20,7 @@ struct UIAlertViewParam : UIViewParam {
 
 class UIAlertViewController : public UIController {
  public:
-  void Bind(TemplateBinder& binder) override;
+  WIDGETS(UIController, btnConfirm, btnCancel, btnClose, txtTitle, txtContent, txtBtnConfirm, txtBtnCancel)
 
   Ref<Button> btnConfirm, btnCancel, btnClose;
   Ref<Text> txtTitle, txtContent, txtBtnConfirm, txtBtnCancel;

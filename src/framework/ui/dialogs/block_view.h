@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/widgets/widgets.h"
 #include "framework/ui/view/ui_view.h"
 
 namespace yx {
@@ -7,7 +8,8 @@ namespace yx {
 /// Turns the blocker's spinner and closes the blocker when it has stayed too long.
 class UIBlockViewController : public UIController {
  public:
-  void Bind(TemplateBinder& binder) override;
+  WIDGETS(UIController, turnSp, IntervalTime, AutoHideTime)
+
   void Close();
   void Restart();
 

@@ -2,12 +2,11 @@
 
 #include <string>
 
+#include "engine/widgets/scroll_view.h"
+#include "engine/widgets/widgets.h"
 #include "framework/ui/view/ui_view.h"
 
 namespace yx {
-
-class Button;
-class Text;
 
 /// [title, content, optional action that runs when the pop-up is dismissed]
 struct UIComomPopParam : UIViewParam {
@@ -16,9 +15,10 @@ struct UIComomPopParam : UIViewParam {
 
 class UIComomPopController : public UIController {
  public:
-  void Bind(TemplateBinder& binder) override;
+  WIDGETS(UIController, buttonClose, buttonConfirm, buttonMask, scrollContent, textTitle, textContent)
 
   Ref<Button> buttonClose, buttonConfirm, buttonMask;
+  Ref<ScrollView> scrollContent;
   Ref<Text> textTitle, textContent;
   Action<> actionOK;
 };

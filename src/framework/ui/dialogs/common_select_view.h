@@ -2,12 +2,11 @@
 
 #include <string>
 
+#include "engine/widgets/scroll_view.h"
+#include "engine/widgets/widgets.h"
 #include "framework/ui/view/ui_view.h"
 
 namespace yx {
-
-class Button;
-class Text;
 
 /// [title, content, then, each optional: OK action, cancel action, confirm label, cancel label]
 struct UIComomSelectViewParam : UIViewParam {
@@ -16,18 +15,17 @@ struct UIComomSelectViewParam : UIViewParam {
 
 class UIComomSelectController : public UIController {
  public:
-  void Bind(TemplateBinder& binder) override;
+  WIDGETS(UIController, buttonClose, buttonConfirm, buttonMask, buttonCancel, scrollContent, textTitle, textContent,
+          textBtnSure, textBtnCancel)
 
   Ref<Button> buttonClose, buttonConfirm, buttonMask, buttonCancel;
+  Ref<ScrollView> scrollContent;
   Ref<Text> textTitle, textContent, textBtnSure, textBtnCancel;
   Action<> actionOK, actionCancel;
 };
 
 /// The common confirm dialog. Every way out but the confirm button cancels.
 class UIComomSelectView : public UIViewOf<UIComomSelectController, UIComomSelectViewParam> {
- public:
-  void CloseSelf() { Close(); }
-
  protected:
   void OnCreate() override;
   void OnShow() override;

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <string_view>
+#include <string>
 
+#include "engine/widgets/widgets.h"
 #include "framework/ui/view/ui_view.h"
 
 namespace yx {
-
-class Text;
 
 /// What the alert and the message dialog have in common.
 namespace fading_dialog {

@@ -2,12 +2,10 @@
 
 #include <string>
 
+#include "engine/widgets/scroll_view.h"
 #include "framework/ui/dialogs/fading_dialog.h"
 
 namespace yx {
-
-class Button;
-class ScrollRect;
 
 struct UIMessageViewParam : UIViewParam {
   std::string title;
@@ -16,11 +14,11 @@ struct UIMessageViewParam : UIViewParam {
 
 class UIMessageViewController : public UIController {
  public:
-  void Bind(TemplateBinder& binder) override;
+  WIDGETS(UIController, btnClose, txtTitle, txtContent, scrollRect)
 
   Ref<Button> btnClose;
   Ref<Text> txtTitle, txtContent;
-  Ref<ScrollRect> scrollRect;
+  Ref<ScrollView> scrollRect;
 };
 
 /// A title and a long text that scrolls.

@@ -4,6 +4,9 @@
 
 namespace yx {
 
+/// The object layer "UI", which every node of a view or a toast is on.
+inline constexpr int kUIObjectLayer = 5;
+
 /// The sorting layers of views and toasts; a higher one draws above a lower one.
 enum class UILayer {
   UIBackground = 100,

@@ -7,7 +7,7 @@ namespace yx {
 
 /// The scale of the interface and the colour of its masks, from content/settings/UISetting.json.
 struct UISetting {
-  static const UISetting& Instance();
+  static UISetting Instance();
 
   Vector2 referenceResolution{1080, 2160};
   float referencePixelsPerUnit = 100;

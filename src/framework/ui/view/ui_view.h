@@ -44,6 +44,8 @@ class UIView : public Object {
 
   /// Closing a closed view does nothing. `immediately` destroys it instead of keeping it for reuse.
   void Close(bool immediately = false);
+  /// For a listener: `{this, &UIView::CloseSelf}`.
+  void CloseSelf() { Close(); }
   void SetParam(AnyViewParam param);
   void SetSortingOrder(int order);
 
@@ -81,9 +83,13 @@ class UIView : public Object {
  private:
   friend class UIManager;
   enum class State { Opening, Open, Closing, Closed };
+  struct ShowingScope : Scope {
+    void End() { EndLife(); }
+  };
 
   Task<> Init(std::string name, std::string path);
   Task<> ShowMask();
+  void Reveal();
   Task<> Show();
   void UpdateSortingLayerAndOrder();
   void CloseOnceOpen(bool immediately);
@@ -96,9 +102,10 @@ class UIView : public Object {
   const UIViewInfoAttribute* info_ = nullptr;
   State state_ = State::Opening;
   bool singleton_ = true;
+  bool hasParent_ = false;            ///< Stays set when the parent is gone.
   bool shown_ = false;                ///< `OnShow` has run, and `OnClose` is owed.
   std::optional<bool> pendingClose_;  ///< A close asked while opening, and whether it was immediate.
-  Scope showing_;
+  ShowingScope showing_;
   Scope untilClose_;  ///< Tells the steps of an opening that a close has overtaken them.
   std::vector<Ref<UIView>> _subviewList;
   Timer _closeAnimationTimer, delayDestroyTimer_;

@@ -18,6 +18,7 @@ struct UIViewInfoAttribute {
   std::unique_ptr<UIView> (*createView)() = nullptr;
   const std::type_info* controllerType = nullptr;
   std::unique_ptr<Component> (*createController)() = nullptr;
+  bool (*acceptsController)(const Component&) = nullptr;
 };
 
 /// The classes of view that can be opened in this launch.
@@ -38,7 +39,8 @@ void RegisterView(std::string_view name, std::string_view path = {}) {
   using C = typename T::ControllerType;
   ViewRegistry::Add({std::string(name), std::string(path.empty() ? name : path), &typeid(T),
                      []() -> std::unique_ptr<UIView> { return std::make_unique<T>(); }, &typeid(C),
-                     []() -> std::unique_ptr<Component> { return std::make_unique<C>(); }});
+                     []() -> std::unique_ptr<Component> { return std::make_unique<C>(); },
+                     [](const Component& found) { return dynamic_cast<const C*>(&found) != nullptr; }});
 }
 
 }  // namespace yx
