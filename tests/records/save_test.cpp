@@ -4,7 +4,8 @@
 #include <csignal>
 
 #include "engine/platform/preferences.h"
-#include "framework/services/files/disk.h"
+#include "engine/platform/disk.h"
+#include "framework/core/bytes.h"
 #include "framework/services/save/graph_stores.h"
 #include "framework/services/save/legacy_files.h"
 #include "framework/services/save/mini_game_stores.h"
@@ -31,8 +32,8 @@ class DyingDisk : public Disk {
   explicit DyingDisk(int operations) : left_(operations) {}
   bool Died() const { return left_ < 0; }
 
-  void Write(const std::string& path, ByteView content, Flush flush) override {
-    if (left_ == 0) Disk::Write(path, content.first(content.size() / 2), flush);
+  void Write(const std::string& path, std::string_view content, Flush flush) override {
+    if (left_ == 0) Disk::Write(path, content.substr(0, content.size() / 2), flush);
     Step();
     Disk::Write(path, content, flush);
   }

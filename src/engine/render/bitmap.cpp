@@ -12,6 +12,19 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 uint8_t Scale(uint8_t channel, uint8_t alpha) { return static_cast<uint8_t>((channel * alpha + 127) / 255); }
 
+std::optional<Bitmap> ReadPicture(SDL_RWops* source, const char* format) {
+  const Surface loaded(IMG_LoadTyped_RW(source, 1, format), SDL_FreeSurface);
+  if (!loaded) return std::nullopt;
+  const Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+  if (!rgba) return std::nullopt;
+  Bitmap bitmap = Bitmap::Filled(rgba->w, rgba->h, {});
+  for (int y = 0; y < bitmap.height; ++y) {
+    const auto* row = reinterpret_cast<const Color32*>(static_cast<const char*>(rgba->pixels) + y * rgba->pitch);
+    std::transform(row, row + bitmap.width, &bitmap.At(0, y), Premultiplied);
+  }
+  return bitmap;
+}
+
 }  // namespace
 
 Color32 Premultiplied(Color32 color) {
@@ -24,16 +37,13 @@ Bitmap Bitmap::Filled(int width, int height, Color32 color) {
 }
 
 std::optional<Bitmap> Bitmap::LoadPng(const std::filesystem::path& file) {
-  const Surface loaded(IMG_LoadTyped_RW(SDL_RWFromFile(file.c_str(), "rb"), 1, "PNG"), SDL_FreeSurface);
-  if (!loaded) return std::nullopt;
-  const Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-  if (!rgba) return std::nullopt;
-  Bitmap bitmap = Filled(rgba->w, rgba->h, {});
-  for (int y = 0; y < bitmap.height; ++y) {
-    const auto* row = reinterpret_cast<const Color32*>(static_cast<const char*>(rgba->pixels) + y * rgba->pitch);
-    std::transform(row, row + bitmap.width, &bitmap.At(0, y), Premultiplied);
-  }
-  return bitmap;
+  return ReadPicture(SDL_RWFromFile(file.c_str(), "rb"), "PNG");
+}
+
+std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
+  const char* format = bytes.starts_with("\x89PNG") ? "PNG" : bytes.starts_with("\xFF\xD8") ? "JPG" : nullptr;
+  if (!format) return std::nullopt;
+  return ReadPicture(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), format);
 }
 
 bool Bitmap::SavePng(const std::filesystem::path& file) const {

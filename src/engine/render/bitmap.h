@@ -15,6 +15,8 @@ struct Bitmap {
 
   static Bitmap Filled(int width, int height, Color32 color);
   static std::optional<Bitmap> LoadPng(const std::filesystem::path& file);
+  /// From the bytes of a PNG or JPEG file.
+  static std::optional<Bitmap> Decode(std::string_view bytes);
   /// For an opaque picture. False when the file cannot be written.
   bool SavePng(const std::filesystem::path& file) const;
 

@@ -1,10 +1,10 @@
 #include "framework/core/json.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 
 #include "framework/core/json_mapper.h"
+#include "framework/core/text_parsing.h"
 
 namespace yx {
 namespace {
@@ -12,13 +12,6 @@ namespace {
 const Json& NullValue() {
   static const Json kNull;
   return kNull;
-}
-
-template <class Number>
-std::optional<Number> ParseWhole(std::string_view text) {
-  Number number = 0;
-  const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-  return error == std::errc() && end == text.end() ? std::optional(number) : std::nullopt;
 }
 
 }  // namespace
@@ -64,7 +57,7 @@ Json Json::Parse(std::string_view text) { return JsonMapper::ToObject<Json>(text
 std::optional<Json> Json::TryParse(std::string_view text) { return JsonMapper::TryToObject<Json>(text); }
 std::string Json::ToString(JsonOptions options) const { return JsonMapper::ToJson(*this, options); }
 
-bool Json::IsInteger() const { return IsNumber() && ParseWhole<int64_t>(text_); }
+bool Json::IsInteger() const { return IsNumber() && ParseExactly<int64_t>(text_); }
 bool Json::AsBool(bool fallback) const { return IsBool() ? flag_ : fallback; }
 
 int Json::AsInt(int fallback) const {
@@ -74,13 +67,13 @@ int Json::AsInt(int fallback) const {
 
 int64_t Json::AsInt64(int64_t fallback) const {
   if (!IsNumber()) return fallback;
-  if (const std::optional<int64_t> exact = ParseWhole<int64_t>(text_)) return *exact;
+  if (const std::optional<int64_t> exact = ParseExactly<int64_t>(text_)) return *exact;
   const double number = AsDouble(static_cast<double>(fallback));
   return number >= 0x1p63 ? std::numeric_limits<int64_t>::max() : static_cast<int64_t>(std::max(number, -0x1p63));
 }
 
 double Json::AsDouble(double fallback) const {
-  return IsNumber() ? ParseWhole<double>(text_).value_or(fallback) : fallback;
+  return IsNumber() ? ParseExactly<double>(text_).value_or(fallback) : fallback;
 }
 
 std::string Json::AsString(std::string_view fallback) const { return IsString() ? text_ : std::string(fallback); }

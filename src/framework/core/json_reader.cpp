@@ -7,6 +7,7 @@
 #include "engine/time/date_time.h"
 #include "framework/core/json_field_names.h"
 #include "framework/core/json_stream.h"
+#include "framework/core/text_parsing.h"
 
 namespace yx {
 namespace {
@@ -16,16 +17,9 @@ constexpr std::string_view kDoesNotFit = "the number does not fit its member";
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-template <class Number>
-bool ParsesWhole(std::string_view text, Number& number) {
-  const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-  return error == std::errc() && end == text.end();
-}
-
 template <class Real>
 Real ToReal(const JsonReader& reader, std::string_view text) {
-  Real number = 0;
-  if (ParsesWhole(text, number)) return number;
+  if (const std::optional<Real> number = ParseExactly<Real>(text)) return *number;
   const bool too_small = text.find("e-") != std::string_view::npos || text.find("E-") != std::string_view::npos;
   if (!too_small) reader.Fail(kDoesNotFit);
   return 0;
@@ -33,8 +27,7 @@ Real ToReal(const JsonReader& reader, std::string_view text) {
 
 template <class Integer>
 Integer ToInteger(const JsonReader& reader, std::string_view text) {
-  Integer number = 0;
-  if (ParsesWhole(text, number)) return number;
+  if (const std::optional<Integer> number = ParseExactly<Integer>(text)) return *number;
   if (text.find_first_of(".eE") == std::string_view::npos) reader.Fail(kDoesNotFit);
   const double rounded = std::nearbyint(ToReal<double>(reader, text));
   constexpr bool kSigned = std::is_signed_v<Integer>;

@@ -1,6 +1,6 @@
 #include "framework/services/files/file_util.h"
 
-#include "framework/services/files/disk.h"
+#include "engine/platform/disk.h"
 #include "framework/services/files/logged_attempt.h"
 #include "framework/services/security/digests.h"
 
@@ -10,7 +10,7 @@ namespace {
 using Writer = bool (*)(const std::string& path, std::string_view content);
 
 bool WriteFlushed(const std::string& path, std::string_view content) {
-  Disk().Write(path, AsBytes(content), Disk::Flush::Yes);
+  Disk().Write(path, content, Disk::Flush::Yes);
   return true;
 }
 

@@ -4,7 +4,8 @@
 
 #include "engine/platform/platform.h"
 #include "engine/platform/preferences.h"
-#include "framework/services/files/disk.h"
+#include "engine/platform/disk.h"
+#include "framework/core/bytes.h"
 #include "framework/services/files/logged_attempt.h"
 
 namespace yx {
@@ -58,7 +59,7 @@ bool PersistentSaveManager::Store(const std::string& filename, const OutgoingRec
   const std::optional<std::string> graph = WriteGraph(filename, record);
   if (!graph) return false;
   std::filesystem::create_directories(GetDirectory());
-  Disk().Replace(GetFullPath(filename), AsBytes(*graph));
+  Disk().Replace(GetFullPath(filename), *graph);
   return true;
 }
 

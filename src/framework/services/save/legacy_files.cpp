@@ -5,7 +5,7 @@
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/platform/platform.h"
-#include "framework/services/files/disk.h"
+#include "engine/platform/disk.h"
 #include "framework/services/files/logged_attempt.h"
 #include "framework/services/save/save_setting.h"
 #include "framework/services/security/aes.h"
@@ -20,7 +20,7 @@ std::string ReadAllText(const std::string& path) {
   return text;
 }
 
-void WriteAllText(const std::string& path, std::string_view text) { Disk().Replace(path, AsBytes(text)); }
+void WriteAllText(const std::string& path, std::string_view text) { Disk().Replace(path, text); }
 
 bool Refuse(const std::string& path, std::string_view reason) {
   Log::Error(Format("[{0}] -> {1}", path, reason));

@@ -4,7 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/platform.h"
-#include "framework/services/files/disk.h"
+#include "engine/platform/disk.h"
 #include "framework/services/files/logged_attempt.h"
 #include "framework/services/save/save_setting.h"
 #include "framework/services/security/aes.h"
@@ -51,7 +51,7 @@ bool UniversalSaveManager::FileExists(const std::string& filename) {
 bool UniversalSaveManager::Store(const std::string& filename, const OutgoingRecord& record) {
   return LoggedAttempt("Saving " + filename, [&] {
     const Bytes bytes = AES::Encrypt(AsBytes(JsonMapper::Write(record.source)), PASSWORD());
-    disk_->Write(GetFullPath(GetNewFilename(filename)), bytes, Disk::Flush::No);
+    disk_->Write(GetFullPath(GetNewFilename(filename)), AsText(bytes), Disk::Flush::No);
     Commit(filename, AsText(bytes));
   });
 }
@@ -62,7 +62,7 @@ void UniversalSaveManager::Commit(const std::string& filename, std::string_view 
   const std::string main = GetFullPath(filename);
   const std::string backup = GetFullPath(GetBackupFilename(filename));
   const bool has_previous = disk_->Link(main, Disk::StagingPath(backup));
-  disk_->Replace(main, AsBytes(bytes));
+  disk_->Replace(main, bytes);
   if (has_previous) disk_->Rename(Disk::StagingPath(backup), backup);
   disk_->FlushFolder(GetDirectory());
 }
@@ -77,7 +77,7 @@ void UniversalSaveManager::Load(const std::string& filename, IncomingRecord& rec
   if (backup.state == FileState::Damaged) Delete(GetBackupFilename(filename));
   // A main file that is only out of reach is newer than the backup, and may read again later.
   if (backup.state == FileState::Good && main != FileState::OutOfReach) {
-    LoggedAttempt("Restoring " + filename, [&] { disk_->Replace(GetFullPath(filename), AsBytes(backup.bytes)); });
+    LoggedAttempt("Restoring " + filename, [&] { disk_->Replace(GetFullPath(filename), backup.bytes); });
   }
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/core/global.h"
+#include "framework/core/text_parsing.h"
 #include "framework/services/security/rijndael.h"
 
 namespace yx {
@@ -73,8 +74,6 @@ const uint8_t* CheckedIv(std::string_view iv) {
   return AsBytes(iv).data();
 }
 
-bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\n\v\f\r") == std::string_view::npos; }
-
 }  // namespace
 
 Bytes SecureRandomBytes(size_t count) {
@@ -115,12 +114,12 @@ std::string AES::Decrypt(std::string_view input, std::string_view password) {
 }
 
 std::string AES::Encrypt(std::string_view input, std::string_view key, std::string_view iv) {
-  if (IsBlank(input)) return std::string(input);
+  if (Trimmed(input).empty()) return std::string(input);
   return Base64::Encode(RunAes(Direction::Encrypt, AsBytes(input), key, CheckedIv(iv)));
 }
 
 std::string AES::Decrypt(std::string_view input, std::string_view key, std::string_view iv) {
-  if (IsBlank(input)) return std::string(input);
+  if (Trimmed(input).empty()) return std::string(input);
   return RunAes(Direction::Decrypt, Base64::Decode(input), key, CheckedIv(iv));
 }
 

@@ -1,10 +1,10 @@
-#include "framework/services/files/disk.h"
+#include "engine/platform/disk.h"
 
 #include <fcntl.h>
 
 #include <cstdio>
 
-#include "framework/services/files/descriptor.h"
+#include "engine/platform/descriptor.h"
 
 namespace yx {
 
@@ -17,13 +17,13 @@ std::optional<std::string> Disk::Read(const std::string& path) {
   return content;
 }
 
-void Disk::Write(const std::string& path, ByteView content, Flush flush) {
+void Disk::Write(const std::string& path, std::string_view content, Flush flush) {
   Descriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
   if (!file.IsOpen()) ThrowSystemError(path);
   while (!content.empty()) {
     const ssize_t count = write(file.Number(), content.data(), content.size());
     if (count < 0 && errno != EINTR) ThrowSystemError(path);
-    if (count > 0) content = content.subspan(count);
+    if (count > 0) content.remove_prefix(count);
   }
   if (flush == Flush::Yes && fdatasync(file.Number()) != 0) ThrowSystemError(path);
   if (!file.Close()) ThrowSystemError(path);
@@ -34,7 +34,7 @@ bool Disk::Link(const std::string& from, const std::string& to) {
   Remove(to);
   if (link(from.c_str(), to.c_str()) == 0) return true;
   const std::optional<std::string> content = Read(from);
-  if (content) Write(to, AsBytes(*content), Flush::Yes);
+  if (content) Write(to, *content, Flush::Yes);
   return content.has_value();
 }
 
@@ -57,7 +57,7 @@ std::string Disk::ReadExisting(const std::string& path) {
   return std::move(*content);
 }
 
-void Disk::Replace(const std::string& path, ByteView content) {
+void Disk::Replace(const std::string& path, std::string_view content) {
   Write(StagingPath(path), content, Flush::Yes);
   Rename(StagingPath(path), path);
 }

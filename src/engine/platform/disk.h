@@ -2,8 +2,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
-#include "framework/core/bytes.h"
 
 namespace yx {
 
@@ -18,7 +18,7 @@ class Disk {
 
   /// Nothing when there is no such file.
   virtual std::optional<std::string> Read(const std::string& path);
-  virtual void Write(const std::string& path, ByteView content, Flush flush);
+  virtual void Write(const std::string& path, std::string_view content, Flush flush);
   /// Gives the content of `from` the further name `to`, without copying where the file system allows. Returns false
   /// when there is no such file.
   virtual bool Link(const std::string& from, const std::string& to);
@@ -32,7 +32,7 @@ class Disk {
   /// As `Read`, but a missing file is a failure too.
   std::string ReadExisting(const std::string& path);
   /// Leaves either the old or the new content under `path`, whatever happens.
-  void Replace(const std::string& path, ByteView content);
+  void Replace(const std::string& path, std::string_view content);
 
   /// Where the next content of `path` is prepared.
   static std::string StagingPath(const std::string& path) { return path + ".staged"; }
