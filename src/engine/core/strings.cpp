@@ -1,6 +1,6 @@
 #include "engine/core/strings.h"
 
-#include <charconv>
+#include "engine/core/number_parsing.h"
 
 namespace yx {
 
@@ -23,13 +23,6 @@ std::vector<std::string> Split(std::string_view text, char separator) {
   return pieces;
 }
 
-std::optional<int> TryParseInt(std::string_view text) {
-  text = Trim(text);
-  if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
-  int number = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return number;
-}
+std::optional<int> TryParseInt(std::string_view text) { return TryParseNumber<int>(text); }
 
 }  // namespace yx

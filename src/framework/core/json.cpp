@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "framework/core/json_mapper.h"
-#include "framework/core/text_parsing.h"
+#include "engine/core/number_parsing.h"
 
 namespace yx {
 namespace {

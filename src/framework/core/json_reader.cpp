@@ -7,7 +7,7 @@
 #include "engine/time/date_time.h"
 #include "framework/core/json_field_names.h"
 #include "framework/core/json_stream.h"
-#include "framework/core/text_parsing.h"
+#include "engine/core/number_parsing.h"
 
 namespace yx {
 namespace {

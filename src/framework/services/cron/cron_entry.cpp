@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "framework/core/text_parsing.h"
+#include "engine/core/strings.h"
 
 namespace yx {
 namespace {
@@ -13,7 +13,7 @@ struct Span {
 };
 
 int NumberIn(std::string_view text, std::string_view entry) {
-  const std::optional<int> number = TryParseNumber<int>(text);
+  const std::optional<int> number = TryParseInt(text);
   if (!number) throw CronError("Found unexpected character. entry=" + std::string(entry));
   return *number;
 }
@@ -26,7 +26,7 @@ Span SpanOfValue(std::string_view entry, bool stepped, Span field) {
 }
 
 Span SpanOfRange(std::string_view entry, Span field) {
-  const std::vector<std::string> ends = SplitAt(entry, '-');
+  const std::vector<std::string> ends = Split(entry, '-');
   const int first = NumberIn(ends[0], entry);
   if (first < field.first) throw CronError("Minimum value less than expected.");
   const int last = NumberIn(ends[1], entry);
@@ -53,7 +53,7 @@ void AddValues(std::string_view text, Span field, std::set<int>& values) {
 void CronEntryBase::Initialize(std::string_view expression, int minValue, int maxValue) {
   if (expression.empty()) throw CronError("Expression cannot be null or empty.");
   std::set<int> values;
-  for (const std::string& entry : SplitAt(expression, ',')) AddValues(Trimmed(entry), {minValue, maxValue}, values);
+  for (const std::string& entry : Split(expression, ',')) AddValues(Trim(entry), {minValue, maxValue}, values);
   values_.assign(values.begin(), values.end());
   expression_ = expression;
   min_value_ = minValue;

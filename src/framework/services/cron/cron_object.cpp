@@ -17,6 +17,16 @@ constexpr TimeSpan kLongestWait(0, 10, 0);
 
 enum class Halt { NotStarted, Ended, GivenUp };
 
+/// A random GUID, with the bits that say so.
+std::string NewGuid() {
+  Bytes bytes = SecureRandomBytes(16);
+  bytes[6] = (bytes[6] & 0x0F) | 0x40;
+  bytes[8] = (bytes[8] & 0x3F) | 0x80;
+  std::string text = ToHex(bytes);
+  for (const size_t dash : {8, 13, 18, 23}) text.insert(dash, "-");
+  return text;
+}
+
 std::optional<DateTime> NextTrigger(const CronObjectDataContext& context) {
   std::optional<DateTime> earliest;
   for (const CronSchedule& schedule : context.CronSchedules) {

@@ -1,6 +1,6 @@
 #include "framework/services/cron/cron_schedule.h"
 
-#include "framework/core/text_parsing.h"
+#include "engine/core/strings.h"
 #include "framework/services/cron/cron_builder.h"
 
 namespace yx {
@@ -16,7 +16,7 @@ CronSchedule::CronSchedule(std::string_view seconds, std::string_view minutes, s
     : _seconds(seconds), _minutes(minutes), _hours(hours), _days(days), _months(months), _daysOfWeek(daysOfWeek) {}
 
 CronSchedule CronSchedule::Parse(std::string_view cronExpression) {
-  const std::vector<std::string> fields = SplitAt(cronExpression, ' ');
+  const std::vector<std::string> fields = Split(cronExpression, ' ');
   if (fields.size() != 6) throw std::invalid_argument("cronExpression");
   return Parse(fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]);
 }

@@ -5,7 +5,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/platform.h"
 #include "framework/core/json_mapper.h"
-#include "framework/core/text_parsing.h"
+#include "engine/core/strings.h"
 
 namespace yx {
 namespace {
@@ -21,7 +21,7 @@ std::optional<std::string> ReadLanguageText(const std::string& path) {
 }
 
 std::vector<std::string> ReadLines(const std::string& path) {
-  std::vector<std::string> lines = SplitAt(ReadLanguageText(path).value_or(""), '\n');
+  std::vector<std::string> lines = Split(ReadLanguageText(path).value_or(""), '\n');
   if (lines.back().empty()) lines.pop_back();
   for (std::string& line : lines) {
     if (line.ends_with('\r')) line.pop_back();
@@ -34,7 +34,7 @@ void AddText(Table& table, const std::string& key, const std::string& value) {
 }
 
 void AddPieces(Table& table, const std::string& line, char separator, size_t key, size_t value) {
-  const std::vector<std::string> pieces = SplitAt(line, separator);
+  const std::vector<std::string> pieces = Split(line, separator);
   if (pieces.size() <= value) throw std::invalid_argument("A line of a language file has no value: " + line);
   AddText(table, pieces[key], pieces[value]);
 }

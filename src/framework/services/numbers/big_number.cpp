@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "engine/core/log.h"
-#include "framework/core/text_parsing.h"
+#include "engine/core/number_parsing.h"
 
 namespace yx {
 namespace {
@@ -39,9 +39,9 @@ bool IsNumeral(char c) { return (c >= '0' && c <= '9') || c == '.'; }
 BigNumber::BigNumber(double mantissa, int64_t exponent) : mantissa_(mantissa), exponent_(0) {
   if (mantissa == 0 || !std::isfinite(mantissa)) return;
   // Shifting the decimal digits is exact where dividing by a power of ten is not.
-  const std::vector<std::string> parts = SplitAt(fmt::format("{:.{}e}", mantissa, kExactDigits - 1), 'e');
+  const std::vector<std::string> parts = Split(fmt::format("{:.{}e}", mantissa, kExactDigits - 1), 'e');
   mantissa_ = *TryParseNumber<double>(parts[0]);
-  exponent_ = exponent + *TryParseNumber<int>(parts[1]);
+  exponent_ = exponent + *TryParseInt(parts[1]);
 }
 
 std::string BigNumber::ToWholeText() const {
@@ -60,7 +60,7 @@ std::string BigNumberExtension::ToHumanReadable(BigNumber num) {
 }
 
 BigNumber BigNumberExtension::ToBigNumber(std::string_view str) {
-  const std::string_view text = Trimmed(str);
+  const std::string_view text = Trim(str);
   std::string numerals, rest;
   for (const char c : text) (IsNumeral(c) ? numerals : rest) += c;
   if (const auto unit = std::ranges::find(Units(), rest); unit != Units().end()) {

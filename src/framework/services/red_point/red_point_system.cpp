@@ -2,7 +2,7 @@
 
 #include "engine/core/format.h"
 #include "engine/core/log.h"
-#include "framework/core/text_parsing.h"
+#include "engine/core/strings.h"
 
 namespace yx {
 namespace {
@@ -35,7 +35,7 @@ void RedPointSystem::InitRedPointTressNode() {
   Root = std::make_shared<RedPointNode>();
   Root->name = RedPointConst::main;
   for (const std::string& path : TrssList()) {
-    const std::vector<std::string> parts = SplitAt(path, '.');
+    const std::vector<std::string> parts = Split(path, '.');
     if (parts[0] != Root->name) {
       Log::Warning("InitRedPointTressNode Error:" + parts[0]);
       continue;
@@ -62,7 +62,7 @@ void RedPointSystem::ResetRedPointNodeNum() {
 }
 
 RedPointNode* RedPointSystem::Walk(const std::string& path, const std::string& complaint) {
-  const std::vector<std::string> parts = SplitAt(path, '.');
+  const std::vector<std::string> parts = Split(path, '.');
   RedPointNode* node = Root.get();
   for (size_t i = 1; node && i < parts.size(); ++i) {
     const auto child = node->childs.find(parts[i]);

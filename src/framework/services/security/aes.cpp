@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "engine/core/global.h"
-#include "framework/core/text_parsing.h"
+#include "engine/core/strings.h"
 #include "framework/services/security/rijndael.h"
 
 namespace yx {
@@ -114,12 +114,12 @@ std::string AES::Decrypt(std::string_view input, std::string_view password) {
 }
 
 std::string AES::Encrypt(std::string_view input, std::string_view key, std::string_view iv) {
-  if (Trimmed(input).empty()) return std::string(input);
+  if (IsBlank(input)) return std::string(input);
   return Base64::Encode(RunAes(Direction::Encrypt, AsBytes(input), key, CheckedIv(iv)));
 }
 
 std::string AES::Decrypt(std::string_view input, std::string_view key, std::string_view iv) {
-  if (Trimmed(input).empty()) return std::string(input);
+  if (IsBlank(input)) return std::string(input);
   return RunAes(Direction::Decrypt, Base64::Decode(input), key, CheckedIv(iv));
 }
 

@@ -1,7 +1,7 @@
 #include "framework/services/utilities/process_util.h"
 
 #include "engine/platform/child_process.h"
-#include "framework/core/text_parsing.h"
+#include "engine/core/strings.h"
 
 namespace yx {
 namespace {
@@ -10,7 +10,7 @@ void AppendWords(std::string_view line, std::vector<std::string>& words) {
   bool quoted = false;
   bool in_word = false;
   for (; !line.empty(); line.remove_prefix(1)) {
-    if (!quoted && Trimmed(line.substr(0, 1)).empty()) {
+    if (!quoted && IsBlank(line.substr(0, 1))) {
       in_word = false;
       continue;
     }
@@ -32,7 +32,7 @@ void ProcessUtil::RunProcess(const std::string& fileName, const std::string& arg
   std::vector<std::string> command{fileName};
   AppendWords(arguments, command);
   const std::string output = RunChildProcess(std::move(command), workingDirectory);
-  if (outputCallback && !Trimmed(output).empty()) outputCallback(output);
+  if (outputCallback && !IsBlank(output)) outputCallback(output);
 }
 
 }  // namespace yx

@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "engine/core/format.h"
-#include "framework/core/text_parsing.h"
+#include "engine/core/number_parsing.h"
 
 namespace yx {
 
@@ -13,7 +13,7 @@ std::string RectStringConverter::ConvertToString(const Rect& t) const {
 
 bool RectStringConverter::TryConvert(std::string_view self, Rect& result) const {
   result = {};
-  const auto parts = ConvertAll(SplitAt(self, ','), TryParseNumber<float>);
+  const auto parts = ConvertAll(Split(self, ','), TryParseNumber<float>);
   if (parts.size() < 4 || !parts[0] || !parts[1] || !parts[2] || !parts[3]) return false;
   result = {*parts[0], *parts[1], *parts[2], *parts[3]};
   return true;
@@ -25,7 +25,7 @@ bool StringStringConverter::TryConvert(std::string_view self, std::string& resul
 }
 
 bool BooleanStringConverter::TryConvert(std::string_view self, bool& result) const {
-  std::string word(Trimmed(self));
+  std::string word(Trim(self));
   for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   result = word == "true";
   return result || word == "false";

@@ -2,16 +2,11 @@
 
 #include <charconv>
 #include <optional>
-#include <string>
 #include <string_view>
-#include <vector>
+
+#include "engine/core/strings.h"
 
 namespace yx {
-
-/// Without the ASCII white space at both ends.
-std::string_view Trimmed(std::string_view text);
-/// Empty pieces are kept, so there is always at least one.
-std::vector<std::string> SplitAt(std::string_view text, char separator);
 
 /// The number that fills the whole text, if it fits its type.
 template <class Number>
@@ -24,7 +19,7 @@ std::optional<Number> ParseExactly(std::string_view text) {
 /// A number as people write it: white space around it and a plus sign are allowed, words such as "nan" are not.
 template <class Number>
 std::optional<Number> TryParseNumber(std::string_view text) {
-  text = Trimmed(text);
+  text = Trim(text);
   if (text.find_first_not_of("0123456789+-.eE") != std::string_view::npos) return std::nullopt;
   if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
   return ParseExactly<Number>(text);
