@@ -3,8 +3,8 @@
 
 #include <csignal>
 
-#include "engine/platform/preferences.h"
 #include "engine/platform/disk.h"
+#include "engine/platform/preferences.h"
 #include "framework/core/bytes.h"
 #include "framework/services/save/graph_stores.h"
 #include "framework/services/save/legacy_files.h"

@@ -56,7 +56,9 @@ TEST_F(RedPointTest, CountsReachEveryAncestorAtOnce) {
   points.ResetRedPointNodeNum();
   points.Initialize();
   std::string heard;
-  const RedPointSystem::OnNumChange note = [&](RedPointNode& node) { heard += node.name + std::to_string(node.num) + " "; };
+  const RedPointSystem::OnNumChange note = [&](RedPointNode& node) {
+    heard += node.name + std::to_string(node.num) + " ";
+  };
   for (const char* path : {"Main", "Main.shop", "Other", "Main.none"}) points.AddRedPointNodeCallBack(path, note);
   points.SetRedPointNodeNum("Main.character", 1);
   for (const char* path : {"Any.shop", "Main.shop", "Main", "shop", "Main.none"}) points.SetRedPointNodeNum(path, 2);

@@ -14,7 +14,8 @@ class DownloadTest : public EngineTest {
   DownloadTest() {
     Web::Route(kServer, server);
     server->Respond("GET", [](const WebRequest& request) {
-      return WebResponse{.status = request.url.ends_with("missing") ? 404 : 200, .body = request.url.substr(kServer.size())};
+      return WebResponse{.status = request.url.ends_with("missing") ? 404 : 200,
+                         .body = request.url.substr(kServer.size())};
     });
   }
 

@@ -51,7 +51,8 @@ TEST_F(LocalizationTest, WithoutLanguagesTheDefaultStays) {
 TEST_F(LocalizationTest, ReadsTheOtherFormatsAndRefusesMalformedFiles) {
   const Table expected{{"a", "1, 2"}, {"b", "二"}};
   EXPECT_EQ(LocalizationManager::LoadStringsFile(Write("s", "\"a\" = \"1, 2\";\n// note\n\n\"b\"=\"二\";")), expected);
-  EXPECT_EQ(LocalizationManager::LoadJsonFile(Write("j", R"({"items":[{"key":"a","value":"1, 2"},{"key":"b","value":"二"}]})")),
+  EXPECT_EQ(LocalizationManager::LoadJsonFile(
+                Write("j", R"({"items":[{"key":"a","value":"1, 2"},{"key":"b","value":"二"}]})")),
             expected);
   EXPECT_THROW(LocalizationManager::LoadCSVFile(Write("c", "a,1\na,2")), std::invalid_argument);
   EXPECT_THROW(LocalizationManager::LoadCSVFile(Write("c", "no comma")), std::invalid_argument);

@@ -10,9 +10,9 @@ namespace {
 
 TEST(BigNumber, GoesToItsUnitAndBack) {
   const std::pair<BigNumber, const char*> cases[] = {
-      {0, "0"}, {999, "999"}, {1000, "1K"}, {1500, "1.50K"}, {110'000, "110K"}, {{1, 12}, "1T"}, {2.5e15, "2.50aa"},
-      {{1, 90}, "1zz"}, {{1, 93}, "1Aa"}, {{2.5, 171}, "2.50AA"}, {{1, 249}, "1aaa"}, {{1, 483}, "1AAA"},
-      {{1, 561}, "1aaaa"}, {{9.99, 948}, "9.99ZZZZ"}};
+      {0, "0"},           {999, "999"},       {1000, "1K"},        {1500, "1.50K"},          {110'000, "110K"},
+      {{1, 12}, "1T"},    {2.5e15, "2.50aa"}, {{1, 90}, "1zz"},    {{1, 93}, "1Aa"},         {{2.5, 171}, "2.50AA"},
+      {{1, 249}, "1aaa"}, {{1, 483}, "1AAA"}, {{1, 561}, "1aaaa"}, {{9.99, 948}, "9.99ZZZZ"}};
   for (const auto& [number, text] : cases) {
     EXPECT_EQ(BigNumberExtension::ToHumanReadable(number), text);
     EXPECT_EQ(BigNumberExtension::ToBigNumber(text), number) << text;
@@ -24,13 +24,20 @@ TEST(BigNumber, HandlesWhatHasNoUnit) {
   EXPECT_EQ(BigNumberExtension::ToHumanReadable(0.0004), "0");
   EXPECT_EQ(BigNumberExtension::ToHumanReadable({1, 951}), "1" + std::string(951, '0'));
   EXPECT_EQ(BigNumberExtension::ToBigNumber(" -1e3 "), BigNumber(-1, 3));
-  for (const char* text : {"abc", "-5K", "5 K", ""}) EXPECT_EQ(BigNumberExtension::ToBigNumber(text), BigNumber()) << text;
+  for (const char* text : {"abc", "-5K", "5 K", ""})
+    EXPECT_EQ(BigNumberExtension::ToBigNumber(text), BigNumber()) << text;
   EXPECT_THROW(BigNumberExtension::ToBigNumber("K"), std::invalid_argument);
 }
 
 TEST(ByteUtil, MovesUpAUnitAboveItsHalf) {
-  const std::pair<int64_t, const char*> cases[] = {{0, "0.0Bytes"}, {512, "512.0Bytes"}, {513, "0.5KB"}, {600, "0.6KB"},
-      {1023, "1.0KB"}, {1 << 20, "1.0MB"}, {int64_t{1} << 62, "4,096.0PB"}, {-123'456, "-123,456.0Bytes"}};
+  const std::pair<int64_t, const char*> cases[] = {{0, "0.0Bytes"},
+                                                   {512, "512.0Bytes"},
+                                                   {513, "0.5KB"},
+                                                   {600, "0.6KB"},
+                                                   {1023, "1.0KB"},
+                                                   {1 << 20, "1.0MB"},
+                                                   {int64_t{1} << 62, "4,096.0PB"},
+                                                   {-123'456, "-123,456.0Bytes"}};
   for (const auto& [bytes, text] : cases) EXPECT_EQ(ByteUtil::ToHumanReadable(bytes), text);
 }
 

@@ -48,7 +48,8 @@ TEST_F(UtilitiesTest, ConvertersReportWhatTheyCannotRead) {
 TEST_F(UtilitiesTest, TheDebuggerAddsNothingToAnEntry) {
   Scope listening;
   std::vector<std::pair<LogLevel, std::string>> lines;
-  Log::OnLine().AddListener({&listening, [&](LogLevel level, std::string_view text) { lines.emplace_back(level, text); }});
+  Log::OnLine().AddListener(
+      {&listening, [&](LogLevel level, std::string_view text) { lines.emplace_back(level, text); }});
   Debugger::LogWarningFormat(&listening, "{0} of {1}", 1, "two");
   Debugger::Assert(false, "never shown");
   EXPECT_THAT(lines, testing::ElementsAre(testing::Pair(LogLevel::Warning, "1 of two")));

@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-
 namespace yx {
 
 /// The few file operations that saving is made of. Each throws std::system_error when it fails. They are virtual so

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "framework/core/json_mapper.h"
 #include "engine/core/number_parsing.h"
+#include "framework/core/json_mapper.h"
 
 namespace yx {
 namespace {

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/core/number_parsing.h"
 #include "engine/core/utf8.h"
 #include "engine/time/date_time.h"
 #include "framework/core/json_field_names.h"
 #include "framework/core/json_stream.h"
-#include "engine/core/number_parsing.h"
 
 namespace yx {
 namespace {

@@ -44,7 +44,8 @@ void AddValues(std::string_view text, Span field, std::set<int>& values) {
   if (interval <= 0) throw CronError("Interval out of bounds.");
 
   Span span = field;
-  if (entry != "*") span = entry.find('-') == entry.npos ? SpanOfValue(entry, stepped, field) : SpanOfRange(entry, field);
+  if (entry != "*")
+    span = entry.find('-') == entry.npos ? SpanOfValue(entry, stepped, field) : SpanOfRange(entry, field);
   for (int64_t value = span.first; value <= span.last; value += interval) values.insert(static_cast<int>(value));
 }
 

@@ -90,7 +90,8 @@ struct CronObject::State {
   std::condition_variable _waitHandle;
 };
 
-CronObject::CronObject(std::shared_ptr<CronObjectDataContext> cronObjectDataContext) : state_(std::make_shared<State>()) {
+CronObject::CronObject(std::shared_ptr<CronObjectDataContext> cronObjectDataContext)
+    : state_(std::make_shared<State>()) {
   if (!cronObjectDataContext) throw std::invalid_argument("cronObjectDataContext");
   if (!cronObjectDataContext->Object.has_value()) throw std::invalid_argument("cronObjectDataContext.Object");
   if (cronObjectDataContext->CronSchedules.empty()) throw std::invalid_argument("cronObjectDataContext.CronSchedules");

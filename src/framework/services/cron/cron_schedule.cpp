@@ -23,8 +23,9 @@ CronSchedule CronSchedule::Parse(std::string_view cronExpression) {
 
 CronSchedule CronSchedule::Parse(std::string_view seconds, std::string_view minutes, std::string_view hours,
                                  std::string_view days, std::string_view months, std::string_view daysOfWeek) {
-  const std::pair<std::string_view, const char*> fields[] = {{seconds, "seconds"}, {minutes, "minutes"}, {hours, "hours"},
-      {days, "days"}, {months, "months"}, {daysOfWeek, "daysOfWeek"}};
+  const std::pair<std::string_view, const char*> fields[] = {{seconds, "seconds"}, {minutes, "minutes"},
+                                                             {hours, "hours"},     {days, "days"},
+                                                             {months, "months"},   {daysOfWeek, "daysOfWeek"}};
   for (const auto& [text, name] : fields) {
     if (text.empty()) throw std::invalid_argument(name);
   }
@@ -70,7 +71,7 @@ std::vector<DateTime> CronSchedule::GetAll(DateTime start, DateTime end) const {
 
 std::string CronSchedule::ToString() const {
   const CronExpression fields{_seconds.Expression(), _minutes.Expression(), _hours.Expression(),
-                              _days.Expression(), _months.Expression(), _daysOfWeek.Expression()};
+                              _days.Expression(),    _months.Expression(),  _daysOfWeek.Expression()};
   return fields.ToString();
 }
 

@@ -53,9 +53,8 @@ struct JsonTypeRegister {
     });
   }
   static void Read(JsonReader& reader, auto& value) {
-    json_detail::VisitMembers(value, [&](std::string_view names, auto&... members) {
-      json_detail::RecordReader{reader, names}(members...);
-    });
+    json_detail::VisitMembers(
+        value, [&](std::string_view names, auto&... members) { json_detail::RecordReader{reader, names}(members...); });
   }
 };
 
@@ -66,7 +65,9 @@ struct JsonConverter<T> : JsonTypeRegister {};
 /// A type is written as its full name. A name that the registry does not know reads as null.
 template <>
 struct JsonConverter<const TypeInfo*> {
-  static void Write(JsonWriter& writer, const TypeInfo* type) { type ? writer.Write(type->fullName) : writer.WriteNull(); }
+  static void Write(JsonWriter& writer, const TypeInfo* type) {
+    type ? writer.Write(type->fullName) : writer.WriteNull();
+  }
   static void Read(JsonReader& reader, const TypeInfo*& type) {
     type = reader.SkipNull() ? nullptr : TypeRegistry::Find(reader.ReadString());
   }

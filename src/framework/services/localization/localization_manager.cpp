@@ -2,10 +2,10 @@
 
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/platform/files.h"
 #include "engine/platform/platform.h"
 #include "framework/core/json_mapper.h"
-#include "engine/core/strings.h"
 
 namespace yx {
 namespace {
@@ -67,7 +67,8 @@ std::string LocalizationManager::GetLocalizationValue(const std::string& key) co
 }
 
 Table LocalizationManager::LoadTableOf(SystemLanguage language) {
-  return LoadCSVFile(Platform::Current().ContentFolder() / Format("Tarn/Localization/Resources/{0}.csv", EnumName(language)));
+  return LoadCSVFile(Platform::Current().ContentFolder() /
+                     Format("Tarn/Localization/Resources/{0}.csv", EnumName(language)));
 }
 
 Table LocalizationManager::LoadJsonFile(const std::string& filePath) {

@@ -4,8 +4,21 @@
 
 namespace yx {
 
-enum class SystemLanguage { ChineseSimplified, ChineseTraditional, English, French, German, Japanese, Korean, Portuguese, Russian, Spanish, Unknown };
-ENUM_NAMES(SystemLanguage, ChineseSimplified, ChineseTraditional, English, French, German, Japanese, Korean, Portuguese, Russian, Spanish, Unknown)
+enum class SystemLanguage {
+  ChineseSimplified,
+  ChineseTraditional,
+  English,
+  French,
+  German,
+  Japanese,
+  Korean,
+  Portuguese,
+  Russian,
+  Spanish,
+  Unknown
+};
+ENUM_NAMES(SystemLanguage, ChineseSimplified, ChineseTraditional, English, French, German, Japanese, Korean, Portuguese,
+           Russian, Spanish, Unknown)
 
 /// The language of the device's locale.
 SystemLanguage DeviceLanguage();

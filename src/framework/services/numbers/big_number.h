@@ -22,8 +22,8 @@ class BigNumber {
   int64_t exponent_;
 };
 
-/// Big numbers as short texts. The units rise by thousands: K, M, B, T, then aa to zz, Aa to Zz, AA to ZZ, aaa and so on
-/// up to ZZZZ.
+/// Big numbers as short texts. The units rise by thousands: K, M, B, T, then aa to zz, Aa to Zz, AA to ZZ, aaa and so
+/// on up to ZZZZ.
 class BigNumberExtension {
  public:
   /// "1.23K", "45M", "7aa"; a number without a unit is written out.

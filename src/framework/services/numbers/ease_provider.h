@@ -3,7 +3,39 @@
 // The engine's tweens have curves of their own, whose back curves are shaped differently.
 namespace yx::easing {
 
-enum class Ease { Linear, InBack, InBounce, InCirc, InCubic, InElastic, InExpo, InQuad, InQuart, InQuint, InSine, OutBack, OutBounce, OutCirc, OutCubic, OutElastic, OutExpo, OutQuad, OutQuart, OutQuint, OutSine, InOutBack, InOutBounce, InOutCirc, InOutCubic, InOutElastic, InOutExpo, InOutQuad, InOutQuart, InOutQuint, InOutSine };
+enum class Ease {
+  Linear,
+  InBack,
+  InBounce,
+  InCirc,
+  InCubic,
+  InElastic,
+  InExpo,
+  InQuad,
+  InQuart,
+  InQuint,
+  InSine,
+  OutBack,
+  OutBounce,
+  OutCirc,
+  OutCubic,
+  OutElastic,
+  OutExpo,
+  OutQuad,
+  OutQuart,
+  OutQuint,
+  OutSine,
+  InOutBack,
+  InOutBounce,
+  InOutCirc,
+  InOutCubic,
+  InOutElastic,
+  InOutExpo,
+  InOutQuad,
+  InOutQuart,
+  InOutQuint,
+  InOutSine
+};
 
 /// From the time, 0 at the start and 1 at the end, to the progress. Times outside that range are not clamped.
 using EaseFunc = float (*)(float t);

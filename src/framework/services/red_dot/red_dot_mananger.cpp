@@ -54,7 +54,8 @@ void RedDotMananger::MarkDirtyNode(const TreeNode& node) {
 }
 
 void RedDotMananger::Update() {
-  for (const TreeNode& node : std::exchange(_dirtyNodes, {})) Guarded("a badge's listener", [&] { node->ChangeValue(); });
+  for (const TreeNode& node : std::exchange(_dirtyNodes, {}))
+    Guarded("a badge's listener", [&] { node->ChangeValue(); });
 }
 
 }  // namespace yx

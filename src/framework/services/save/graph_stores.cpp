@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
+#include "engine/platform/disk.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/preferences.h"
-#include "engine/platform/disk.h"
 #include "framework/core/bytes.h"
 #include "framework/services/files/logged_attempt.h"
 

@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "engine/core/log.h"
-#include "engine/platform/platform.h"
 #include "engine/platform/disk.h"
+#include "engine/platform/platform.h"
 #include "framework/services/files/logged_attempt.h"
 #include "framework/services/save/save_setting.h"
 #include "framework/services/security/aes.h"

@@ -23,9 +23,15 @@ class Debugger {
   static void LogFormat(std::string_view format, const auto&... args) { Log(Format(format, args...)); }
   static void LogWarningFormat(std::string_view format, const auto&... args) { LogWarning(Format(format, args...)); }
   static void LogErrorFormat(std::string_view format, const auto&... args) { LogError(Format(format, args...)); }
-  static void LogFormat(const Object* context, std::string_view format, const auto&... args) { LogFormat(format, args...); }
-  static void LogWarningFormat(const Object* context, std::string_view format, const auto&... args) { LogWarningFormat(format, args...); }
-  static void LogErrorFormat(const Object* context, std::string_view format, const auto&... args) { LogErrorFormat(format, args...); }
+  static void LogFormat(const Object* context, std::string_view format, const auto&... args) {
+    LogFormat(format, args...);
+  }
+  static void LogWarningFormat(const Object* context, std::string_view format, const auto&... args) {
+    LogWarningFormat(format, args...);
+  }
+  static void LogErrorFormat(const Object* context, std::string_view format, const auto&... args) {
+    LogErrorFormat(format, args...);
+  }
 
   // These address a development editor and its console. The game always runs without one, as on a player's device.
   static void Break() {}

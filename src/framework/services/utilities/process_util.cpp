@@ -1,7 +1,7 @@
 #include "framework/services/utilities/process_util.h"
 
-#include "engine/platform/child_process.h"
 #include "engine/core/strings.h"
+#include "engine/platform/child_process.h"
 
 namespace yx {
 namespace {
