@@ -40,7 +40,7 @@ constexpr std::string_view kNotice =
     "另备薄礼一份：在设置中输入兑换码 YUNXIU，即可领取。";
 constexpr std::string_view kWelcomeCode = "YUNXIU";
 constexpr std::string_view kWelcomeName = "开山贺礼";
-constexpr std::string_view kWelcomeReward = "1,1000";
+constexpr std::string_view kWelcomeReward = "10001,1000|10002,100";  // Spirit stones and spirit points.
 
 }  // namespace
 

@@ -98,7 +98,7 @@ class CloudService {
   static Task<ApplyRedeemCodeResp> ApplyRedeemCode(int userId, std::string code, GameChannel channel);
   static std::optional<std::vector<RewardsInfo>> ParseRedeemRewards(const ApplyRedeemCodeResp& resp);
   /// The 16 characters, from the settings, that sign and encipher the redeem exchange.
-  static const std::string& RedeemCodeSecret();
+  static const std::string& _REDEEM_CODE_SECRET();
 
   // Cloud saves (cloud_service_saves.cpp). The info functions answer `FileNotExist` when there is no save.
   static Task<ResponseBase> UploadGameSave(int uid, std::vector<GameSaveInfo> data, int progress);

@@ -18,7 +18,7 @@ struct RedeemCodeSetting {
 };
 
 std::string Signature(const std::string& text) {
-  return SHA::GetSHA1Hash(text + CloudService::RedeemCodeSecret(), true);
+  return SHA::GetSHA1Hash(text + CloudService::_REDEEM_CODE_SECRET(), true);
 }
 
 /// Throws when the text is neither plain JSON nor an enciphered reply.
@@ -28,7 +28,7 @@ ApplyRedeemCodeResp ReadRedeemReply(const std::string& text) {
   if (const auto plain = JsonMapper::TryToObject<ResponseBase>(text)) {
     return plain->IsSuccess() ? rejected : FailedReply<ApplyRedeemCodeResp>(plain->errorCode, plain->errorMessage);
   }
-  const std::string& secret = CloudService::RedeemCodeSecret();
+  const std::string& secret = CloudService::_REDEEM_CODE_SECRET();
   auto reply = JsonMapper::ToObject<ApplyRedeemCodeResp>(AES::Decrypt(text, secret, secret));
   const bool is_signed = reply.sig == Signature(std::to_string(reply.id) + reply.rewards + reply.timestamp);
   return reply.IsSuccess() && !is_signed ? rejected : reply;
@@ -36,7 +36,7 @@ ApplyRedeemCodeResp ReadRedeemReply(const std::string& text) {
 
 }  // namespace
 
-const std::string& CloudService::RedeemCodeSecret() {
+const std::string& CloudService::_REDEEM_CODE_SECRET() {
   return LoadSetting<RedeemCodeSetting>("RedeemCodeSetting").secret;
 }
 
@@ -44,7 +44,7 @@ Task<ApplyRedeemCodeResp> CloudService::ApplyRedeemCode(int userId, std::string 
   try {
     ApplyRedeemCodeReq request{userId, code, channel, std::to_string(DateTime::UtcNow().ToUnixSeconds())};
     request.sig = Signature(std::to_string(userId) + code + EnumName(channel) + request.timestamp);
-    const std::string sealed = AES::Encrypt(JsonMapper::ToJson(request), RedeemCodeSecret(), RedeemCodeSecret());
+    const std::string sealed = AES::Encrypt(JsonMapper::ToJson(request), _REDEEM_CODE_SECRET(), _REDEEM_CODE_SECRET());
     co_return ReadRedeemReply(co_await Tarn::Service::TapTapService::CallFunc("ApplyRedeemCode", sealed));
   } catch (const std::exception& error) {
     co_return FailedReply<ApplyRedeemCodeResp>(ErrorCode::ClientException, error.what());

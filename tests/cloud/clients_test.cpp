@@ -1,0 +1,116 @@
+#include "cloud/client/new_client.h"
+#include "cloud/client/old_client.h"
+#include "cloud/client/service_setting.h"
+#include "cloud/protocol/account_records.h"
+#include "framework/services/clock/time_util.h"
+#include "framework/services/security/digests.h"
+#include "game/model/static_helper.h"
+#include "support/cloud_test.h"
+
+namespace yx {
+namespace {
+
+using OldClient = Tarn::OldService::TapTapService;
+using NewClient = Tarn::Service::TapTapService;
+using OldCode = Tarn::OldService::ErrorCode;
+using Tarn::Service::ErrorCode;
+using ClientsTest = CloudTest;
+
+TEST_F(ClientsTest, RequestsHaveTheFormThatTheBackendExpects) {
+  TapTapServiceSetting::Require() = {"id", "key", "http://live", "test-id", "test-key", "http://test", false};
+  cloud->Answer("", R"({"count":4,"iso":"2024-05-01T08:00:00.500Z"})");
+  const auto last = [this] { return cloud->Requests().back(); };
+  const auto expect_signed = [&](const char* key, size_t digits) {
+    const std::string sign = last().headers.at(1).second, time = sign.substr(33);
+    EXPECT_EQ(sign, MD5::GetHash(time + key) + "," + time);
+    EXPECT_EQ(time.substr(0, time.find('.')).size(), digits);
+  };
+  NewClient::EnableProductionEnv(false);
+
+  Await(OldClient::Call("F", R"({"a":1})"));
+  EXPECT_EQ(last().url, "http://live/1.1/functions/F");
+  EXPECT_EQ(last().body, R"({"jsonString":"{\"a\":1}"})");
+  EXPECT_EQ(last().headers, (WebHeaders{{"X-LC-Id", "id"}, {"X-LC-Prod", "0"}, {"Content-Type", "application/json"}}));
+  EXPECT_EQ(Await(OldClient::GetServerDateTime()).ToUnixSeconds(), 1714550400);
+  EXPECT_EQ(last().headers.size(), 2u);
+  expect_signed("key", 10);
+
+  EXPECT_EQ(Await(NewClient::GetServerUnixTime()), std::pair(true, 1714550400.5));
+  expect_signed("test-key", 13);
+  Await(NewClient::QueryObject("C", "", " ", "", 0));
+  EXPECT_EQ(last().url, "http://test/1.1/classes/C?limit=1000&skip=0");
+  EXPECT_EQ(Await(NewClient::QueryObjectCount("C", R"({"a":"&"})")), 4);
+  EXPECT_EQ(last().url, "http://test/1.1/classes/C?limit=0&count=1&where=%7B%22a%22%3A%22%26%22%7D");
+}
+
+TEST_F(ClientsTest, EveryFailedFunctionCallBecomesACode) {
+  const auto expect_codes = [this] {
+    const auto older = Await(OldClient::Call("F", "{}"));
+    EXPECT_EQ(older->errorInfo->errorCode, OldCode::Fail);
+    EXPECT_FALSE(StaticHelper::CheckLeanCloudReturn(older));
+    const auto newer = Await(NewClient::CallFunc<CreateUserResp>("F", "{}"));
+    EXPECT_EQ(newer.errorCode, ErrorCode::ClientException);
+    EXPECT_NE(newer.errorMessage, "");
+    EXPECT_EQ(JsonMapper::ToObject<ResponseBase>(Await(NewClient::CallFunc("F", "{}"))).errorCode, ErrorCode::ClientException);
+    EXPECT_EQ(Await(OldClient::CallFunc<Tarn::OldService::Protocol::ResponseBase>("F", "{}"))->errorCode,
+              Tarn::OldService::Protocol::ResponseCode::ServerException);
+  };
+  for (const Failure failure : kFailures) {
+    cloud->Fail("", failure);
+    expect_codes();
+    EXPECT_ANY_THROW(Await(OldClient::GetServerDateTime()));
+    EXPECT_ANY_THROW(Await(NewClient::GetServerUnixTime()));
+  }
+  for (const char* body : {"{}", "[]", R"({"result":null})", R"({"result":""})", R"({"result":"null"})"}) {
+    SCOPED_TRACE(body);
+    cloud->Answer("", body);
+    expect_codes();
+  }
+  cloud->AnswerFunction("F", R"({"result":"{}"})");
+  EXPECT_EQ(Await(OldClient::Call("F", "{}"))->errorInfo->errorCode, OldCode::Fail);
+  cloud->AnswerOlderFunction("F", "", 2003);
+  EXPECT_EQ(Await(OldClient::Call("F", "{}"))->errorInfo->errorCode, OldCode::RedeemCodeNotExist);
+}
+
+TEST_F(ClientsTest, AnUnreadableDateIsAnswered) {
+  cloud->Answer("/date", R"({"iso":"soon"})");
+  EXPECT_FALSE(Await(NewClient::GetServerUnixTime()).first);
+  TimeUtil::SetServerTime(5000);
+  EXPECT_EQ(Await(OldClient::GetServerDateTime()).ToUnixSeconds(), 5000);
+}
+
+TEST_F(ClientsTest, NothingIsSentWithoutSettings) {
+  TapTapServiceSetting::Require() = {};
+  EXPECT_FALSE(Await(OldClient::Call("F", "{}")));
+  EXPECT_EQ(Await(OldClient::GetServerDateTime()), DateTime());
+  EXPECT_EQ(Await(NewClient::CallFunc<ResponseBase>("F", "{}")).errorCode, ErrorCode::ClientException);
+  EXPECT_ANY_THROW(Await(NewClient::GetServerUnixTime()));
+  EXPECT_TRUE(cloud->Requests().empty());
+}
+
+TEST_F(ClientsTest, VersionCodesHaveThreeNumericParts) {
+  for (const auto& [text, code] : {std::pair{"1.10.0", 11000}, {" 1.+2.3 ", 10203}, {"1.0.100", 10100}, {"2.0", 0}, {"", 0}}) {
+    EXPECT_EQ(StaticHelper::ParseVersionCodeFromText(text), code) << text;
+  }
+  EXPECT_THROW(StaticHelper::ParseVersionCodeFromText("1..3"), std::invalid_argument);
+}
+
+TEST_F(ClientsTest, CallsThroughTheKitAnswerByCodeAndReleaseTheBlock) {
+  for (const auto& [code, answer] : {std::pair{1000, "{}"}, {2005, ""}, {2002, "服务器错误信息：scripted"}}) {
+    cloud->AnswerOlderFunction("F", "{}", code);
+    Task<std::string> call = StaticHelper::CallLeanCloudFunc("F", "{}");
+    EXPECT_TRUE(StaticHelper::isBlock);
+    EXPECT_EQ(Await(std::move(call)), answer);
+  }
+  cloud->Fail("F");
+  EXPECT_FALSE(Await(StaticHelper::CallLeanCloudFuncFull("F", "{}")));
+  EXPECT_FALSE(StaticHelper::isBlock);
+
+  cloud->Answer("classes/Function?", R"({"results":[{"id":3,"isEnabled":true}]})");
+  EXPECT_TRUE(Await(StaticHelper::CanUnlockFunction(3)));
+  cloud->Answer("classes/Function?", R"({"results":[{"id":3}]})");
+  EXPECT_FALSE(Await(StaticHelper::CanUnlockFunction(3)));
+}
+
+}  // namespace
+}  // namespace yx

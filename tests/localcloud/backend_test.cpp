@@ -1,0 +1,143 @@
+#include "localcloud/backend.h"
+
+#include "cloud/client/old_client.h"
+#include "cloud/client/service_setting.h"
+#include "cloud/protocol/web_game_records.h"
+#include "cloud/service/cloud_service.h"
+#include "engine/web/url.h"
+#include "framework/services/save/game_save.h"
+#include "kits/object_client/object_client.h"
+#include "support/cloud_server.h"
+#include "support/cloud_test.h"
+
+namespace yx {
+namespace {
+
+using OldClient = Tarn::OldService::TapTapService;
+using Tarn::Service::ErrorCode;
+using testing::HasSubstr;
+
+class BackendTest : public CloudTest {
+ protected:
+  ResponseInfo Call(const char* function, std::string json = "{}") { return *Await(OldClient::Call(function, json)); }
+  std::string UidOf(const std::string& device) {
+    const std::string request = JsonMapper::ToJson(web::SimpleUserProtoRequest{device});
+    return JsonMapper::ToObject<web::SimpleUserProtoResponse>(Call("CreateOrGetSimpleUserInfo", request).result).uid;
+  }
+  int StatusOf(std::string method, std::string target, std::string body = "") {
+    return cloud->GetBackend().Handle({method, "", target, {{"x-lc-id", TapTapServiceSetting::Require().AppId}}, body}).status;
+  }
+
+  /// What start-up needs of any backend, in the process or over HTTP.
+  void ExpectAccountsAndSavesToWork() {
+    const std::string device = "设备 & 'one' + \"two\" 0123456789";
+    const int uid = std::stoi(UidOf(device));
+    EXPECT_GT(uid, 0);
+    EXPECT_EQ(UidOf(device), std::to_string(uid));
+    EXPECT_NE(UidOf("' OR 1=1 --"), std::to_string(uid));
+    EXPECT_EQ(Await(ObjectClient::FindFirst("SimpleUser", "deviceId", device)).value().GetInt("userId"), uid);
+    EXPECT_TRUE(Await(OldClient::QueryObject("FunctionTwo", R"({"id":1})"))->Get("results").IsArray());
+
+    const Bytes bytes = {0, 255, 10, 0, 13};
+    EXPECT_TRUE(Await(CloudService::UploadGameSaveV2(uid, bytes, 7)).IsSuccess());
+    EXPECT_EQ(Await(CloudService::GetGameSaveInfo(uid)).errorCode, ErrorCode::FileNotExist);
+    for (const int stones : {1, 2}) {
+      EXPECT_TRUE(Await(CloudService::UploadGameSave(uid, {{"a", Json::Object({{"n", stones}})}}, 0)).IsSuccess());
+    }
+    EXPECT_EQ(Await(CloudService::DownloadGameSave(Await(CloudService::GetGameSaveInfo(uid)))).files.value().at("a"), R"({"n":2})");
+    const GetGameSaveInfoResp info = Await(CloudService::GetGameSaveInfoV2(uid));
+    EXPECT_EQ(info.progress, 7);
+    EXPECT_EQ(Await(CloudService::DownloadGameSaveV2(info)).bytes, bytes);
+  }
+};
+
+TEST_F(BackendTest, KeepsAccountsAndBothSaveFormatsInTheProcess) { ExpectAccountsAndSavesToWork(); }
+
+TEST_F(BackendTest, KeepsAccountsAndBothSaveFormatsOverHttp) {
+  const CloudServer server(DataFolder() / "server");
+  platform.transport = VirtualPlatform(DataFolder()).transport;
+  TapTapServiceSetting::Require().URL = server.Url();
+  InstallCloud();
+  ExpectAccountsAndSavesToWork();
+  EXPECT_GT(Await(OldClient::GetServerDateTime()).Year(), 2024);
+  EXPECT_THAT(cloud->Requests(), testing::IsEmpty());
+}
+
+TEST_F(BackendTest, ALostOrDamagedStoreLocksNobodyOut) {
+  const int visitor = Await(CloudService::CreateUser(AuthSource::Visitor, "", "")).userId;
+  EXPECT_EQ(Await(CloudService::CreateUser(AuthSource::Visitor, "", "")).userId, visitor);
+  const std::string uid = UidOf(platform.deviceId);
+  Quit();
+  platform.transport = cloud = nullptr;
+  ASSERT_TRUE(WriteFileAtomically(DataFolder() / localcloud::Backend::kFileName, std::string(5000, 'x')));
+  Relaunch();
+  Connect();
+
+  EXPECT_NE(Await(CloudService::CreateUser(AuthSource::Visitor, "a stranger", "")).userId, visitor);
+  const QueryUserResp account = Await(CloudService::QueryUser({.userId = visitor}));
+  EXPECT_TRUE(account.IsSuccess());
+  EXPECT_GT(account.createAtUnixTime, 0);
+  EXPECT_EQ(UidOf(platform.deviceId), uid);
+}
+
+TEST_F(BackendTest, AnAccountIdDoesNotRevealItsDevice) {
+  const int visitor = Await(CloudService::CreateUser(AuthSource::Visitor, "", "")).userId;
+  EXPECT_EQ(Await(CloudService::QueryUser({.userId = visitor})).authId, "");
+}
+
+TEST_F(BackendTest, StartUpGetsSettingsThatLetItPass) {
+  const VersionUpdate update = Await(CloudService::CheckVersionUpdate());
+  EXPECT_TRUE(update.info && !update.hasUpdate);
+  EXPECT_TRUE(Await(CloudService::CanUnlockFunction(GameFunction::RedeemCode)));
+  const auto settings = JsonMapper::ToObject<web::GameSettingData>(Call("GetGameSetting").result);
+  EXPECT_EQ(settings.rankStartTime.ToUnixSeconds(), DateTime::Now().Date().ToUnixSeconds());
+  EXPECT_GT(settings.rankLastDay, 0);
+}
+
+TEST_F(BackendTest, TheCodeInTheNoticeWorksOncePerPlayer) {
+  EXPECT_THAT(Call("GetNoticeInfo").result, HasSubstr("YUNXIU"));
+  const auto redeem = [this](int user, const char* code) {
+    return Call("UseRedeemCode", JsonMapper::ToJson(web::RedeemCodeUseRequest{user, code})).result;
+  };
+  EXPECT_THAT(redeem(1, "YUNXIU"), HasSubstr("reward"));
+  EXPECT_THAT(redeem(1, "yunxiu"), HasSubstr("服务器错误信息"));
+  EXPECT_THAT(redeem(2, "' OR ''='"), HasSubstr("服务器错误信息"));
+  EXPECT_THAT(redeem(2, "YUNXIU"), HasSubstr("reward"));
+}
+
+TEST_F(BackendTest, ChecksTheApplicationAndItsSignature) {
+  localcloud::Backend& backend = cloud->GetBackend();
+  const std::string id = TapTapServiceSetting::Require().AppId;
+  const auto status = [&](std::multimap<std::string, std::string> headers) {
+    return backend.Handle({"GET", "", "/1.1/date", headers}).status;
+  };
+  EXPECT_EQ(status({{"X-LC-Id", id}, {"X-LC-Sign", OldClient::GetSign()}}), 200);
+  EXPECT_EQ(status({}), 401);
+  EXPECT_EQ(status({{"X-LC-Id", "other"}}), 401);
+  EXPECT_EQ(status({{"X-LC-Id", id}, {"X-LC-Sign", OldClient::GetSign() + "1"}}), 401);
+}
+
+TEST_F(BackendTest, BadInputGetsAnErrorReply) {
+  EXPECT_EQ(StatusOf("POST", "/1.1/functions/Nothing", "{}"), 404);
+  EXPECT_EQ(StatusOf("GET", "/files/../../etc/passwd"), 404);
+  EXPECT_EQ(StatusOf("GET", "/1.1/classes/SimpleUser"), 400);
+  EXPECT_EQ(StatusOf("GET", "/1.1/classes/SimpleUser?where=%7B%"), 400);
+  EXPECT_EQ(StatusOf("GET", "/1.1/classes/SimpleUser?where=" + EscapeUrl(R"({"idArchive":""})")), 400);
+  for (const char* request : {"", "[]", "{", "{}", R"({"uniqueIdInfo":7})"}) {
+    EXPECT_EQ(Call("CreateOrGetSimpleUserInfo", request).errorInfo->errorCode, Tarn::OldService::ErrorCode::Fail) << request;
+  }
+
+  UidOf("device");
+  CloudObject user = Await(ObjectClient::FindFirst("SimpleUser", "deviceId", std::string("device"))).value();
+  user.Set("userId", int64_t{1});
+  EXPECT_THROW(Await(ObjectClient::Save(user)), std::runtime_error);
+}
+
+TEST_F(BackendTest, AnUploadThatIsRefusedLeavesTheOldSave) {
+  Await(CloudService::UploadGameSaveV2(5, {1, 2, 3}, 1));
+  EXPECT_FALSE(Await(CloudService::UploadGameSaveV2(5, {4}, -1)).IsSuccess());
+  EXPECT_EQ(Await(CloudService::DownloadGameSaveV2(Await(CloudService::GetGameSaveInfoV2(5)))).bytes, (Bytes{1, 2, 3}));
+}
+
+}  // namespace
+}  // namespace yx
