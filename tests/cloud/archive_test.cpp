@@ -21,8 +21,10 @@ class ArchiveTest : public CloudTest {
 
   void BecomeDevice(const std::string& id, const std::string& save) {
     platform.deviceId = id;
-    UserDataManager::Instance().gameSettingUserData = std::make_shared<GameSettingUserData>(GameSettingUserData{.DeviceID = id});
-    Await(Tarn::OldService::TapTapService::Call("CreateOrGetSimpleUserInfo", Json::Object({{"uniqueIdInfo", id}}).ToString()));
+    UserDataManager::Instance().gameSettingUserData =
+        std::make_shared<GameSettingUserData>(GameSettingUserData{.DeviceID = id});
+    Await(Tarn::OldService::TapTapService::Call("CreateOrGetSimpleUserInfo",
+                                                Json::Object({{"uniqueIdInfo", id}}).ToString()));
     fs::create_directories(Folder());
     WriteFileAtomically(Folder() / "save", save);
     ArchiveHelper::idArchive.clear();
@@ -31,7 +33,9 @@ class ArchiveTest : public CloudTest {
     Await(ArchiveHelper::SaveFileToServer(count));
     return ArchiveHelper::idArchive;
   }
-  bool CloudHasFile(const std::string& id) { return cloud->GetBackend().Handle({"GET", "", "/files/" + id}).status == 200; }
+  bool CloudHasFile(const std::string& id) {
+    return cloud->GetBackend().Handle({"GET", "", "/files/" + id}).status == 200;
+  }
 
   /// Gives what each run of the finish callback heard.
   std::vector<bool> TakeOver(const std::string& code) {
@@ -111,7 +115,8 @@ TEST_F(ArchiveTest, AFailedTakeOverKeepsTheSaveAndFinishesOnce) {
     }
   }
   const std::string absolute = (DataFolder() / "escaped").string();
-  for (const std::string& zip : {ZipWithEntry("../escaped"), ZipWithEntry("a/..\\..\\escaped"), ZipWithEntry(absolute), std::string()}) {
+  for (const std::string& zip :
+       {ZipWithEntry("../escaped"), ZipWithEntry("a/..\\..\\escaped"), ZipWithEntry(absolute), std::string()}) {
     cloud->Answer("/files/", zip);
     expect_kept();
     EXPECT_FALSE(fs::exists(absolute));

@@ -51,7 +51,8 @@ TEST_F(ClientsTest, EveryFailedFunctionCallBecomesACode) {
     const auto newer = Await(NewClient::CallFunc<CreateUserResp>("F", "{}"));
     EXPECT_EQ(newer.errorCode, ErrorCode::ClientException);
     EXPECT_NE(newer.errorMessage, "");
-    EXPECT_EQ(JsonMapper::ToObject<ResponseBase>(Await(NewClient::CallFunc("F", "{}"))).errorCode, ErrorCode::ClientException);
+    EXPECT_EQ(JsonMapper::ToObject<ResponseBase>(Await(NewClient::CallFunc("F", "{}"))).errorCode,
+              ErrorCode::ClientException);
     EXPECT_EQ(Await(OldClient::CallFunc<Tarn::OldService::Protocol::ResponseBase>("F", "{}"))->errorCode,
               Tarn::OldService::Protocol::ResponseCode::ServerException);
   };
@@ -89,7 +90,8 @@ TEST_F(ClientsTest, NothingIsSentWithoutSettings) {
 }
 
 TEST_F(ClientsTest, VersionCodesHaveThreeNumericParts) {
-  for (const auto& [text, code] : {std::pair{"1.10.0", 11000}, {" 1.+2.3 ", 10203}, {"1.0.100", 10100}, {"2.0", 0}, {"", 0}}) {
+  for (const auto& [text, code] :
+       {std::pair{"1.10.0", 11000}, {" 1.+2.3 ", 10203}, {"1.0.100", 10100}, {"2.0", 0}, {"", 0}}) {
     EXPECT_EQ(StaticHelper::ParseVersionCodeFromText(text), code) << text;
   }
   EXPECT_THROW(StaticHelper::ParseVersionCodeFromText("1..3"), std::invalid_argument);

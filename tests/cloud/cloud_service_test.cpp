@@ -52,8 +52,10 @@ TEST_F(CloudServiceTest, TheUpdateCheckComparesVersions) {
 TEST_F(CloudServiceTest, BlacklistsLockByChannelAndVersion) {
   AndroidUtil::Instance().channel = "Channel_DouYin";
   const std::string app = PluginBridgeService::GetVersion();
-  const std::pair<std::string, bool> cases[] = {
-      {"Channel_QQ", true}, {"None", false}, {"Channel_DouYin,0.0.1", true}, {"Channel_QQ|Channel_DouYin,0.0.1," + app, false}};
+  const std::pair<std::string, bool> cases[] = {{"Channel_QQ", true},
+                                                {"None", false},
+                                                {"Channel_DouYin,0.0.1", true},
+                                                {"Channel_QQ|Channel_DouYin,0.0.1," + app, false}};
   for (const auto& [text, open] : cases) {
     const FunctionInfo info{.gameFunc = GameFunction::Pay, .blacklist = *BlacklistInfo::StringToList(text)};
     EXPECT_EQ(BlacklistInfo::ListToString(info.blacklist), text);
@@ -65,7 +67,8 @@ TEST_F(CloudServiceTest, BlacklistsLockByChannelAndVersion) {
 }
 
 TEST_F(CloudServiceTest, SwitchesAreFetchedUntilTheyArriveAndThenKept) {
-  cloud->AnswerFunction("GetAllFunction", R"({"infos":[{"gameFunc":7,"blacklist":[{"channel":2,"versionList":["42"]},{}]}]})");
+  cloud->AnswerFunction("GetAllFunction",
+                        R"({"infos":[{"gameFunc":7,"blacklist":[{"channel":2,"versionList":["42"]},{}]}]})");
   cloud->Fail("GetAllFunction", Failure::NoConnection, 1);
   EXPECT_FALSE(Await(CloudService::CanSkipAd("42")));
   EXPECT_TRUE(Await(CloudService::CanSkipAd("42")));
@@ -84,7 +87,8 @@ TEST_F(CloudServiceTest, ARedeemSuccessMustBeEncipheredAndSigned) {
   const auto sealed = [&] { return AES::Encrypt(JsonMapper::ToJson(reply), secret, secret); };
 
   EXPECT_TRUE(RewardsInfo::IsEqual(CloudService::ParseRedeemRewards(redeem(sealed())), {{{0, 2}, {101, 5}}}));
-  const auto request = JsonMapper::ToObject<ApplyRedeemCodeReq>(AES::Decrypt(cloud->Calls("ApplyRedeemCode")[0], secret, secret));
+  const auto request =
+      JsonMapper::ToObject<ApplyRedeemCodeReq>(AES::Decrypt(cloud->Calls("ApplyRedeemCode")[0], secret, secret));
   EXPECT_EQ(request.sig, SHA::GetSHA1Hash("7abcChannel_QQ" + request.timestamp + secret));
 
   EXPECT_EQ(redeem(JsonMapper::ToJson(reply)).errorMessage, "校验失败");
@@ -97,13 +101,15 @@ TEST_F(CloudServiceTest, ARedeemSuccessMustBeEncipheredAndSigned) {
 TEST_F(CloudServiceTest, BadSavesAreNeitherSentNorAccepted) {
   EXPECT_EQ(Await(CloudService::UploadGameSave(0, {}, 0)).errorMessage, "无效的用户 ID");
   EXPECT_EQ(Await(CloudService::UploadGameSave(1, {}, 0)).errorMessage, "无效的存档数据");
-  EXPECT_EQ(Await(CloudService::DownloadGameSave({FailedReply(ErrorCode::NotFound, "")})).reply.errorCode, ErrorCode::NotFound);
+  EXPECT_EQ(Await(CloudService::DownloadGameSave({FailedReply(ErrorCode::NotFound, "")})).reply.errorCode,
+            ErrorCode::NotFound);
   EXPECT_TRUE(cloud->Requests().empty());
 
   Await(CloudService::UploadGameSave(1, {{"a", 1}, {"a", 2}}, 0));
   const GetGameSaveInfoResp info = Await(CloudService::GetGameSaveInfo(1));
   std::vector<float> progress;
-  const DownloadedSave twice = Await(CloudService::DownloadGameSave(info, [&](float part) { progress.push_back(part); }));
+  const DownloadedSave twice =
+      Await(CloudService::DownloadGameSave(info, [&](float part) { progress.push_back(part); }));
   EXPECT_EQ(twice.reply.errorCode, ErrorCode::ClientException);
   EXPECT_FALSE(twice.files);
   EXPECT_THAT(progress, ElementsAre(0, 1));

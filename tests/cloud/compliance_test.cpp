@@ -60,7 +60,8 @@ TEST_F(ComplianceTest, OnlyACodeOfZeroVerifiesAndTheHolderStaysOutOfTheLog) {
 
 TEST(RealNameTest, ANameIsTwoToSixChineseCharacters) {
   for (const char* name : {"张三", "一二三四五六"}) EXPECT_TRUE(RealAuthHelper::RegexName(name)) << name;
-  for (const char* name : {"张", "一二三四五六七", "张 三", "张a", "张三\n"}) EXPECT_FALSE(RealAuthHelper::RegexName(name)) << name;
+  for (const char* name : {"张", "一二三四五六七", "张 三", "张a", "张三\n"})
+    EXPECT_FALSE(RealAuthHelper::RegexName(name)) << name;
 }
 
 }  // namespace

@@ -25,7 +25,9 @@ class BackendTest : public CloudTest {
     return JsonMapper::ToObject<web::SimpleUserProtoResponse>(Call("CreateOrGetSimpleUserInfo", request).result).uid;
   }
   int StatusOf(std::string method, std::string target, std::string body = "") {
-    return cloud->GetBackend().Handle({method, "", target, {{"x-lc-id", TapTapServiceSetting::Require().AppId}}, body}).status;
+    return cloud->GetBackend()
+        .Handle({method, "", target, {{"x-lc-id", TapTapServiceSetting::Require().AppId}}, body})
+        .status;
   }
 
   /// What start-up needs of any backend, in the process or over HTTP.
@@ -44,7 +46,8 @@ class BackendTest : public CloudTest {
     for (const int stones : {1, 2}) {
       EXPECT_TRUE(Await(CloudService::UploadGameSave(uid, {{"a", Json::Object({{"n", stones}})}}, 0)).IsSuccess());
     }
-    EXPECT_EQ(Await(CloudService::DownloadGameSave(Await(CloudService::GetGameSaveInfo(uid)))).files.value().at("a"), R"({"n":2})");
+    EXPECT_EQ(Await(CloudService::DownloadGameSave(Await(CloudService::GetGameSaveInfo(uid)))).files.value().at("a"),
+              R"({"n":2})");
     const GetGameSaveInfoResp info = Await(CloudService::GetGameSaveInfoV2(uid));
     EXPECT_EQ(info.progress, 7);
     EXPECT_EQ(Await(CloudService::DownloadGameSaveV2(info)).bytes, bytes);
@@ -124,7 +127,8 @@ TEST_F(BackendTest, BadInputGetsAnErrorReply) {
   EXPECT_EQ(StatusOf("GET", "/1.1/classes/SimpleUser?where=%7B%"), 400);
   EXPECT_EQ(StatusOf("GET", "/1.1/classes/SimpleUser?where=" + EscapeUrl(R"({"idArchive":""})")), 400);
   for (const char* request : {"", "[]", "{", "{}", R"({"uniqueIdInfo":7})"}) {
-    EXPECT_EQ(Call("CreateOrGetSimpleUserInfo", request).errorInfo->errorCode, Tarn::OldService::ErrorCode::Fail) << request;
+    EXPECT_EQ(Call("CreateOrGetSimpleUserInfo", request).errorInfo->errorCode, Tarn::OldService::ErrorCode::Fail)
+        << request;
   }
 
   UidOf("device");

@@ -92,7 +92,8 @@ TEST_F(TowerBackendTest, ReportsChangeTheVictimAndNeverTheReportersTower) {
   Create("a", 70);
   Create("b", 100);
   const TowerAttackResult attacker{"a", Tower(0), 1, 2, 500};
-  Call("ReportMenPaiBattleResult", AttackResultRequest{attacker, TowerAttackResult{"b", Tower(60, 1, 2), 1, 4, 500}, Attack(1), "{}"});
+  Call("ReportMenPaiBattleResult",
+       AttackResultRequest{attacker, TowerAttackResult{"b", Tower(60, 1, 2), 1, 4, 500}, Attack(1), "{}"});
   EXPECT_EQ(Get("b").towerData->coin, 60);
   Call("ReportMenPaiDefineResult", AttackDefineRequest{"b", Tower(60, 1, 1), Attack(2)});
   EXPECT_EQ(Get("b").towerData->define, 1);
@@ -115,7 +116,8 @@ TEST_F(TowerBackendTest, ReportsChangeTheVictimAndNeverTheReportersTower) {
 TEST_F(TowerBackendTest, ARefusedReportChangesNothing) {
   Create("a");
   Create("b", 100);
-  const AttackResultRequest report{TowerAttackResult{"a", Tower(0), 1, 2}, TowerAttackResult{"b", Tower(0), 1, 4}, "not a record"};
+  const AttackResultRequest report{TowerAttackResult{"a", Tower(0), 1, 2}, TowerAttackResult{"b", Tower(0), 1, 4},
+                                   "not a record"};
   EXPECT_FALSE(StaticHelper::CheckLeanCloudReturn(Send("ReportMenPaiBattleResult", report)));
   EXPECT_EQ(Get("a").menpaiDataList.at(0).state, 1);
   EXPECT_EQ(Get("b").towerData->coin, 100);
