@@ -1,0 +1,66 @@
+#include "game/model/tower/babel_tower_data.h"
+#include "model/model_test.h"
+
+namespace yx {
+namespace {
+
+using enum web::stateMenpai;
+using TowerRecordsTest = SmallTablesTest;
+
+TEST_F(TowerRecordsTest, TimeHealsEachStateOnlyOnce) {
+  struct Case {
+    web::stateMenpai from;
+    int minutes;
+    web::stateMenpai to;
+    int minutesLeft;
+  };
+  StaticHelper::serverTimeStamp = 1'000'000;
+  for (const Case& c : {Case{injuredLight, 359, injuredLight, 1},
+                        {injuredLight, 360, fit, 0},
+                        {frequentDeath, 400, injuredHard, 680},
+                        {frequentDeath, 720, injuredLight, 360},
+                        {frequentDeath, 1080, fit, 0},
+                        {web::stateMenpai{9}, 5, fit, 0}}) {
+    MenPaiSoarData sect{.state = c.from, .lastAttackedTime = 1'000'000 - c.minutes * 60};
+    for (int call = 0; call < 3; ++call) {
+      EXPECT_EQ(sect.UpdateStateByTime(), c.minutesLeft) << c.minutes;
+      EXPECT_EQ(sect.state, c.to) << c.minutes;
+    }
+  }
+}
+
+TEST_F(TowerRecordsTest, HitsPileUpExceptOnRobots) {
+  for (const auto [before, hit, after] : {std::array{fit, injuredLight, injuredLight},
+                                          {injuredLight, injuredLight, injuredHard},
+                                          {injuredHard, injuredLight, frequentDeath},
+                                          {injuredHard, fit, injuredHard},
+                                          {frequentDeath, injuredHard, frequentDeath}}) {
+    MenPaiSoarData sect{.state = before}, robot{.state = before, .isRobet = true};
+    sect.UpdateStateOverlay(hit);
+    robot.UpdateStateOverlay(hit);
+    EXPECT_EQ(sect.state, after);
+    EXPECT_TRUE(sect.isUpdateState);
+    EXPECT_EQ(robot.state, before);
+  }
+  MenPaiSoarData sect{.fixedData = {.totalFightValue = 1001}, .state = injuredHard};
+  EXPECT_EQ(sect.GetTotalFightValueByStatus(), 500);
+  sect.state = web::stateMenpai{0};
+  EXPECT_EQ(sect.GetTotalFightValueByStatus(), 1001);
+}
+
+TEST_F(TowerRecordsTest, RevengeRecordsFollowTheAttackList) {
+  constexpr int64_t kKept = 177'242'400'000'123'456;
+  BabelTowerDataLocal local{.attackRevengeRecordList = {{3, 1}, {kKept, 0, 2}}};
+  bool isNew = true;
+  local.InitAttackRevengeRecordList({}, isNew);
+  EXPECT_FALSE(isNew);
+  local.InitAttackRevengeRecordList({{.index = kKept}, {.index = 7}}, isNew);
+  local.UpdateAttackRevengeRecord(kKept, 2);
+  EXPECT_TRUE(isNew);
+  EXPECT_EQ(local.GetAttackRevengeRecord(3), nullptr);
+  EXPECT_EQ(local.GetAttackRevengeRecord(kKept)->times, 2);
+  EXPECT_EQ(local.GetAttackRevengeRecord(7)->times, 1);
+}
+
+}  // namespace
+}  // namespace yx
