@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/render/renderer.h"
+
+namespace yx {
+
+/// Fills pixels in memory: for screenshots, and for a window without a graphics card. SDL's own software renderer
+/// does not smooth what it draws as triangles.
+class SoftwareRenderer : public Renderer {
+ public:
+  /// The picture is good until the next call.
+  const Bitmap& Render(const DrawList& list, int width, int height);
+
+ private:
+  class Sampler;
+
+  void Fill(const Run& run) override;
+  void FillUpright(const Vertex& from, const Vertex& to, const Sampler& sampler, const Box& clip);
+  void FillTriangle(Vertex a, Vertex b, Vertex c, const Sampler& sampler, const Box& clip);
+
+  Bitmap target_;
+};
+
+}  // namespace yx
