@@ -55,8 +55,10 @@ void Driver::Wait(double seconds) {
 
 void Driver::Until(std::string_view target, double seconds) {
   if (RunWhile([&] { return !TakesTaps(target); }, seconds)) return;
-  const std::string why = ViewRegistry::Find(target) ? "takes no taps" : ScreenReader().Explain(SplitIndex(target).first);
-  throw DriveError(fmt::format("after {} s, {} {}; the views are [{}]", seconds, target, why, fmt::join(Views(), ", ")));
+  const std::string why =
+      ViewRegistry::Find(target) ? "takes no taps" : ScreenReader().Explain(SplitIndex(target).first);
+  throw DriveError(
+      fmt::format("after {} s, {} {}; the views are [{}]", seconds, target, why, fmt::join(Views(), ", ")));
 }
 
 bool Driver::TakesTaps(std::string_view target) const {

@@ -73,8 +73,9 @@ std::vector<Node*> NodesNamed(std::string_view name) {
 }  // namespace
 
 const ScreenReader::Placed* ScreenReader::HitAt(Vector2 pixel) const {
-  const auto hit = std::find_if(placed_.rbegin(), placed_.rend(),
-                                [pixel](const Placed& placed) { return placed.graphic->IsHit(placed.placement, pixel); });
+  const auto hit = std::find_if(placed_.rbegin(), placed_.rend(), [pixel](const Placed& placed) {
+    return placed.graphic->IsHit(placed.placement, pixel);
+  });
   return hit == placed_.rend() ? nullptr : &*hit;
 }
 
@@ -116,7 +117,8 @@ bool ScreenReader::Reaches(const Node* node, Vector2 pixel, Gesture gesture) con
   if (gesture == Gesture::Drag) return hitNode->IsWithin(node) || node->IsWithin(hitNode);
   const Node* target = PressHandlerAround(hitNode);
   // A name may also be that of a label inside a button, or of a cell around one.
-  const bool related = target == node || (target && !TakesPresses(node) && (node->IsWithin(target) || target->IsWithin(node)));
+  const bool related =
+      target == node || (target && !TakesPresses(node) && (node->IsWithin(target) || target->IsWithin(node)));
   return related && Input::PressTargetAt(pixel) == target;
 }
 
