@@ -1,6 +1,7 @@
 #include "engine/templates/template_registry.h"
 
 #include "engine/core/global.h"
+#include "engine/figure/figure.h"
 #include "engine/layout/layout_group.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
@@ -24,6 +25,7 @@ void Add([[maybe_unused]] Node& node) {
 TemplateRegistry::TemplateRegistry()
     : components{{"Canvas", Add<Canvas>}, {"CanvasScaler", Add<CanvasScaler>}, {"ToggleGroup", Add<ToggleGroup>}},
       tags{{"view", {Add<>}},
+           {"figure", {Add<Figure>}},
            {"panel", {Add<>}},
            {"theme", {Add<>}},
            {"row", {Add<RowLayout>}},
