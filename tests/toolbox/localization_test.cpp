@@ -1,4 +1,10 @@
+#include "engine/assets/assets.h"
+#include "engine/assets/sprite.h"
+#include "engine/templates/template.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
 #include "framework/services/localization/localization_manager.h"
+#include "framework/services/localization/localization_object.h"
 #include "support/engine_test.h"
 
 namespace yx {
@@ -10,6 +16,9 @@ using Table = LocalizationManager::Table;
 class LocalizationTest : public EngineTest {
  protected:
   LocalizationTest() {
+    for (const char* shipped : {"art", "views"}) {
+      std::filesystem::create_directory_symlink(platform.contentFolder / shipped, DataFolder() / shipped);
+    }
     platform.contentFolder = DataFolder();
     Write("Tarn/Localization/Resources/ChineseSimplified.csv", "\xEF\xBB\xBFstone,灵石\r\nblank,\r\nicon,ui/seal\r\n");
     Write("Tarn/Localization/Resources/English.csv", "stone,Spirit stone,dropped\nicon,ui/knob");
@@ -46,6 +55,31 @@ TEST_F(LocalizationTest, WithoutLanguagesTheDefaultStays) {
   LocalizationManager& manager = ManagerFor({});
   manager.SwitchLanguage();
   EXPECT_EQ(manager.GetLocalizationValue("stone"), "灵石");
+}
+
+TEST_F(LocalizationTest, WidgetsFollowTheLanguageUntilTheyAreDestroyed) {
+  LocalizationManager& manager = ManagerFor({English, ChineseSimplified});
+  RegisterLocalizationComponents();
+  Node* card = Template::Parse(R"(
+    <column name="card" component="LocalizationFont" font="Bold" style="card" width="600" height="300">
+      <text name="label" component="LocalizationObject" key="stone" localizationFont="card"/>
+      <image name="icon" component="LocalizationObject" componentType="Image" key="icon" width="96" height="96"/>
+    </column>)",
+                               "Card.xml")
+                   ->Instantiate();
+  const Text& label = *card->Find("label")->GetComponent<Text>();
+  const Image& icon = *card->Find("icon")->GetComponent<Image>();
+  RunFrames();
+  EXPECT_EQ(label.GetText(), "灵石");
+  EXPECT_TRUE(label.Style().bold);
+  EXPECT_EQ(icon.GetSprite(), Assets::Load<Sprite>("ui/seal"));
+
+  manager.SwitchLanguage();
+  EXPECT_EQ(label.GetText(), "Spirit stone");
+  EXPECT_EQ(icon.GetSprite(), Assets::Load<Sprite>("ui/knob"));
+  card->Destroy();
+  RunFrames();
+  manager.SwitchLanguage();
 }
 
 TEST_F(LocalizationTest, ReadsTheOtherFormatsAndRefusesMalformedFiles) {

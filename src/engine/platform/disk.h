@@ -34,7 +34,7 @@ class Disk {
   void Replace(const std::string& path, std::string_view content);
 
   /// Where the next content of `path` is prepared.
-  static std::string StagingPath(const std::string& path) { return path + ".staged"; }
+  static std::string StagingPath(const std::string& path) { return path + ".tmp"; }
 };
 
 }  // namespace yx

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/platform/disk.h"
+
 namespace yx {
 
 namespace fs = std::filesystem;
@@ -22,14 +24,13 @@ std::optional<std::string> ReadWholeFile(const fs::path& file) {
 }
 
 bool WriteFileAtomically(const fs::path& file, std::string_view bytes) {
-  const std::string draft = file.string() + ".tmp";
-  std::FILE* stream = std::fopen(draft.c_str(), "wbe");
-  if (!stream) return false;
-  const bool written = (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, stream) == 1) &&
-                       std::fflush(stream) == 0 && fsync(fileno(stream)) == 0;
-  if (std::fclose(stream) == 0 && written && std::rename(draft.c_str(), file.c_str()) == 0) return true;
-  std::remove(draft.c_str());
-  return false;
+  try {
+    Disk().Replace(file, bytes);
+    return true;
+  } catch (const std::system_error&) {
+    std::remove(Disk::StagingPath(file).c_str());
+    return false;
+  }
 }
 
 fs::path InstallFolder() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path(); }
