@@ -1,6 +1,8 @@
 #include "engine/assets/assets.h"
+#include "engine/render/software_renderer.h"
 #include "engine/templates/template_registry.h"
 #include "engine/widgets/input_field.h"
+#include "engine/widgets/mesh_graphic.h"
 #include "engine/widgets/recycling_list.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/toggle.h"
@@ -41,6 +43,15 @@ class GalleryTest : public WidgetTest {
   }
   void Type(std::string text, Kind kind = Kind::Text) { Send({.kind = kind, .text = std::move(text)}); }
   void Press(Key key) { Send({.kind = Kind::Key, .key = key}); }
+  /// Set YUNXIU_SHOTS to a folder to keep the pictures.
+  Bitmap Shot(const std::string& name) {
+    DrawList list;
+    engine->BuildDrawList(list);
+    Bitmap picture = SoftwareRenderer().Render(list, 1080, 2160);
+    if (const char* folder = std::getenv("YUNXIU_SHOTS"))
+      picture.SavePng(std::filesystem::path(folder) / (name + ".png"));
+    return picture;
+  }
 
   int bindings = 0;
   std::vector<int> taps;
@@ -60,6 +71,28 @@ TEST_F(GalleryTest, AButtonAnswersATapOnItsLabelUnlessDisabledOrCovered) {
   Get<Button>("buttonDismiss").onClick.AddListener([popup] { popup->DestroyImmediate(); });
   Tap(Named("buttonDismiss"));
   EXPECT_FALSE(popup);
+}
+
+TEST_F(GalleryTest, AButtonDarkensWhilePressedAndPalesWhileDisabled) {
+  Fill(40);
+  Get<Text>("textXW").SetText("3420/5000");
+  Get<Text>("textAge").SetText("86/200");
+  Get<MeshGraphic>("mesh").AddTriangle({-40, -36}, {0, 40}, {40, -36});
+  Tap(Named("field"));
+  Type("青云子");
+  const Rect button = Screen::BoundsOf(Named("buttonYes"));
+  const auto green = [&](const char* shot) { return Shot(shot).At(button.x + 30, 2160 - button.Center().y).g; };
+
+  const int resting = green("gallery");
+  Send({.kind = Kind::PointerDown, .position = button.Center()});
+  EXPECT_LT(green("pressed"), resting - 8);
+  Send({.kind = Kind::PointerUp, .position = button.Center()});
+  Get<Button>("buttonYes").SetInteractable(false);
+  Fill(0);
+  EXPECT_GT(green("disabled"), resting + 30);
+  Named("popup")->SetActive(true);
+  RunFrames();
+  EXPECT_LT(green("dialog"), resting);
 }
 
 TEST_F(GalleryTest, AGroupKeepsExactlyOneToggleOn) {

@@ -6,7 +6,7 @@ namespace yx {
 namespace {
 
 constexpr float kPressedBrightness = 0.86f;
-constexpr float kDisabledAlpha = 0.45f;
+constexpr float kDisabledAlpha = 0.6f;
 
 }  // namespace
 
