@@ -25,7 +25,7 @@ void InstallCloud() {
   const TapTapServiceSetting* setting = TapTapServiceSetting::Instance();
   if (!setting) return;
   ObjectClient::Initialize(setting->AppId, setting->URL);
-  // With another address in the settings the route is never taken, and no store is created.
+  if (!setting->URL.starts_with(LocalTransport::kAddress)) return;
   Web::Route(std::string(LocalTransport::kAddress),
              std::make_shared<LocalTransport>(LocalTransport::MakeDeviceBackend({setting->AppId, setting->AppKey})));
 }

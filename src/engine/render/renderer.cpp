@@ -40,7 +40,11 @@ void Renderer::Walk(const DrawList& list, const Box& viewport) {
     return Vector2{static_cast<float>(viewport.left) + p.x, static_cast<float>(viewport.bottom) - p.y};
   };
   vertices_ = list.vertices;
-  for (Vertex& vertex : vertices_) vertex = {onTarget(vertex.position), vertex.uv, Premultiplied(vertex.color)};
+  for (Vertex& vertex : vertices_) {
+    // SDL refuses a whole run for one coordinate that rounding has pushed off its picture.
+    const Vector2 uv{std::clamp(vertex.uv.x, 0.f, 1.f), std::clamp(vertex.uv.y, 0.f, 1.f)};
+    vertex = {onTarget(vertex.position), uv, Premultiplied(vertex.color)};
+  }
 
   for (const DrawList::Batch& batch : list.batches) {
     const Vector2 topLeft = onTarget({batch.clip.x, batch.clip.Max().y});

@@ -31,6 +31,8 @@ Task<WebResponse> Web::Send(WebRequest request) {
   co_return co_await (routed ? *routed : platform.Transport()).Send(std::move(request));
 }
 
+bool Web::HasRoutes() { return !Global<Routes>().byPrefix.empty(); }
+
 void Web::Route(std::string prefix, std::shared_ptr<WebTransport> transport) {
   Global<Routes>().byPrefix[std::move(prefix)] = std::move(transport);
 }

@@ -47,6 +47,7 @@ class Web {
   /// Sends the requests whose URL begins with `prefix` to `transport` instead of the platform's. The longest prefix
   /// wins.
   static void Route(std::string prefix, std::shared_ptr<WebTransport> transport);
+  static bool HasRoutes();
 };
 
 }  // namespace yx

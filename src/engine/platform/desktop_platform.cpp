@@ -1,0 +1,111 @@
+#include "engine/platform/desktop_platform.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <csignal>
+#include <ctime>
+#include <random>
+#include <thread>
+
+#include "engine/core/log.h"
+#include "engine/platform/files.h"
+#include "engine/text/font.h"
+
+namespace yx {
+namespace {
+
+using Seconds = std::chrono::duration<double>;
+
+constexpr int kDefaultFrameRate = 60;
+/// A screen that has stood still for this long is looked at less often, until it moves or is touched.
+constexpr double kStillAfterSeconds = 0.5;
+constexpr double kStillFrameSeconds = 1.0 / 15;
+
+double SteadyNow() { return Seconds(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+
+std::filesystem::path FindContent() {
+  if (!Font::IsInstalled()) throw std::runtime_error("the font LXGW WenKai is missing (package fonts-lxgw-wenkai)");
+  const std::filesystem::path folder = InstallFolder() / "content";
+  if (!is_directory(folder)) throw std::runtime_error("the game's content is missing from " + folder.string());
+  return folder;
+}
+
+}  // namespace
+
+DesktopPlatform::DesktopPlatform(const char* title)
+    : contentFolder_(FindContent()),
+      dataFolder_(host::MakeDataFolder()),
+      lock_(dataFolder_),
+      deviceId_(host::DeviceId(dataFolder_)),
+      window_(title, contentFolder_ / "art/ui/app_icon.png"),
+      frameStart_(SteadyNow()),
+      lastActivity_(frameStart_) {
+  std::signal(SIGPIPE, SIG_IGN);
+  // SDL turns SIGINT and SIGTERM into a request to quit, which saves the game. A closed terminal must do so too.
+  if (std::signal(SIGHUP, [](int) { std::raise(SIGTERM); }) == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
+}
+
+double DesktopPlatform::WaitForFrame(int targetFrameRate) {
+  const double due = frameStart_ + 1.0 / (targetFrameRate > 0 ? targetFrameRate : kDefaultFrameRate);
+  if (IsVisible() && frameStart_ - lastActivity_ > kStillAfterSeconds) {
+    window_.WaitForEvent(std::max(static_cast<int>((frameStart_ + kStillFrameSeconds - SteadyNow()) * 1000), 0));
+  }
+  std::this_thread::sleep_for(Seconds(due - SteadyNow()));
+  const double previous = std::exchange(frameStart_, SteadyNow());
+  return frameStart_ - previous;
+}
+
+std::vector<InputEvent> DesktopPlatform::PollEvents() {
+  std::vector<InputEvent> events = window_.PollEvents();
+  if (!events.empty()) lastActivity_ = frameStart_;
+  return events;
+}
+
+void DesktopPlatform::Present(const DrawList& list, bool changed) {
+  if (changed) lastActivity_ = frameStart_;
+  window_.Present(list, changed);
+}
+
+int64_t DesktopPlatform::UtcNowMilliseconds() const {
+  return std::chrono::system_clock::now().time_since_epoch() / std::chrono::milliseconds(1);
+}
+
+int DesktopPlatform::LocalOffsetSeconds() const {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return static_cast<int>(local.tm_gmtoff);
+}
+
+uint64_t DesktopPlatform::RandomSeed() {
+  std::random_device random;
+  return std::uniform_int_distribution<uint64_t>()(random);
+}
+
+void DesktopPlatform::KeepScreenAwake(bool awake) { awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
+
+AudioDevice* DesktopPlatform::Audio() {
+  if (!audio_ && !audio_.emplace(AudioDevice::Open())) Log::Info("There is no sound device; the game is silent.");
+  return audio_->get();
+}
+
+Reachability DesktopPlatform::GetReachability() const {
+  // A backend inside the game can be reached from a machine that is offline.
+  return Web::HasRoutes() || host::HasNetwork() ? Reachability::LocalNetwork : Reachability::NotReachable;
+}
+
+std::string DesktopPlatform::Clipboard() const {
+  const std::unique_ptr<char, void (*)(void*)> text(SDL_GetClipboardText(), SDL_free);
+  return text ? text.get() : "";
+}
+
+void DesktopPlatform::SetClipboard(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
+
+void DesktopPlatform::OpenUrl(const std::string& url) {
+  // An address may come from a server, and the desktop would as readily start a local file.
+  const bool isWeb = url.starts_with("https://") || url.starts_with("http://");
+  if (!isWeb || SDL_OpenURL(url.c_str()) != 0) Log::Warning("An address could not be opened.");
+}
+
+}  // namespace yx

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/audio/audio_device.h"
+#include "engine/platform/host.h"
+#include "engine/platform/platform.h"
+#include "engine/platform/window.h"
+#include "engine/web/curl_transport.h"
+
+namespace yx {
+
+/// The player's Linux desktop: a window, real time, sound and the network.
+class DesktopPlatform : public Platform {
+ public:
+  /// Throws, with one line for the player, when the game cannot run here.
+  explicit DesktopPlatform(const char* title);
+
+  bool IsVirtual() const override { return false; }
+  double WaitForFrame(int targetFrameRate) override;
+  std::vector<InputEvent> PollEvents() override;
+  int64_t UtcNowMilliseconds() const override;
+  int LocalOffsetSeconds() const override;
+  uint64_t RandomSeed() override;
+
+  Vector2 ScreenSize() const override { return window_.ScreenArea().Size(); }
+  bool IsVisible() const override { return window_.IsVisible(); }
+  void Present(const DrawList& list, bool changed) override;
+  void SetTextInput(std::optional<Rect> caret) override { window_.SetTextInput(caret); }
+  void KeepScreenAwake(bool awake) override;
+  AudioDevice* Audio() override;
+
+  WebTransport& Transport() override { return transport_; }
+  Reachability GetReachability() const override;
+
+  std::filesystem::path DataFolder() const override { return dataFolder_; }
+  std::filesystem::path ContentFolder() const override { return contentFolder_; }
+  std::string DeviceId() const override { return deviceId_; }
+  std::string Clipboard() const override;
+  void SetClipboard(const std::string& text) override;
+  /// Opens web addresses only.
+  void OpenUrl(const std::string& url) override;
+
+ private:
+  std::filesystem::path contentFolder_, dataFolder_;
+  host::FolderLock lock_;
+  std::string deviceId_;
+  Window window_;
+  CurlTransport transport_;
+  std::optional<std::unique_ptr<AudioDevice>> audio_;  ///< Opened for the first sound.
+  double frameStart_, lastActivity_;
+};
+
+}  // namespace yx

@@ -1,0 +1,88 @@
+#include "engine/platform/host.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <openssl/sha.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <random>
+
+#include "engine/platform/files.h"
+
+namespace yx::host {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr size_t kDeviceIdBytes = 16;
+
+/// Empty unless the variable holds an absolute path.
+fs::path PathVariable(const char* name) {
+  const char* value = std::getenv(name);
+  return value && value[0] == '/' ? value : "";
+}
+
+fs::path DataHome() {
+  if (const fs::path chosen = PathVariable("XDG_DATA_HOME"); !chosen.empty()) return chosen;
+  fs::path home = PathVariable("HOME");
+  if (const passwd* user = home.empty() ? getpwuid(getuid()) : nullptr) home = user->pw_dir;
+  return home / ".local/share";
+}
+
+std::string MachineId(const fs::path& dataFolder) {
+  // One that was made up comes first, so that the id stays when the machine gains a real one.
+  const fs::path madeUp = dataFolder / "machine-id";
+  for (const fs::path& file : {madeUp, fs::path("/etc/machine-id"), fs::path("/var/lib/dbus/machine-id")}) {
+    if (std::string id = ReadWholeFile(file).value_or(""); id.size() >= 2 * kDeviceIdBytes) return id;
+  }
+  std::random_device random;
+  std::string id = fmt::format("{:08x}{:08x}{:08x}{:08x}\n", random(), random(), random(), random());
+  if (!WriteFileAtomically(madeUp, id)) throw std::runtime_error(madeUp.string() + " cannot be written");
+  return id;
+}
+
+}  // namespace
+
+fs::path MakeDataFolder() {
+  const fs::path folder = DataHome() / "yunxiu";
+  std::error_code error;
+  if (fs::create_directories(folder, error)) fs::permissions(folder, fs::perms::owner_all, error);
+  if (!fs::is_directory(folder, error)) throw std::runtime_error("the data folder " + folder.string() + " cannot be made");
+  return folder;
+}
+
+std::string DeviceId(const fs::path& dataFolder) {
+  const std::string facts = fmt::format("yunxiu:{}:{}", getuid(), MachineId(dataFolder));
+  unsigned char digest[SHA256_DIGEST_LENGTH];
+  SHA256(reinterpret_cast<const unsigned char*>(facts.data()), facts.size(), digest);
+  return fmt::format("{:02x}", fmt::join(digest, digest + kDeviceIdBytes, ""));
+}
+
+bool HasNetwork() {
+  ifaddrs* interfaces = nullptr;
+  // When the system will not say, the requests themselves find out.
+  if (getifaddrs(&interfaces) != 0) return true;
+  bool found = false;
+  for (const ifaddrs* each = interfaces; each; each = each->ifa_next) {
+    const int family = each->ifa_addr ? each->ifa_addr->sa_family : AF_UNSPEC;
+    found |= (family == AF_INET || family == AF_INET6) && (each->ifa_flags & (IFF_RUNNING | IFF_LOOPBACK)) == IFF_RUNNING;
+  }
+  freeifaddrs(interfaces);
+  return found;
+}
+
+FolderLock::FolderLock(const fs::path& folder)
+    : descriptor_(open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR)) {
+  if (descriptor_ < 0) throw std::runtime_error("the data folder " + folder.string() + " cannot be written");
+  if (flock(descriptor_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
+  close(descriptor_);
+  throw std::runtime_error("another copy of the game is already running on " + folder.string());
+}
+
+FolderLock::~FolderLock() { close(descriptor_); }
+
+}  // namespace yx::host

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+/// Facts about the Linux machine and its user.
+namespace yx::host {
+
+/// The game's folder under the XDG data home, made if need be. Throws when it cannot be.
+std::filesystem::path MakeDataFolder();
+/// A digest of the machine's id and the user's. A machine without an id gets a random one, kept in `dataFolder`.
+std::string DeviceId(const std::filesystem::path& dataFolder);
+/// Whether an interface other than the loopback is up and has an address.
+bool HasNetwork();
+
+/// Keeps other copies of the game off a folder. The system lets go of it however the process ends.
+class FolderLock {
+ public:
+  /// Throws when another copy holds it, or the folder cannot be written.
+  explicit FolderLock(const std::filesystem::path& folder);
+  ~FolderLock();
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+ private:
+  int descriptor_;
+};
+
+}  // namespace yx::host

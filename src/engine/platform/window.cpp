@@ -1,0 +1,194 @@
+#include "engine/platform/window.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <stdexcept>
+
+#include "engine/render/window_renderer.h"
+
+namespace yx {
+namespace {
+
+using Kind = InputEvent::Kind;
+
+/// The game's screen is at least this many times as high as it is wide.
+constexpr int kHeightPerWidth = 2;
+/// The rest is for the title bar.
+constexpr float kShareOfDesktopHeight = 0.93f;
+constexpr int kLeastHeight = 480;
+
+SDL_Window* OpenWindow(const char* title) {
+  SDL_Rect desktop{0, 0, 1920, 1080};
+  SDL_GetDisplayUsableBounds(0, &desktop);
+  const int height = std::max(static_cast<int>(static_cast<float>(desktop.h) * kShareOfDesktopHeight), kLeastHeight);
+  const int width = height / kHeightPerWidth;
+  SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                        width * kHeightPerWidth,
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+  if (!window) throw std::runtime_error(std::string("the window cannot be opened: ") + SDL_GetError());
+  return window;
+}
+
+Key KeyOf(const SDL_Keysym& key) {
+  const bool control = key.mod & KMOD_CTRL;
+  switch (key.sym) {
+    case SDLK_BACKSPACE: return Key::Backspace;
+    case SDLK_DELETE: return Key::Delete;
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_HOME: return Key::Home;
+    case SDLK_END: return Key::End;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Key::Enter;
+    case SDLK_ESCAPE: return Key::Escape;
+    case SDLK_INSERT: return key.mod & KMOD_SHIFT ? Key::Paste : Key::None;
+    case SDLK_v: return control ? Key::Paste : Key::None;
+    case SDLK_c: return control ? Key::Copy : Key::None;
+    case SDLK_a: return control ? Key::SelectAll : Key::None;
+    default: return Key::None;
+  }
+}
+
+}  // namespace
+
+Window::Video::Video() {
+  constexpr const char* kNoDisplay = "there is no display to open a window on (see DISPLAY or WAYLAND_DISPLAY)";
+  const bool chosen = SDL_getenv("SDL_VIDEODRIVER");
+  if (!chosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) throw std::runtime_error(kNoDisplay);
+  // Left alone, SDL would fall back on a display that nobody can see. Wayland goes first for its dense pixels.
+  if (!chosen) SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "wayland,x11" : "x11");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+  SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+  SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(kNoDisplay);
+}
+
+Window::Video::~Video() { SDL_Quit(); }
+
+Window::Window(const char* title, const std::filesystem::path& icon)
+    : window_(OpenWindow(title), SDL_DestroyWindow), renderer_(std::make_unique<WindowRenderer>(window_.get())) {
+  SDL_SetWindowMinimumSize(window_.get(), kLeastHeight / kHeightPerWidth, kLeastHeight);
+  if (SDL_Surface* picture = IMG_Load(icon.c_str())) {
+    SDL_SetWindowIcon(window_.get(), picture);
+    SDL_FreeSurface(picture);
+  }
+  SDL_ShowWindow(window_.get());
+  SDL_StopTextInput();
+}
+
+Window::~Window() = default;
+
+Rect Window::ScreenArea() const {
+  const Vector2 size = renderer_->OutputSize();
+  const float width = std::min(size.x, std::floor(size.y / kHeightPerWidth));
+  return {std::floor((size.x - width) / 2), 0, width, size.y};
+}
+
+bool Window::IsVisible() const { return !(SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)); }
+
+void Window::Present(const DrawList& list, bool changed) {
+  if (std::exchange(damaged_, false) || changed) renderer_->Present(list, ScreenArea());
+}
+
+float Window::PixelsPerPoint() const {
+  int height = 0;
+  SDL_GetWindowSize(window_.get(), nullptr, &height);
+  return std::max(renderer_->OutputSize().y, 1.f) / static_cast<float>(std::max(height, 1));
+}
+
+Vector2 Window::ToScreen(int x, int y) const {
+  const Rect area = ScreenArea();
+  const Vector2 pixel = Vector2{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f} * PixelsPerPoint();
+  return {pixel.x - area.x, area.height - pixel.y};
+}
+
+void Window::SetTextInput(std::optional<Rect> caret) {
+  if (std::exchange(caret_, caret) == caret) return;
+  if (!caret) {
+    composing_ = false;
+    return SDL_StopTextInput();
+  }
+  if (!SDL_IsTextInputActive()) SDL_StartTextInput();
+  const Rect area = ScreenArea();
+  const auto points = [scale = PixelsPerPoint()](float pixels) { return static_cast<int>(pixels / scale); };
+  const SDL_Rect box{points(area.x + caret->x), points(area.height - caret->Max().y), points(caret->width),
+                     points(caret->height)};
+  SDL_SetTextInputRect(&box);
+}
+
+void Window::WaitForEvent(int milliseconds) { SDL_WaitEventTimeout(nullptr, milliseconds); }
+
+std::vector<InputEvent> Window::PollEvents() {
+  std::vector<InputEvent> events;
+  for (SDL_Event event; SDL_PollEvent(&event);) {
+    if (std::optional<InputEvent> translated = Translate(event)) events.push_back(std::move(*translated));
+  }
+  return events;
+}
+
+InputEvent Window::Compose(const char* text) {
+  composing_ = *text != '\0';
+  return {.kind = Kind::Composition, .text = text};
+}
+
+std::optional<InputEvent> Window::Translate(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
+      return InputEvent{event.button.state == SDL_PRESSED ? Kind::PointerDown : Kind::PointerUp,
+                        ToScreen(event.button.x, event.button.y)};
+    case SDL_MOUSEMOTION:
+      return InputEvent{Kind::PointerMove, ToScreen(event.motion.x, event.motion.y)};
+    case SDL_MOUSEWHEEL: {
+      int x = 0, y = 0;
+      SDL_GetMouseState(&x, &y);
+      return InputEvent{Kind::Wheel, ToScreen(x, y), {event.wheel.preciseX, event.wheel.preciseY}};
+    }
+    case SDL_KEYDOWN:
+      // While a word is being composed, the keys are the input method's.
+      if (composing_ || KeyOf(event.key.keysym) == Key::None) return std::nullopt;
+      return InputEvent{.kind = Kind::Key, .key = KeyOf(event.key.keysym)};
+    case SDL_TEXTINPUT:
+      composing_ = false;
+      return InputEvent{.kind = Kind::Text, .text = event.text.text};
+    case SDL_TEXTEDITING:
+      return Compose(event.edit.text);
+    case SDL_TEXTEDITING_EXT:
+      return Compose(std::unique_ptr<char, void (*)(void*)>(event.editExt.text, SDL_free).get());
+    case SDL_WINDOWEVENT:
+      return Translate(event.window);
+    case SDL_RENDER_DEVICE_RESET:
+      renderer_->ForgetTextures();
+      damaged_ = true;
+      return std::nullopt;
+    case SDL_QUIT:
+      return InputEvent{Kind::Quit};
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<InputEvent> Window::Translate(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      return InputEvent{Kind::FocusGained};
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      composing_ = false;
+      return InputEvent{Kind::FocusLost};
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      damaged_ = true;
+      return std::nullopt;
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace yx

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/platform/input_event.h"
+
+struct SDL_Window;
+struct SDL_WindowEvent;
+union SDL_Event;
+
+namespace yx {
+
+class WindowRenderer;
+struct DrawList;
+
+/// The game's portrait window, with its pointer and keyboard.
+class Window {
+ public:
+  /// Throws when there is no display.
+  Window(const char* title, const std::filesystem::path& icon);
+  ~Window();
+
+  /// Where the game's screen lies, in pixels from the top left: all of the window, or its middle if it is too wide.
+  Rect ScreenArea() const;
+  bool IsVisible() const;
+  /// Draws when the picture changed or the desktop has lost it.
+  void Present(const DrawList& list, bool changed);
+
+  std::vector<InputEvent> PollEvents();
+  /// Returns early when an event comes.
+  void WaitForEvent(int milliseconds);
+  void SetTextInput(std::optional<Rect> caret);
+
+ private:
+  /// SDL's video, for as long as the window needs it.
+  struct Video {
+    Video();
+    ~Video();
+  };
+
+  float PixelsPerPoint() const;
+  Vector2 ToScreen(int x, int y) const;
+  std::optional<InputEvent> Translate(const SDL_Event& event);
+  std::optional<InputEvent> Translate(const SDL_WindowEvent& event);
+  InputEvent Compose(const char* text);
+
+  Video video_;
+  std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
+  std::unique_ptr<WindowRenderer> renderer_;
+  std::optional<Rect> caret_;
+  bool damaged_ = true, composing_ = false;
+};
+
+}  // namespace yx

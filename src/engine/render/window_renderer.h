@@ -1,0 +1,50 @@
+#pragma once
+
+#include <map>
+
+#include "engine/render/software_renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace yx {
+
+/// Shows draw lists in a window: through the graphics card, or else as the pictures of a `SoftwareRenderer`.
+class WindowRenderer : public Renderer {
+ public:
+  /// Throws when nothing can be drawn in the window.
+  explicit WindowRenderer(SDL_Window* window);
+  ~WindowRenderer() override;
+
+  /// In pixels, of which a dense display has more than the window has points.
+  Vector2 OutputSize() const;
+  /// Draws into `area`, given from the window's top left. The rest shows the backdrop.
+  void Present(const DrawList& list, const Rect& area);
+  /// After the graphics card has lost its memory.
+  void ForgetTextures();
+
+ private:
+  struct TextureDeleter {
+    void operator()(SDL_Texture* texture) const;
+  };
+  using OwnedTexture = std::unique_ptr<SDL_Texture, TextureDeleter>;
+
+  /// The card's copies of one texture, by level.
+  struct Uploaded {
+    uint32_t version = 0;
+    std::map<int, OwnedTexture> levels;
+  };
+
+  void Fill(const Run& run) override;
+  void CopyFromSoftware(const DrawList& list, const Box& viewport);
+  SDL_Texture* Upload(const std::shared_ptr<Texture>& texture, int level);
+
+  SDL_Renderer* renderer_;
+  bool accelerated_ = false;
+  std::map<std::weak_ptr<Texture>, Uploaded, std::owner_less<>> uploaded_;
+  std::vector<int> quadIndices_;
+  SoftwareRenderer software_;
+};
+
+}  // namespace yx
