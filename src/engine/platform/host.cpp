@@ -51,7 +51,8 @@ fs::path MakeDataFolder() {
   const fs::path folder = DataHome() / "yunxiu";
   std::error_code error;
   if (fs::create_directories(folder, error)) fs::permissions(folder, fs::perms::owner_all, error);
-  if (!fs::is_directory(folder, error)) throw std::runtime_error("the data folder " + folder.string() + " cannot be made");
+  if (!fs::is_directory(folder, error))
+    throw std::runtime_error("the data folder " + folder.string() + " cannot be made");
   return folder;
 }
 
@@ -69,7 +70,8 @@ bool HasNetwork() {
   bool found = false;
   for (const ifaddrs* each = interfaces; each; each = each->ifa_next) {
     const int family = each->ifa_addr ? each->ifa_addr->sa_family : AF_UNSPEC;
-    found |= (family == AF_INET || family == AF_INET6) && (each->ifa_flags & (IFF_RUNNING | IFF_LOOPBACK)) == IFF_RUNNING;
+    found |=
+        (family == AF_INET || family == AF_INET6) && (each->ifa_flags & (IFF_RUNNING | IFF_LOOPBACK)) == IFF_RUNNING;
   }
   freeifaddrs(interfaces);
   return found;

@@ -23,9 +23,9 @@ SDL_Window* OpenWindow(const char* title) {
   SDL_GetDisplayUsableBounds(0, &desktop);
   const int height = std::max(static_cast<int>(static_cast<float>(desktop.h) * kShareOfDesktopHeight), kLeastHeight);
   const int width = height / kHeightPerWidth;
-  SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                        width * kHeightPerWidth,
-                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+  SDL_Window* window =
+      SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, width * kHeightPerWidth,
+                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (!window) throw std::runtime_error(std::string("the window cannot be opened: ") + SDL_GetError());
   return window;
 }
@@ -33,20 +33,33 @@ SDL_Window* OpenWindow(const char* title) {
 Key KeyOf(const SDL_Keysym& key) {
   const bool control = key.mod & KMOD_CTRL;
   switch (key.sym) {
-    case SDLK_BACKSPACE: return Key::Backspace;
-    case SDLK_DELETE: return Key::Delete;
-    case SDLK_LEFT: return Key::Left;
-    case SDLK_RIGHT: return Key::Right;
-    case SDLK_HOME: return Key::Home;
-    case SDLK_END: return Key::End;
+    case SDLK_BACKSPACE:
+      return Key::Backspace;
+    case SDLK_DELETE:
+      return Key::Delete;
+    case SDLK_LEFT:
+      return Key::Left;
+    case SDLK_RIGHT:
+      return Key::Right;
+    case SDLK_HOME:
+      return Key::Home;
+    case SDLK_END:
+      return Key::End;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return Key::Enter;
-    case SDLK_ESCAPE: return Key::Escape;
-    case SDLK_INSERT: return key.mod & KMOD_SHIFT ? Key::Paste : Key::None;
-    case SDLK_v: return control ? Key::Paste : Key::None;
-    case SDLK_c: return control ? Key::Copy : Key::None;
-    case SDLK_a: return control ? Key::SelectAll : Key::None;
-    default: return Key::None;
+    case SDLK_KP_ENTER:
+      return Key::Enter;
+    case SDLK_ESCAPE:
+      return Key::Escape;
+    case SDLK_INSERT:
+      return key.mod & KMOD_SHIFT ? Key::Paste : Key::None;
+    case SDLK_v:
+      return control ? Key::Paste : Key::None;
+    case SDLK_c:
+      return control ? Key::Copy : Key::None;
+    case SDLK_a:
+      return control ? Key::SelectAll : Key::None;
+    default:
+      return Key::None;
   }
 }
 
@@ -88,7 +101,9 @@ Rect Window::ScreenArea() const {
   return {std::floor((size.x - width) / 2), 0, width, size.y};
 }
 
-bool Window::IsVisible() const { return !(SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)); }
+bool Window::IsVisible() const {
+  return !(SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
+}
 
 void Window::Present(const DrawList& list, bool changed) {
   if (std::exchange(damaged_, false) || changed) renderer_->Present(list, ScreenArea());
