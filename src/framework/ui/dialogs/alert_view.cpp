@@ -7,6 +7,7 @@ void UIAlertView::OnShow() {
   UIAlertViewController& ui = Ui();
   fading_dialog::ShowTitle(*ui.txtTitle, param.title);
   ui.txtContent->SetText(param.content);
+  ui.scrollContent->ScrollToTop();
   ui.txtBtnConfirm->SetText(param.btnConfirmText);
   ui.txtBtnCancel->SetText(param.btnCancelText);
   if (const Node* mask = MaskObject()) mask->GetComponent<Button>()->SetInteractable(param.maskInteractable);

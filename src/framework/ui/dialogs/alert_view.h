@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/widgets/scroll_view.h"
 #include "framework/ui/dialogs/fading_dialog.h"
 
 namespace yx {
@@ -20,9 +21,11 @@ struct UIAlertViewParam : UIViewParam {
 
 class UIAlertViewController : public UIController {
  public:
-  WIDGETS(UIController, btnConfirm, btnCancel, btnClose, txtTitle, txtContent, txtBtnConfirm, txtBtnCancel)
+  WIDGETS(UIController, btnConfirm, btnCancel, btnClose, scrollContent, txtTitle, txtContent, txtBtnConfirm,
+          txtBtnCancel)
 
   Ref<Button> btnConfirm, btnCancel, btnClose;
+  Ref<ScrollView> scrollContent;
   Ref<Text> txtTitle, txtContent, txtBtnConfirm, txtBtnCancel;
 };
 
