@@ -71,10 +71,12 @@ int64_t DesktopPlatform::UtcNowMilliseconds() const {
   return std::chrono::system_clock::now().time_since_epoch() / std::chrono::milliseconds(1);
 }
 
-int DesktopPlatform::LocalOffsetSeconds() const {
-  const std::time_t now = std::time(nullptr);
+int DesktopPlatform::LocalOffsetSeconds() const { return LocalOffsetSecondsAt(std::time(nullptr)); }
+
+int DesktopPlatform::LocalOffsetSecondsAt(int64_t unixSeconds) const {
+  const std::time_t instant = unixSeconds;
   std::tm local{};
-  localtime_r(&now, &local);
+  localtime_r(&instant, &local);
   return static_cast<int>(local.tm_gmtoff);
 }
 

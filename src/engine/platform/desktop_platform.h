@@ -19,6 +19,7 @@ class DesktopPlatform : public Platform {
   std::vector<InputEvent> PollEvents() override;
   int64_t UtcNowMilliseconds() const override;
   int LocalOffsetSeconds() const override;
+  int LocalOffsetSecondsAt(int64_t unixSeconds) const override;
   uint64_t RandomSeed() override;
 
   Vector2 ScreenSize() const override { return window_.ScreenArea().Size(); }
