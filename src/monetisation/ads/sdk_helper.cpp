@@ -1,0 +1,37 @@
+#include "monetisation/ads/sdk_helper.h"
+
+#include "engine/core/global.h"
+#include "framework/core/architecture/game_achitecture.h"
+#include "framework/ui/dialogs/block_view.h"
+#include "framework/ui/ui_manager.h"
+#include "game/model/helper/debug_log.h"
+#include "monetisation/ads/ad.h"
+#include "monetisation/analytics/umeng_event_handle.h"
+
+namespace yx {
+
+Action<bool> SDKHelper::compeleteAd;
+
+namespace {
+const ResetAtShutdown kReset(SDKHelper::compeleteAd);
+}  // namespace
+
+void SDKHelper::WatchAd(Action<bool> done, eAdTriggerType trigger) {
+  DebugLine("isEmptyPackage: {0}", StaticHelper::isEmptyPackage ? "True" : "False");
+  DebugLine("isNoAds: {0}", StaticHelper::isNoAds ? "True" : "False");
+  if (StaticHelper::isEmptyPackage || StaticHelper::isNoAds) return done(true);
+
+  compeleteAd = [done, trigger](bool succ) {
+    done(succ);
+    if (succ) UmengEventHandle::PostAdSuccEvent(trigger);
+    HideBlock();
+  };
+  UIManager::ShowView<UIBlockView>();
+  GameAchitecture::Interface().GetUtility<IAd>()->ShowVideoAd(
+      compeleteAd, "", "", [trigger] { UmengEventHandle::PostAdShowEvent(trigger); },
+      [trigger] { UmengEventHandle::PostAdClickEvent(trigger); });
+}
+
+void SDKHelper::HideBlock() { UIManager::CloseView<UIBlockView>(); }
+
+}  // namespace yx
