@@ -34,6 +34,10 @@ class ObjectPoolManager : public MonoSingleton<ObjectPoolManager> {
   /// Destroys the pool with its free items.
   void RemovePool(const Source& source);
 
+  template <class T>
+  static std::shared_ptr<T> MakeDefault() {
+    return std::make_shared<T>();
+  }
   /// A factory counts only when it is the one that creates the pool.
   template <class T>
   IObjectPool& GetPool(std::function<std::shared_ptr<T>()> createFunc = &MakeDefault<T>) {
@@ -54,10 +58,6 @@ class ObjectPoolManager : public MonoSingleton<ObjectPoolManager> {
   }
 
  private:
-  template <class T>
-  static std::shared_ptr<T> MakeDefault() {
-    return std::make_shared<T>();
-  }
   PlainPool& PoolOf(const std::type_info& type, std::function<std::shared_ptr<void>()> createFunc);
   void RecyclePlain(const std::type_info& type, const std::shared_ptr<void>& obj);
 

@@ -8,11 +8,12 @@
 #include "engine/tasks/task.h"
 #include "framework/core/record_fields.h"
 #include "framework/services/content/operation_handle.h"
+#include "framework/services/settings/setting_interface.h"
 
 namespace yx {
 
 /// From content/settings/ContentSetting.json.
-struct ContentSetting {
+struct ContentSetting : ISetting {
   /// The URL of a folder that holds catalog.json and the files it lists. Empty: the game is never updated.
   std::string contentAddress;
 
