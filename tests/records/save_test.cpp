@@ -140,11 +140,13 @@ TEST_F(SaveTest, DeletesOnlyWhatWasReadAndProvedBad) {
   EXPECT_EQ(VersionIn(without_main), 1);
   UniversalSaveManager without_either(std::make_shared<BlindDisk>("L"));
   EXPECT_EQ(VersionIn(without_either), -1);
+  EXPECT_FALSE(without_either.Serialize("L", Ledger{})) << "defaults must not replace what was never seen";
   const std::string password = std::exchange(SaveSetting::Instance().PASSWORD, "");
   EXPECT_EQ(VersionIn(save), -1);
   SaveSetting::Instance().PASSWORD = password;
   EXPECT_EQ(VersionIn(save), 2);
   EXPECT_TRUE(fs::exists(File("_Backup_L")));
+  EXPECT_TRUE(save.Serialize("L", Ledger{3}));
 
   fs::resize_file(File("L"), 50);
   fs::resize_file(File("_Backup_L"), 50);

@@ -38,6 +38,7 @@ std::string UniversalSaveManager::GetFullPath(const std::string& filename) {
 
 void UniversalSaveManager::Delete(const std::string& filename) {
   LoggedAttempt("Deleting " + filename, [&] { disk_->Remove(GetFullPath(filename)); });
+  unread_.erase(GetFullPath(filename));
 }
 
 bool UniversalSaveManager::FileExists(const std::string& filename) {
@@ -50,6 +51,7 @@ bool UniversalSaveManager::FileExists(const std::string& filename) {
 
 bool UniversalSaveManager::Store(const std::string& filename, const OutgoingRecord& record) {
   return LoggedAttempt("Saving " + filename, [&] {
+    if (unread_.contains(GetFullPath(filename))) throw std::runtime_error("the stored version could not be read");
     const Bytes bytes = AES::Encrypt(AsBytes(JsonMapper::Write(record.source)), PASSWORD());
     disk_->Write(GetFullPath(GetNewFilename(filename)), AsText(bytes), Disk::Flush::No);
     Commit(filename, AsText(bytes));
@@ -69,12 +71,16 @@ void UniversalSaveManager::Commit(const std::string& filename, std::string_view 
 
 void UniversalSaveManager::Load(const std::string& filename, IncomingRecord& record) {
   const auto accept = [&](std::string_view json) { return record.Read(json); };
+  unread_.erase(GetFullPath(filename));
   const FileState main = ReadFile(filename, accept).state;
   if (main == FileState::Good) return;
   if (main == FileState::Damaged) Delete(filename);
 
   const Reading backup = ReadFile(GetBackupFilename(filename), accept);
   if (backup.state == FileState::Damaged) Delete(GetBackupFilename(filename));
+  if (backup.state != FileState::Good && (main == FileState::OutOfReach || backup.state == FileState::OutOfReach)) {
+    unread_.insert(GetFullPath(filename));
+  }
   // A main file that is only out of reach is newer than the backup, and may read again later.
   if (backup.state == FileState::Good && main != FileState::OutOfReach) {
     LoggedAttempt("Restoring " + filename, [&] { disk_->Replace(GetFullPath(filename), backup.bytes); });

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "framework/services/save/game_save.h"
@@ -47,6 +48,9 @@ class UniversalSaveManager : public IGameSave {
 
   std::shared_ptr<Disk> disk_;
   std::string _userFolderName;
+  /// The paths of records whose last read gave nothing only because their files were out of reach. Their reader goes on
+  /// with defaults, so they are not written until they have been read or deleted.
+  std::set<std::string> unread_;
 };
 
 }  // namespace yx
