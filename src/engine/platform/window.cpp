@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/render/window_renderer.h"
+#include "engine/ui/raw_input.h"
 
 namespace yx {
 namespace {
@@ -140,9 +141,38 @@ void Window::WaitForEvent(int milliseconds) { SDL_WaitEventTimeout(nullptr, mill
 std::vector<InputEvent> Window::PollEvents() {
   std::vector<InputEvent> events;
   for (SDL_Event event; SDL_PollEvent(&event);) {
+    ReportRaw(event);
     if (std::optional<InputEvent> translated = Translate(event)) events.push_back(std::move(*translated));
   }
   return events;
+}
+
+void Window::ReportRaw(const SDL_Event& event) const {
+  const auto reportFinger = [this, &finger = event.tfinger](Touch::Phase phase) {
+    const Vector2 points = Vector2{finger.x, finger.y} * renderer_->OutputSize() / PixelsPerPoint();
+    RawInput::ReportTouch({finger.fingerId, ToScreen(static_cast<int>(points.x), static_cast<int>(points.y)), phase});
+  };
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button == SDL_BUTTON_RIGHT) RawInput::ReportButton(1, event.button.state == SDL_PRESSED);
+      if (event.button.button == SDL_BUTTON_MIDDLE) RawInput::ReportButton(2, event.button.state == SDL_PRESSED);
+      return;
+    case SDL_MOUSEMOTION:
+      return RawInput::ReportMovement({static_cast<float>(event.motion.xrel), static_cast<float>(-event.motion.yrel)});
+    case SDL_MOUSEWHEEL:
+      return RawInput::ReportWheel(event.wheel.preciseY);
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      if (event.key.keysym.sym < SDLK_a || event.key.keysym.sym > SDLK_z) return;
+      return RawInput::ReportKey(static_cast<char>(event.key.keysym.sym), event.type == SDL_KEYDOWN);
+    case SDL_FINGERDOWN:
+      return reportFinger(Touch::Phase::Began);
+    case SDL_FINGERMOTION:
+      return reportFinger(Touch::Phase::Moved);
+    case SDL_FINGERUP:
+      return reportFinger(Touch::Phase::Ended);
+  }
 }
 
 InputEvent Window::Compose(const char* text) {

@@ -45,6 +45,7 @@ class Window {
   Vector2 ToScreen(int x, int y) const;
   std::optional<InputEvent> Translate(const SDL_Event& event);
   std::optional<InputEvent> Translate(const SDL_WindowEvent& event);
+  void ReportRaw(const SDL_Event& event) const;
   InputEvent Compose(const char* text);
 
   Video video_;

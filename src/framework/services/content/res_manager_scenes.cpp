@@ -1,4 +1,5 @@
 #include <map>
+#include <stdexcept>
 
 #include "engine/core/global.h"
 #include "engine/core/log.h"
@@ -43,6 +44,7 @@ void Build(const SceneRequest& request) {
   Scenes& scenes = Global<Scenes>();
   const SceneInstance instance{World::Get().AddScene(request.key.substr(request.key.rfind('/') + 1)), request.mode};
   try {
+    if (!scenes.builders.contains(request.key)) throw std::invalid_argument("no such scene is registered");
     scenes.builders.at(request.key)(instance.Scene);
   } catch (...) {
     Log::Fault("loading the scene \"" + request.key + "\"", std::current_exception());
