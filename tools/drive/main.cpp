@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <iostream>
+#include <nlohmann/json.hpp>
 
 #include "drive/commands.h"
 #include "drive/driver.h"
@@ -45,6 +46,9 @@ void ReadArguments(std::span<char*> arguments, VirtualPlatform& platform, Launch
   }
 }
 
+/// The game's own writer escapes every Chinese character, as its saves require.
+std::string Readable(const Json& answer) { return nlohmann::ordered_json::parse(answer.ToString()).dump(); }
+
 void Run(std::span<char*> arguments) {
   const TemporaryFolder scratch;
   VirtualPlatform platform(scratch.Path());
@@ -57,7 +61,7 @@ void Run(std::span<char*> arguments) {
   engine.RunFrame();
   Driver driver(platform);
   for (std::string line; !engine.IsQuitting() && std::getline(std::cin, line);) {
-    if (!line.empty()) std::cout << RunCommand(driver, line).ToString() << std::endl;
+    if (!line.empty()) std::cout << Readable(RunCommand(driver, line)) << std::endl;
   }
 }
 
