@@ -1,0 +1,98 @@
+#include "engine/assets/assets.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/assets/sprite.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
+#include "engine/scene/node.h"
+#include "support/engine_test.h"
+
+namespace yx {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class AssetsTest : public EngineTest {
+ protected:
+  AssetsTest() { platform.contentFolder = DataFolder() / "content"; }
+
+  std::filesystem::path Put(std::string_view path, std::string_view bytes = "") {
+    const std::filesystem::path file = DataFolder() / path;
+    create_directories(file.parent_path());
+    WriteFileAtomically(file, bytes);
+    return file;
+  }
+  void PutPicture(std::string_view path) { Bitmap::Filled(12, 8, {255, 0, 0, 255}).SavePng(Put(path)); }
+};
+
+TEST_F(AssetsTest, KeysArePathsOrNamesThatAreUniqueForTheType) {
+  PutPicture("content/art/ui/panel.png");
+  Put("content/art/ui/panel.slice", "1 2 3 4\n");
+  PutPicture("content/art/ui/pill.png");
+  PutPicture("content/art/items/pill.png");
+  Put("content/text/panel.txt", "words");
+
+  const auto sprite = Assets::Load<Sprite>("panel");
+  ASSERT_TRUE(sprite);
+  EXPECT_EQ(sprite, Assets::Load<Sprite>("ui/panel"));
+  EXPECT_EQ(sprite->Size(), (Vector2{12, 8}));
+  EXPECT_EQ(sprite->border, (Sprite::Border{1, 2, 3, 4}));
+  EXPECT_EQ(Assets::Load<TextAsset>("panel")->Bytes(), "words");
+  EXPECT_THAT(Assets::KeysWithLabel("ui"), ElementsAre("ui/panel", "ui/pill"));
+  EXPECT_EQ(Assets::Load<SpriteAtlas>("items")->GetSprite("pill"), Assets::Load<Sprite>("items/pill"));
+
+  EXPECT_FALSE(Assets::TryLoad("nothing"));
+  EXPECT_FALSE(Assets::Load<Sprite>("pill"));
+  EXPECT_FALSE(Assets::Load<SpriteAtlas>("items")->GetSprite("../ui/panel"));
+  EXPECT_THAT(Log::TakeFaults(), ElementsAre(HasSubstr("several"), HasSubstr("missing sprite")));
+}
+
+TEST_F(AssetsTest, AnOverlayReplacesEvenWhatIsLoaded) {
+  Put("content/text/terms.txt", "old");
+  const auto old = Assets::Load<TextAsset>("terms");
+  Put("update/text/terms.txt", "new");
+  Assets::AddOverlay(DataFolder() / "update");
+  EXPECT_EQ(Assets::Load<TextAsset>("terms")->Bytes(), "new");
+  EXPECT_EQ(old->Bytes(), "old");
+}
+
+TEST_F(AssetsTest, DamagedFilesAreFaults) {
+  Put("content/art/junk.png", "this is certainly not a picture");
+  Put("content/audio/noise.ogg", "OggS");
+  PutPicture("content/art/cut.png");
+  resize_file(DataFolder() / "content/art/cut.png", 30);
+  EXPECT_FALSE(Assets::Load<Sprite>("junk"));
+  EXPECT_FALSE(Assets::Load<AudioClip>("noise"));
+  Assets::Load<Sprite>("cut")->GetTexture()->Level(1);
+  EXPECT_THAT(Log::TakeFaults(), ElementsAre(HasSubstr("junk"), HasSubstr("noise"), HasSubstr("cut")));
+}
+
+TEST_F(AssetsTest, ASoundPlaysOnTheFrameClock) {
+  // One second of 8-bit mono at 8000 Hz.
+  constexpr char kHeader[] =
+      "RIFF\x64\x1f\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x40\x1f\0\0\1\0\x08\0data\x40\x1f\0\0";
+  Put("content/audio/bell.wav", std::string(kHeader, sizeof(kHeader) - 1) + std::string(8000, '\xc0'));
+  auto* source = Node::Create("Bell")->AddComponent<AudioSource>();
+  source->SetClip(Assets::Load<AudioClip>("bell"));
+  ASSERT_TRUE(source->Clip());
+  EXPECT_THAT(source->Clip()->Decode(), testing::AllOf(testing::SizeIs(8000), testing::Each(INT16_MAX / 2)));
+
+  source->loop = true;
+  source->pitch = 2;
+  source->Play();
+  Wait(0.75);
+  source->Pause();
+  Wait(3);
+  EXPECT_NEAR(source->Position(), 0.5, 0.05);
+  source->loop = false;
+  source->UnPause();
+  Wait(0.2);
+  EXPECT_TRUE(source->IsPlaying());
+  Wait(0.2);
+  EXPECT_FALSE(source->IsPlaying());
+}
+
+}  // namespace
+}  // namespace yx

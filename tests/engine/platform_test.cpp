@@ -1,0 +1,97 @@
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include "engine/platform/host.h"
+#include "engine/platform/preferences.h"
+#include "engine/web/curl_transport.h"
+#include "support/engine_test.h"
+
+namespace yx {
+namespace {
+
+using PlatformTest = EngineTest;
+
+TEST_F(PlatformTest, PreferencesAreWrittenSoonAndAtQuit) {
+  const std::string awkward("a \"b\"\\\n.\0\xff", 10);
+  Preferences::SetString(awkward, awkward);
+  Wait(1);
+  EXPECT_TRUE(exists(DataFolder() / "preferences"));
+  Preferences::SetInt("count", INT32_MIN);
+  Preferences::SetFloat("volume", 0.1f);
+  Relaunch();
+  EXPECT_EQ(Preferences::GetString(awkward), awkward);
+  EXPECT_EQ(Preferences::GetInt("count"), INT32_MIN);
+  EXPECT_EQ(Preferences::GetFloat("volume"), 0.1f);
+  EXPECT_EQ(Preferences::GetInt("volume", 7), 7);
+
+  Quit();
+  resize_file(DataFolder() / "preferences", file_size(DataFolder() / "preferences") - 5);
+  Relaunch();
+  EXPECT_FALSE(Preferences::HasKey("count"));
+}
+
+TEST_F(PlatformTest, OneCopyAtATimeHoldsTheDataFolder) {
+  {
+    const host::FolderLock first(DataFolder());
+    EXPECT_THROW(host::FolderLock{DataFolder()}, std::runtime_error);
+  }
+  EXPECT_NO_THROW(host::FolderLock{DataFolder()});
+}
+
+/// A loopback port that takes connections, and answers only when told to.
+class TransportTest : public EngineTest {
+ protected:
+  TransportTest() {
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof(address);
+    auto* generic = reinterpret_cast<sockaddr*>(&address);
+    EXPECT_EQ(bind(listener_, generic, size) | listen(listener_, 1) | getsockname(listener_, generic, &size), 0);
+    url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/path";
+  }
+  ~TransportTest() override {
+    close(peer_);
+    close(listener_);
+  }
+
+  /// Gives the request, which must end with `ending`.
+  std::string Answer(std::string_view ending, std::string_view reply) {
+    RunUntil([this] { return (peer_ = accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK)) >= 0; });
+    std::string request;
+    RunUntil([&] {
+      for (char byte; read(peer_, &byte, 1) == 1;) request += byte;
+      return request.ends_with(ending);
+    });
+    EXPECT_EQ(write(peer_, reply.data(), reply.size()), std::ssize(reply));
+    return request;
+  }
+
+  std::string url;
+
+ private:
+  int listener_ = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0), peer_ = -1;
+};
+
+TEST_F(TransportTest, CarriesMethodOrderedHeadersAndBytes) {
+  const std::string body("a\0b", 3);
+  std::pair<int64_t, int64_t> progress;
+  Task<WebResponse> sending = Web::Send(
+      {"PUT", url, {{"Z", "1"}, {"A", "2"}}, body, [&](int64_t got, int64_t total) { progress = {got, total}; }});
+  const std::string request = Answer(body, "HTTP/1.1 404 No\r\nContent-Length: 3\r\nWhy: gone\r\n\r\n" + body);
+  EXPECT_THAT(request, testing::AllOf(testing::StartsWith("PUT /path "), testing::HasSubstr("Z: 1\r\nA: 2\r\n")));
+  const WebResponse response = Await(std::move(sending));
+  EXPECT_EQ(response.status, 404);
+  EXPECT_EQ(response.body, body);
+  EXPECT_THAT(response.headers, testing::Contains(testing::Pair("Why", "gone")));
+  EXPECT_THAT(progress, testing::Pair(3, 3));
+}
+
+TEST_F(TransportTest, EndsADeadConnectionAndRefusesWhatIsNotAWebRequest) {
+  EXPECT_THAT(Await(Web::Send({.url = "file:///etc/passwd"})).error, testing::HasSubstr("protocol"));
+  EXPECT_THAT(Await(Web::Send({.url = url, .headers = {{"A", "1\r\nB: 2"}}})).error, testing::HasSubstr("line break"));
+  platform.transport = std::make_shared<CurlTransport>(CurlTransport::Pace::HoldFrames, 1);
+  EXPECT_THAT(Await(Web::Send({.url = url})).error, testing::HasSubstr("Timeout"));
+}
+
+}  // namespace
+}  // namespace yx
