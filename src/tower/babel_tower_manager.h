@@ -1,0 +1,250 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cloud/protocol/web_tower_records.h"
+#include "engine/tasks/task.h"
+#include "engine/time/date_time.h"
+#include "framework/core/singleton.h"
+#include "game/config/tower_rows.h"
+#include "game/model/static_helper.h"
+#include "game/model/tower/babel_tower_data.h"
+
+namespace yx {
+
+struct VerticalDefine;
+
+using TowerSectPtr = std::shared_ptr<MenPaiSoarData>;
+using MenpaiBattleResult = StaticHelper::MenpaiBattleResult;
+
+enum class ShowRankType { Force = 0, Time = 1 };
+
+/// The tower mode's state and rules. Every outcome is decided here, on the device, and then reported to the cloud.
+/// Each section below has a source file of its own, beside the screens that use it.
+class BabelTowerManager : public MonoSingleton<BabelTowerManager> {
+ public:
+  // Keys of `EventListenerManager`, with their arguments.
+  static constexpr const char* kUpdatePower = "UI.Seek.UpdatePower";
+  static constexpr const char* kPlayCoin = "UI.Seek.PlayCoin";  ///< (animation)
+  static constexpr const char* kUpdateMenpaiInfo = "UI.BabelTower.UpdateMenpaiInfo";
+  static constexpr const char* kPlaySoarFail = "UI.BabelTower.PlaySoarFail";  ///< (levels lost)
+  static constexpr const char* kRobResult = "UI.SelectRob.PlayResult";        ///< (was the richest, coin, user id)
+  static constexpr const char* kRobFailed = "UI.SelectRob.DeactiveMask";
+
+  static constexpr int attackMatchNum = 2;
+  static constexpr int robMatchNum = 3;
+  static constexpr std::array<int, 3> robCoinFactors = {3, 2, 1};  ///< From the richest tower offered downwards.
+  static constexpr std::array<const char*, 4> BattleResultMsgList = {"完胜", "大胜", "胜利", "失败"};
+  static constexpr int oneDaySeconds = 86400;
+  static constexpr int limitInterval = 900;  ///< Seconds for which a fetched ranking stays fresh.
+
+  /// How a fight ends for one of its sides.
+  struct SideOutcome {
+    MenpaiBattleResult result = MenpaiBattleResult::NormalWin;
+    web::stateMenpai newState = web::stateMenpai::fit;
+  };
+  struct FightOutcome {
+    SideOutcome attacker, defender;
+  };
+  /// One side of a battle, as its report describes it.
+  struct BattleSide {
+    std::string towerName;
+    TowerSectPtr sect;
+    int oldState = 0;  ///< Before the battle.
+  };
+  /// A battle that has been fought, told to each of its sides.
+  struct BattleSummary {
+    MenpaiBattleResult result = MenpaiBattleResult::NormalWin;  ///< The attacker's.
+    std::string attackerText, defenderText;
+  };
+  /// What a theft brings.
+  struct RobTake {
+    int gain = 0;
+    bool isMax = false;
+    std::optional<std::string> eventData;
+    std::string resultInfo;
+  };
+  /// A ranking cycle, from one local midnight to another.
+  struct Cycle {
+    DateTime cycleStartDay, cycleEndDay;
+  };
+
+  /// The player's tower. It exists exactly when `safeTowerData` does.
+  BabelTowerData curBabelTowerData;
+  const BabelTowerDefine* curBabelTowerDefine = nullptr;
+  int towerMaxLvl = 1;
+  bool IsTowerBeAttacked = false;  ///< A new attack came with start-up and has not been shown.
+  bool IsFirstEnterTowerUI = true;
+
+  // ---- The tower (babel_tower_manager.cpp) ----
+
+  Task<> Initialize();
+  bool IsUnlock() const;
+  TowerSectPtr GetMenPaiSoarDataByID(int id) const;
+  bool UpgradeTower();
+  void UpdateBabelTowerDefine();
+  void SetHasShowTowerBeAttacked();
+  static void LocalSave();
+
+  // ---- Cloud calls (tower_cloud_calls.cpp) ----
+
+  Task<> SelfGetBabelTowerData();
+  /// Nothing when the call failed.
+  static Task<std::optional<BabelTowerData>> GetEnemyBabelTowerData(std::string userId);
+  Task<> SetPlayerOnline();
+  Task<> UpdateBabelTowerToServer();
+  Task<> UpLoadAllMenpaiState();
+
+  // ---- Placing a won sect (entry/tower_entry.cpp) ----
+
+  void MakeMenPaiSoarData();
+  const TowerSectPtr& GetMenPaiSoarData() const { return menPaiSoarData; }
+  /// Asks the cloud again if it has not yet said whether the player has a tower. False when it still does not answer.
+  Task<bool> EnsureTowerFetched();
+  bool CheckMenPaiIsMax() const;
+  // These three leave the finished run once the sect is placed.
+  void AddMenPai();
+  Task<> CreateTower(std::string name, std::string icon);
+  Task<> UpdateEnterSoarData(int wantChangeMenPaiId);
+
+  // ---- Power (seek/tower_power.cpp) ----
+
+  int GetPower() const;
+  void SetPower(int Power);
+  bool PowerIsMax() const;
+  int GetRecoverNeedTime() const;
+  int iWatchPowerADTimes();
+  bool IsCanWatchPowerAD();
+  void AdSetPower();
+  Task<bool> AddCoin(int addCoin);
+
+  // ---- The wheel's outcomes (seek/tower_seeking.cpp) ----
+
+  /// Draws the outcome that the next `DoSeekAction` pays for and carries out.
+  const SeekingDefine* Seeking();
+  Task<> DoSeekAction();
+  Task<bool> DoAttack();
+  Task<bool> DoSteal();
+  /// The answer of a pick screen, which an attack or a theft is waiting for.
+  void SetSelecTowerSeekData(web::TowerSeekData towerSeekData) { curSelecTowerSeekData = std::move(towerSeekData); }
+  /// Moves the take from `towerRobData` to the player's tower.
+  RobTake GetRobCoin(web::TowerSeekData& towerRobData, const std::vector<web::TowerSeekData>& towerRobDataList);
+
+  // ---- Battles (battle/tower_battles.cpp) ----
+
+  void SetAttackMenPaiSoarData(TowerSectPtr sect) { attackMenPaiSoarData = std::move(sect); }
+  /// The player's pick, or else the strongest sect.
+  TowerSectPtr GetAttackMenPaiSoarData();
+  static FightOutcome HandleBattleMenpai(const MenPaiSoarData& attacker, const MenPaiSoarData& defender);
+  static int GetBattleCoinByResult(MenpaiBattleResult result);
+  /// With `defent`, a protective formation is broken in place of a fight.
+  Task<bool> BattleWithPlayer(std::string selectUserId, bool defent);
+  Task<bool> BattleWithRobet(std::string selectUserId);
+  Task<bool> DoRevenge(web::AttackInfo attackInfo) { return BattleWithPlayer(attackInfo.id, false); }
+
+  // ---- Texts (tower_texts.cpp) ----
+
+  static std::optional<std::string> GetBattleResultInfo(int index);
+  static std::string MakeBattleMsg(MenpaiBattleResult result, int changeCoin, int changeTowerLvl);
+  static std::string MakeDetailMenpeiInfo(const web::MenPaiFixedData& fixedData);
+  // The three blocks of a report: the attacker, the defender and the outcome.
+  static std::vector<std::string> ShowMenpaiBattleResult(const BattleSide& attacker, const BattleSide& defender,
+                                                         const std::string& info);
+  static std::vector<std::string> MakeDefineResult(const BattleSide& attacker, const BattleSide& defender);
+
+  // ---- Cycle and rankings (rank/tower_rankings.cpp) ----
+
+  /// Nothing when start-up got no game settings.
+  static std::optional<Cycle> CalcFengShenDate(int64_t nowTime);
+  bool CheckIsCanSoar() const;
+  Task<> UpLoadEnterRank();
+  Task<std::optional<web::GetRankResponse>> GetRankData(ShowRankType showRankType);
+
+  // ---- Soaring (soar/tower_soaring.cpp) ----
+
+  void EnterWorldBattle();
+  void SetSoarBattleSelectMenpai(TowerSectPtr menpai) { soarBattleSelectMenpai = std::move(menpai); }
+  /// The player's pick unless it is dying, or else the strongest sect that is not.
+  TowerSectPtr GetSoarBattleSelectMenpai();
+  /// Null once every god is beaten.
+  TowerSectPtr GetCurGodMenpai();
+  void BattleWithGods(TowerSectPtr selfMenpai, TowerSectPtr godMenpai);
+  bool IsAllMenPaiFrequentDeath();
+  void DoSoarFailAction();
+
+  int winTimes = 0;     ///< Gods beaten in this attempt...
+  int needWinTims = 0;  ///< ...out of so many.
+
+ private:
+  /// One ranking as it was last fetched.
+  struct RankCache {
+    std::optional<web::GetRankResponse> reply;
+    int lastGetTimeStamp = 0;
+    bool isNewEnter = false;  ///< The tower has entered the rankings since.
+  };
+
+  void Update() override;
+  SafeTowerData& Tower() { return curBabelTowerData.safeTowerData.value(); }
+  static BabelTowerDataLocal& Local();
+
+  static Task<std::optional<web::GetAllTowerDataResponse>> GetBabelTowerDataFromServer(std::string userId,
+                                                                                       bool isNeedAttackInfo);
+  /// Empty when the call failed.
+  Task<std::vector<web::TowerSeekData>> MatchSeekUsers(web::SeekType seekType, int count);
+  Task<> CreateBabelTowerServer();
+  Task<> AddOrReplaceMenpai(TowerSectPtr sect);
+  Task<bool> ReportMenPaiDefineResult(BabelTowerData enemy, std::string eventData, std::string resultInfo);
+  /// `enemy` is empty against a robot.
+  Task<bool> ReportMenPaiBattleResult(BattleSide attacker, std::optional<BabelTowerData> enemy, BattleSide defender,
+                                      std::optional<std::string> eventData, BattleSummary battle);
+  Task<bool> ReportRobResult(std::optional<web::TowerSeekData> targetTowerData, RobTake take);
+  static Task<bool> UpLoadEnterRankData(web::EnterRankRequest request);
+  Task<bool> GetForceRankData();
+  Task<bool> GetTimeRankData();
+
+  Task<> AddEnterSoarData();
+  void UpdateMenPaiDetail(int wantChangeMenPaiId, const TowerSectPtr& sect);
+
+  void UpdatePower();
+  bool AddSprite(int amount);
+  Task<bool> DoDefine();
+  /// Other players' towers, or robots when there are too few of those. Empty when there are too few of either.
+  Task<std::vector<web::TowerSeekData>> MatchOpponents(web::SeekType seekType, int count);
+  Task<web::TowerSeekData> AwaitPick();
+
+  /// Heals the sects first. Null when none qualifies.
+  TowerSectPtr GetMaxTotalFightMenpai(bool skipDying = false);
+  /// A built-in sect of these (realm, count) pairs.
+  static TowerSectPtr MakeBuiltInMenPai(const std::vector<Vec2>& listXiuShi);
+  BattleSummary HandleBattle(MenPaiSoarData& attacker, web::TowerData& enemyTower, MenPaiSoarData& defender);
+  Task<bool> FightAndReport(TowerSectPtr sect, BabelTowerData enemy, TowerSectPtr enemySect, bool isRobot);
+  Task<> ShowMenpaiDefineResult(TowerSectPtr sect, BattleSide defender);
+
+  void MarkRankingsStale() { cacheForceRank.isNewEnter = cacheTimeRank.isNewEnter = true; }
+
+  void OnClickFailContinue();
+  void OnClickSucContinue();
+  void DoSoarSucAction();
+  void DoEnterWorldFail();
+
+  const VerticalDefine* verticalDefine = nullptr;  ///< Set once start-up is through.
+  bool isTowerFetched_ = false;                    ///< The cloud has said whether the player has a tower.
+  TowerSectPtr menPaiSoarData;                     ///< The finished run's sect, on its way into the tower.
+  const SeekingDefine* curSeekDefine = nullptr;
+  bool isUseRobet = false;
+  std::optional<web::TowerSeekData> curSelecTowerSeekData;
+  TowerSectPtr attackMenPaiSoarData, soarBattleSelectMenpai;  ///< The player's picks, if any.
+  std::vector<TowerSectPtr> godMenPaiList;                    ///< They keep their injuries between attempts.
+  int downLvl = 0;
+  RankCache cacheForceRank, cacheTimeRank;
+};
+
+/// The sect of that id in a tower, or null.
+TowerSectPtr FindTowerSect(const BabelTowerData& tower, int id);
+
+}  // namespace yx

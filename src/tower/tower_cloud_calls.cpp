@@ -1,0 +1,244 @@
+#include <algorithm>
+
+#include "cloud/client/old_client.h"
+#include "cloud/resend/retransmission_helper.h"
+#include "engine/core/random.h"
+#include "framework/core/events/event_listener_manager.h"
+#include "framework/core/json_mapper.h"
+#include "game/model/game_toast.h"
+#include "game/model/helper/debug_log.h"
+#include "game/model/player/user_data_manager.h"
+#include "tower/babel_tower_manager.h"
+
+namespace yx {
+namespace {
+
+constexpr int kRankRows = 50;
+constexpr int64_t kAttacksPerSecond = 100'000;
+constexpr int kLastAttackSalt = 999'998;
+
+enum class OnFailure { GiveUp, Resend };
+
+/// The text of the function's reply record, or nothing when the call failed.
+Task<std::optional<std::string>> Call(std::string function, std::string request) {
+  const auto reply = co_await Tarn::OldService::TapTapService::Call(function, request);
+  if (!StaticHelper::CheckLeanCloudReturn(reply)) co_return std::nullopt;
+  co_return reply->result;
+}
+
+/// The same, logging how `deed` went.
+Task<std::optional<std::string>> Send(std::string function, std::string request, std::string deed,
+                                      OnFailure onFailure = OnFailure::GiveUp) {
+  const auto reply = co_await Call(function, request);
+  DebugLine("{0}{1}", deed, reply ? "成功" : "失败");
+  if (!reply && onFailure == OnFailure::Resend) RetransmissionHelper::AddData(function, request);
+  co_return reply;
+}
+
+/// The same for a report, of which only the success matters.
+Task<bool> Report(std::string function, std::string request, std::string deed,
+                  OnFailure onFailure = OnFailure::GiveUp) {
+  DebugLine("========={0}=======", function);
+  co_return (co_await Send(function, request, deed, onFailure)).has_value();
+}
+
+template <class Record>
+std::optional<Record> Parse(const std::optional<std::string>& text) {
+  return text ? JsonMapper::TryToObject<std::optional<Record>>(*text).value_or(std::nullopt) : std::nullopt;
+}
+
+template <class Reply>
+void ToastMessage(const std::string& text) {
+  if (const auto reply = Parse<Reply>(text); reply && !reply->msg.empty()) ShowGameToast(reply->msg);
+}
+
+TowerSectPtr TowerMenpaiDataToMenPaiSoarData(const web::TowerMenpaiData& stored) {
+  auto sect = std::make_shared<MenPaiSoarData>();
+  sect->id = stored.id;
+  sect->fixedData = Parse<web::MenPaiFixedData>(stored.fixedData).value_or(web::MenPaiFixedData());
+  sect->state = static_cast<web::stateMenpai>(stored.state);
+  sect->lastAttackedTime = stored.lastAttackedTime;
+  sect->totalFight = sect->fixedData.totalFightValue;
+  return sect;
+}
+
+void FillTower(BabelTowerData& tower, const web::GetAllTowerDataResponse& reply) {
+  tower.towerData = reply.towerData;
+  for (const web::TowerMenpaiData& stored : reply.menpaiDataList) {
+    tower.menPaiSoarDatas.push_back(TowerMenpaiDataToMenPaiSoarData(stored));
+  }
+}
+
+web::AddOrReplaceMenpaiRequest MenPaiSoarData2Request(const MenPaiSoarData& sect) {
+  return {StaticHelper::uid, sect.replaceID, sect.id, sect.fixedData, sect.state, sect.lastAttackedTime};
+}
+
+/// The record that the defender will find in his list.
+web::AttackInfo MakeSimpeAttackInfo(const BabelTowerData& attacker, const std::string& result) {
+  const web::TowerData tower = attacker.towerData.value_or(web::TowerData());
+  const int now = StaticHelper::GetServerTime();
+  return {.index = now * kAttacksPerSecond + Random::Shared().Between64(kAttacksPerSecond, kLastAttackSalt),
+          .id = attacker.userId,
+          .icon = tower.icon,
+          .name = tower.name,
+          .time = now,
+          .result = result};
+}
+
+web::AttackInfo MakeAttackInfo(const BabelTowerData& tower, const BabelTowerManager::BattleSide& attacker,
+                               const BabelTowerManager::BattleSide& defender,
+                               const BabelTowerManager::BattleSummary& battle) {
+  web::AttackInfo record = MakeSimpeAttackInfo(tower, battle.defenderText);
+  record.version = 1;
+  record.menpaiId = attacker.sect->id;
+  record.state = attacker.oldState;
+  record.myMenPaiId = defender.sect->id;
+  record.myState = defender.oldState;
+  record.battleResult = static_cast<int>(battle.result);
+  return record;
+}
+
+web::TowerAttackResult MakeTowerAttackResultData(const BabelTowerData& tower, const MenPaiSoarData& sect) {
+  return {tower.userId, tower.towerData, sect.id, static_cast<int>(sect.state), sect.lastAttackedTime};
+}
+
+/// A failure keeps what `cache` holds.
+Task<bool> FetchRanking(std::string function, std::string userId, std::string deed,
+                        std::optional<web::GetRankResponse>* cache) {
+  const auto reply = Parse<web::GetRankResponse>(
+      co_await Send(function, JsonMapper::ToJson(web::GetRankRequest{userId, kRankRows}), deed));
+  if (reply) *cache = reply;
+  co_return reply.has_value();
+}
+
+}  // namespace
+
+Task<std::optional<web::GetAllTowerDataResponse>> BabelTowerManager::GetBabelTowerDataFromServer(
+    std::string userId, bool isNeedAttackInfo) {
+  DebugLine("=========getAllTowerDataRequest:{0}=======", userId);
+  const web::GetAllTowerDataRequest request{userId, isNeedAttackInfo};
+  co_return Parse<web::GetAllTowerDataResponse>(co_await Call("GetAllTowerData", JsonMapper::ToJson(request)));
+}
+
+Task<> BabelTowerManager::SelfGetBabelTowerData() {
+  curBabelTowerData = {.userId = StaticHelper::uid, .local = UserDataManager::Instance().babelTowerDataLocal};
+  const auto reply = co_await GetBabelTowerDataFromServer(StaticHelper::uid, true);
+  isTowerFetched_ = reply.has_value();
+  if (reply) {
+    FillTower(curBabelTowerData, *reply);
+    curBabelTowerData.SetSafeTowerDataByTowerData(reply->towerData);
+    for (const std::string& text : reply->attackInfoList) {
+      if (const auto attack = Parse<web::AttackInfo>(text)) curBabelTowerData.attackInfos.push_back(*attack);
+    }
+    Local().InitAttackRevengeRecordList(curBabelTowerData.attackInfos, IsTowerBeAttacked);
+  } else {
+    StaticHelper::DebugGreen("拉取通天塔数据失败");
+  }
+  if (!std::exchange(Local().isHasQueryData, true)) LocalSave();
+}
+
+Task<std::optional<BabelTowerData>> BabelTowerManager::GetEnemyBabelTowerData(std::string userId) {
+  const auto reply = co_await GetBabelTowerDataFromServer(userId, false);
+  if (!reply) co_return std::nullopt;
+  BabelTowerData enemy{.userId = userId};
+  FillTower(enemy, *reply);
+  co_return enemy;
+}
+
+Task<> BabelTowerManager::SetPlayerOnline() {
+  if (!IsUnlock()) co_return;
+  DebugLine("=========SetPlayerOnline:{0}=======", StaticHelper::uid);
+  if (co_await Call("SetUserOnLine", JsonMapper::ToJson(web::OnLineRequest{StaticHelper::uid}))) {
+    StaticHelper::DebugGreen("=========SetPlayerOnline success=======");
+  }
+}
+
+Task<std::vector<web::TowerSeekData>> BabelTowerManager::MatchSeekUsers(web::SeekType seekType, int count) {
+  DebugLine("=========matchRequest:{0}=======", count);
+  const auto reply = Parse<web::TowerSeekMatchResponse>(
+      co_await Call("SeekMatchUser", JsonMapper::ToJson(web::SeekMatchRequest{count, seekType})));
+  std::vector<web::TowerSeekData> towers = reply ? reply->towerDataList : std::vector<web::TowerSeekData>();
+  // One lost online mark is enough for the cloud to offer the player his own tower.
+  std::erase_if(towers, [this](const web::TowerSeekData& tower) {
+    return !tower.towerData || tower.userId == curBabelTowerData.userId;
+  });
+  co_return towers;
+}
+
+Task<> BabelTowerManager::CreateBabelTowerServer() {
+  curBabelTowerData.SafeTowerDataSyncToTowerData();
+  const web::CreateBabelTowerRequest request{curBabelTowerData.userId, Tower(),
+                                             MenPaiSoarData2Request(*menPaiSoarData)};
+  DebugLine("=========CreateBabelTowerServer:{0}=======", request.userId);
+  const auto reply = co_await Send("CreateBabelTower", JsonMapper::ToJson(request), "创建通天塔", OnFailure::Resend);
+  if (reply) ToastMessage<web::CreateBabelTowerResponse>(*reply);
+}
+
+Task<> BabelTowerManager::UpdateBabelTowerToServer() {
+  curBabelTowerData.SafeTowerDataSyncToTowerData();
+  const web::UpdateTowerRequest request{curBabelTowerData.userId, Tower()};
+  DebugLine("=========UpdateBabelTowerToServer:{0}=======", request.userId);
+  co_await Send("UpdateBabelTower", JsonMapper::ToJson(request), "更新通天塔");
+}
+
+Task<> BabelTowerManager::AddOrReplaceMenpai(TowerSectPtr sect) {
+  DebugLine("=========AddOrReplaceMenpai:{0}=======", StaticHelper::uid);
+  const auto reply = co_await Send("AddOrReplaceMenpai", JsonMapper::ToJson(MenPaiSoarData2Request(*sect)),
+                                   "门派上传或替换", OnFailure::Resend);
+  if (!reply) co_return;
+  if (!std::exchange(Local().isHaveData, true)) LocalSave();
+  EventListenerManager::Trigger(kUpdateMenpaiInfo);
+  ToastMessage<web::AddOrReplaceMenpaiResponse>(*reply);
+}
+
+Task<bool> BabelTowerManager::ReportMenPaiDefineResult(BabelTowerData enemy, std::string eventData,
+                                                       std::string resultInfo) {
+  const web::AttackDefineRequest request{enemy.userId, enemy.towerData.value(),
+                                         JsonMapper::ToJson(MakeSimpeAttackInfo(curBabelTowerData, resultInfo)),
+                                         eventData};
+  return Report("ReportMenPaiDefineResult", JsonMapper::ToJson(request), "上报战斗");
+}
+
+Task<bool> BabelTowerManager::ReportMenPaiBattleResult(BattleSide attacker, std::optional<BabelTowerData> enemy,
+                                                       BattleSide defender, std::optional<std::string> eventData,
+                                                       BattleSummary battle) {
+  web::AttackResultRequest request{.origin = MakeTowerAttackResultData(curBabelTowerData, *attacker.sect)};
+  if (enemy) {
+    request.target = MakeTowerAttackResultData(*enemy, *defender.sect);
+    request.attackInfo = JsonMapper::ToJson(MakeAttackInfo(curBabelTowerData, attacker, defender, battle));
+    request.eventData = eventData;
+  }
+  return Report("ReportMenPaiBattleResult", JsonMapper::ToJson(request), "寻缘战斗结果上报");
+}
+
+Task<bool> BabelTowerManager::ReportRobResult(std::optional<web::TowerSeekData> targetTowerData, RobTake take) {
+  web::RobResultRequest request{.origin = {curBabelTowerData.userId, curBabelTowerData.towerData},
+                                .target = targetTowerData,
+                                .eventData = take.eventData};
+  if (targetTowerData) request.attackInfo = JsonMapper::ToJson(MakeSimpeAttackInfo(curBabelTowerData, take.resultInfo));
+  return Report("ReportRobResult", JsonMapper::ToJson(request), "寻缘盗取结果上报");
+}
+
+Task<> BabelTowerManager::UpLoadAllMenpaiState() {
+  web::UpLoadAllMenpaiStateRequest request{.userId = curBabelTowerData.userId};
+  for (const TowerSectPtr& sect : curBabelTowerData.menPaiSoarDatas) {
+    request.menpaiDataList.push_back({sect->id, std::nullopt, static_cast<int>(sect->state), sect->lastAttackedTime});
+  }
+  co_await Report("UpLoadAllMenpaiState", JsonMapper::ToJson(request), "上报门派状态数据");
+}
+
+Task<bool> BabelTowerManager::UpLoadEnterRankData(web::EnterRankRequest request) {
+  return Report("UpLoadEnterRankData", JsonMapper::ToJson(request), "上报排行榜数据", OnFailure::Resend);
+}
+
+Task<bool> BabelTowerManager::GetForceRankData() {
+  StaticHelper::DebugGreen("=========GetForceRankData=======");
+  return FetchRanking("GetForceRankData", curBabelTowerData.userId, "拉取武力封神榜数据", &cacheForceRank.reply);
+}
+
+Task<bool> BabelTowerManager::GetTimeRankData() {
+  StaticHelper::DebugGreen("=========GetTimeRankData=======");
+  return FetchRanking("GetTimeRankData", curBabelTowerData.userId, "拉取速度封神榜数据", &cacheTimeRank.reply);
+}
+
+}  // namespace yx
