@@ -2,12 +2,14 @@
 
 #include "framework/ui/ui_types.h"
 #include "game/sim/main_screen/main_view.h"
+#include "game/sim/sect_screens.h"
 
 namespace yx {
 
 void RegisterGameTypes() {
   // One line for each feature.
   RegisterUITypes();
+  RegisterSectTypes();
   RegisterMainScreenTypes();
 }
 

@@ -183,6 +183,19 @@ class StaticHelper {
   static Task<bool> CanUnlockFunction(int functionId);
 
   // ---- Run flow (defined in game/sim) ----
+  static constexpr int kEasyDifficulty = 1;
+  static constexpr int kHardDifficulty = 2;
+
+  /// After the dead master has left the roster: a disciple succeeds him, or else the run ends and the result is true.
+  /// Either way a pop-up opens, and the rest happens when it is dismissed.
+  static bool HandleExtentsMaster(const std::string& preNameMaster, const std::string& deadReason);
+  /// Whether every rival on the map is conquered.
+  static bool CheckIsPass();
+  /// Leaves a finished run for the loading screen.
+  static void EnterRebirth();
+  static void SetDifficulty(int diff);
+  /// Asks whether the player really gives up the tower; `actionSure` means that he enters it after all.
+  static void EnterSoarSureOK(Action<> actionSure, Action<> actionCancel);
 
   // ---- World map (helper/static_helper_map.cpp; the rest in game/activities) ----
   static std::vector<const XianMenDefine*> XianMenDefines;  ///< The rows of the run's map, in table order.

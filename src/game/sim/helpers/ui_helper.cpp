@@ -1,0 +1,46 @@
+#include "game/sim/helpers/ui_helper.h"
+
+#include "engine/core/format.h"
+#include "framework/ui/dialogs/common_pop_view.h"
+#include "framework/ui/ui_manager.h"
+#include "game/model/game_toast.h"
+#include "game/model/tables.h"
+
+namespace yx {
+namespace {
+
+constexpr float kFlutterRise = 650;
+
+}  // namespace
+
+void UIHelper::ShowToast(const std::string& content) { ShowGameToast(content); }
+
+void UIHelper::ShowFlutter(const ArgList& list, int order) {
+  const auto value = list.Get<int64_t>(1);
+  UIToastParam toast;
+  toast.assetName = "UIFloatAddNumView";
+  toast.content = Format("<color=#{0}>{1} {2:+}</color>", value < 0 ? "E73939" : "44B861", list.Text(0), value);
+  toast.stay = 0.2f;
+  toast.fadeinDuration = 0.7f;
+  toast.fadeinOffset = kFlutterRise;
+  toast.fadeoutDuration = 0.2f;
+  toast.fadeoutOffset = kFlutterRise;
+  toast.sortingLayer = UILayer::UIDefault;
+  toast.sortingOrder = order;
+  UIManager::ShowToast(std::move(toast));
+}
+
+void UIHelper::ShowTaskTipInfo(TypeTask typeTask) {
+  switch (typeTask) {
+    case TypeTask::TaskPractice:
+      return ShowPop("修炼任务", Tuning().ExplainPractice);
+    case TypeTask::TaskExplore:
+      return ShowPop("探险任务", Tuning().ExplainExplore);
+    case TypeTask::TaskMakePill:
+      return ShowPop("炼丹任务", Tuning().ExplainMakePill);
+    default:
+      return ShowPop("经商任务", Tuning().ExplainBusiness);
+  }
+}
+
+}  // namespace yx

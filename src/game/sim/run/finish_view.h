@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "framework/ui/ui.h"
+
+namespace yx {
+
+struct UIFinishViewParam : UIViewParam {
+  std::string reasonDead;  ///< Why the run ended.
+};
+
+class UIFinishController : public UIController {
+ public:
+  Ref<Node> objDouble, goRootContinue;
+  Ref<Text> textDeadDesc, textZhenyuan;
+  Ref<Button> buttonOnce, buttonThreeTimes, buttonContinue;
+  WIDGETS(UIController, objDouble, goRootContinue, textDeadDesc, textZhenyuan, buttonOnce, buttonThreeTimes,
+          buttonContinue)
+
+  int iGetZhenyuan = 0;
+};
+
+/// The end of every run: it says why, pays the spirit points and starts the rebirth.
+class UIFinishView : public UIViewOf<UIFinishController, UIFinishViewParam> {
+ public:
+  /// Offers to play on in a run that was won.
+  void ShowContinue();
+  /// The spirit points that the run has earned.
+  static int GetZhenyuan();
+
+ protected:
+  void OnShow() override;
+
+ private:
+  void OnButtonOnceClick() { Rebirth(1); }
+  void OnButtonThreeTimesClick();
+  void OnButtonContinueClick();
+  void Rebirth(int times);
+  static void DoRebirth();
+
+  bool isDecided_ = false;  ///< The points are paid, or the run goes on.
+};
+
+}  // namespace yx

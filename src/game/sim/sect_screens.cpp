@@ -1,0 +1,10 @@
+#include "game/sim/sect_screens.h"
+
+#include "framework/ui/view/view_registry.h"
+#include "game/sim/disciples/friar_cell.h"
+
+namespace yx {
+
+void RegisterSectTypes() { RegisterComponent<FriarPortrait>("FriarPortrait"); }
+
+}  // namespace yx
