@@ -1,5 +1,6 @@
 #include "game/sim/sect_screens.h"
 
+#include "engine/templates/template_registry.h"
 #include "framework/ui/view/view_registry.h"
 #include "game/sim/disciples/friar_cell.h"
 
