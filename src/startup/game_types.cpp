@@ -1,6 +1,7 @@
 #include "startup/game_types.h"
 
 #include "framework/ui/ui_types.h"
+#include "game/activities/affairs_types.h"
 #include "game/sim/main_screen/main_view.h"
 #include "game/sim/sect_screens.h"
 
@@ -9,6 +10,7 @@ namespace yx {
 void RegisterGameTypes() {
   // One line for each feature.
   RegisterUITypes();
+  RegisterAffairsTypes();
   RegisterSectTypes();
   RegisterMainScreenTypes();
 }
