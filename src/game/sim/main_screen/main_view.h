@@ -79,6 +79,8 @@ class UIMainView : public UIViewOf<UIMainComponent>, public IMainScreen {
  private:
   /// What the turn does after one of its parts.
   enum class Next { GoOn, EndTurn, EndRun };
+  /// The values of `MenPai::iMasterBreakSelect`.
+  enum BreakState { kBreakNone = 0, kBreakNow = 1, kBreakPutOff = 2, kBreakByButton = 3 };
 
   // main_view.cpp
   void PastAwake();

@@ -1,0 +1,234 @@
+#include <algorithm>
+
+#include "engine/core/format.h"
+#include "engine/tasks/completion.h"
+#include "framework/ui/ui.h"
+#include "game/activities/achievements/achievement_manager.h"
+#include "game/model/game_toast.h"
+#include "game/model/player/user_data_manager.h"
+#include "game/model/static_helper.h"
+#include "game/model/tables.h"
+#include "game/model/treasure/zhen_fa_manager.h"
+#include "game/sim/battle/battle_process_view.h"
+#include "game/sim/main_screen/main_view.h"
+#include "game/sim/plots/plot_forms.h"
+#include "game/sim/plots/plot_selection.h"
+#include "game/sim/run/finish_view.h"
+#include "monetisation/analytics/umeng_event_handle.h"
+
+namespace yx {
+namespace {
+
+constexpr int kFoundingYears = StaticHelper::AddByMonthYear - 1;
+constexpr int kMonthsPerYear = 12;
+constexpr int kYearsPerReport = 10;  ///< Between two analytics events.
+constexpr double kBusyToastSeconds = 1;
+
+void PostYear(int year) {
+  UmengEventHandle::PostYearAddEvent(year, Sect().RecordMaxMenPaiXW, static_cast<int>(Sect().listFriar.size()));
+}
+
+void CountTowardsSave() { UserDataManager::Instance().UpdateMenPaiData(false, false); }
+
+void ShowFinish(std::string reason) {
+  UIManager::ShowView("UIFinishView", UIFinishViewParam{.reasonDead = std::move(reason)});
+}
+
+/// The whole sect fights, behind its formation when one is laid.
+StaticHelper::BattleInfo DefendSect(const MenPai& enemy, const XianMenDefine& row, std::vector<Vec2>& loot) {
+  constexpr auto kKind = StaticHelper::eTypeBattle::MapAttack;
+  MenPai& sect = Sect();
+  FriarList fighters = sect.listFriar;
+  if (sect.ZhenFa.ZhenFaID == 0) return StaticHelper::HandleBattle(kKind, enemy, 1, row.AttackGet, fighters, loot);
+  MenPaiZhenFaUserler formation(sect.ZhenFa);
+  const ZhenFaDefine* zhenFa = ZhenFaManager::Instance().CurZhenFaDefine();
+  const auto outcome = StaticHelper::HandleZhenFaBattle(zhenFa, kKind, enemy, 1, row.AttackGet, fighters, loot);
+  formation.Protect();
+  return outcome;
+}
+
+/// There is one pop-up, so a second would replace the text and the action of the first.
+bool IsPopUpFree() { return !UIManager::GetSingletonView<UIComomPopView>() && !UIManager::IsInTransition(); }
+
+}  // namespace
+
+void UIMainView::OnButtonBGMaskClick() {
+  if (!UserDataManager::Instance().isAutoClick) DoBGMaskClick();
+}
+
+void UIMainView::DoBGMaskClick() {
+  if (std::exchange(isCanClick, false)) return Spawn(Showing(), GetNextPlot());
+  const double now = Time::Now(Clock::Real);
+  if (StaticHelper::IsGenerateFriaring && now - preTimeShowFriaring > kBusyToastSeconds) {
+    preTimeShowFriaring = now;
+    ShowGameToast("升仙大会筹备中...");
+  }
+}
+
+bool UIMainView::IsAwaitingAnswer() const {
+  return !(isSelectEventFinish && isGuaJiAdFinish && isMasterBreakSelectPlotFinish && isMemberMeetingFinish &&
+           isAssignTaskFinish);
+}
+
+Task<> UIMainView::GetNextPlot() {
+  MasterDeadTag = false;
+  Ui().isHavePlot = false;
+  Sect().ResetMonthBroadCast();
+  if (co_await RunTurn() == Next::EndRun) co_return;
+  RefreshTopBar();
+  isCanClick = true;
+}
+
+Task<UIMainView::Next> UIMainView::RunTurn() {
+  if (CurrPlotDefine && CurrPlotDefine->isHaveEvent) {
+    if (const Next next = co_await ResolvePendingEvent(); next != Next::GoOn) co_return next;
+  } else {
+    if (Sect().Year < kFoundingYears) {
+      PassFoundingYear();
+    } else if (co_await DeliverAchievementPlot()) {
+      co_return Next::EndTurn;
+    } else {
+      PassMonth();
+    }
+    RefreshIcons();
+    DrawStoryPlot();
+  }
+  if (const Next next = co_await TellCurrentPlot(); next != Next::GoOn) co_return next;
+  co_return co_await RunScheduledPlots();
+}
+
+Task<UIMainView::Next> UIMainView::ResolvePendingEvent() {
+  switch (CurrPlotDefine->typeEvent) {
+    case TypeEvent::Battle:
+      co_return co_await FightPlotBattle();
+    case TypeEvent::Dead:
+      co_return co_await BuryMaster(PlotText(*CurrPlotDefine));
+    case TypeEvent::Union: {
+      const std::vector<int>& links = CurrPlotDefine->listEvent;
+      const PlotDefine* link = links.empty() ? nullptr : Tables().GetPlotByID(links.front());
+      CurrPlotDefine = link ? std::optional(*link) : std::nullopt;
+      co_return Next::GoOn;
+    }
+    case TypeEvent::Succ:
+      ShowFinish("恭喜通关");
+      co_return Next::EndRun;
+    case TypeEvent::MasterBreak:
+      co_return co_await ResolveMasterBreak();
+    default:
+      co_return Next::GoOn;
+  }
+}
+
+Task<UIMainView::Next> UIMainView::FightPlotBattle() {
+  const int xinMenID = std::exchange(CurrPlotDefine, std::nullopt)->idBattle;
+  const std::vector<MenPaiPtr>& rivals = UserDataManager::Instance().listMeiPaiMap;
+  const auto enemy = std::ranges::find(rivals, xinMenID, &MenPai::idMenPai);
+  const XianMenDefine* row = StaticHelper::GetXianMenByID(xinMenID);
+  if (enemy == rivals.end() || !row) {
+    ShowGameToast(Format("xinMenID:{0}仙门数据异常", xinMenID));
+    co_return Next::EndTurn;
+  }
+  std::vector<Vec2> loot;
+  const StaticHelper::BattleInfo outcome = DefendSect(**enemy, *row, loot);
+
+  const Completion<> animation;
+  UIBattleProcessView::Play([animation] { animation.Complete(); });
+  co_await animation.Wait();
+  UIManager::ShowView("UIBattleResultView",
+                      UIBattleProcessViewParam{._arrayList = {outcome, loot, "攻打", xinMenID, true}});
+  co_await WaitUntil([this] { return MasterDeadTag; });
+  RefreshTopBar();
+  co_return Next::GoOn;
+}
+
+Task<bool> UIMainView::DeliverAchievementPlot() {
+  AchievementManager& achievements = AchievementManager::Instance();
+  const auto reward = achievements.GetAchievePlot();
+  if (!reward) co_return false;
+  Ui().isHavePlot = true;
+  achievements.updateGetAchieve(reward->ID);
+  co_await ShowPlot(reward->plot);
+  co_return true;
+}
+
+void UIMainView::PassFoundingYear() {
+  MenPai& sect = Sect();
+  if (sect.Year == 0) UserDataManager::Instance().UpdateMenPaiData(false, true);
+  ++sect.Year;
+  sect.AddPeopleCount();
+  CountTowardsSave();
+  if (sect.Year == 1 || sect.Year == kYearsPerReport) PostYear(sect.Year);
+}
+
+void UIMainView::PassMonth() {
+  MenPai& sect = Sect();
+  sect.Year = StaticHelper::AddByMonthYear;
+  Ui().goRootGrayHandle->SetActive(false);
+  if (const FriarPtr master = sect.GetMaster())
+    master->headIcon = StaticHelper::GetMasterFriarHeadName(master->idPeriod);
+  if (sect.Month == 0) PostYear(kFoundingYears);
+  ++sect.Month;
+  sect.UpdateFriarHurtStatus();
+  if (sect.Month % kMonthsPerYear == 0) {
+    CheckIsTimeOver();
+    CountTowardsSave();
+    sect.AddPeopleCount();
+    if (sect.GetCurrYearAfter20() % kYearsPerReport == 0) PostYear(sect.GetCurrYearAfter20());
+  }
+  sect.AddXWByMonth(this);
+  ShowMasterSpine();
+  sect.CalcMonthStoneIncome();
+  sect.MakePill();
+}
+
+void UIMainView::CheckIsTimeOver() {
+  const MenPai& sect = Sect();
+  const VerticalDefine& tuning = Tuning();
+  const int year = sect.GetCurrYearAfter20();
+  if (year < tuning.maxTime) return;
+  std::string ending = "万象更新，天地重开。";
+  std::string verdict = Format(tuning.timeOverContentFail, sect.NameGuild);
+  ShowPop(tuning.timeOverTitle, tuning.timeOverContent + verdict, [ending] { ShowFinish(ending); });
+}
+
+void UIMainView::RefreshIcons() {
+  MenPai& sect = Sect();
+  SetChestObj(sect.CheckIsHaveChest());
+  SetHeavenChestObj(sect.CheckIsHaveHeavenChest());
+  SetMonsterObj(sect.CheckIsMonster());
+  isGuaJiADShow = sect.CheckIsHaveHeavenGuaJiAD();
+  RefreshTopBar();
+}
+
+void UIMainView::DrawStoryPlot() {
+  const PlotDefine* drawn = DrawPlot(Ui().listNotPidDefine);
+  CurrPlotDefine = drawn ? std::optional(*drawn) : std::nullopt;
+  if (drawn && drawn->Revenge.X != 0) Sect().AddRevengePlot(drawn->ID);
+}
+
+Task<UIMainView::Next> UIMainView::TellCurrentPlot() {
+  if (CurrPlotDefine) {
+    Ui().isHavePlot = true;
+    co_await ShowPlot(*CurrPlotDefine);
+  }
+  co_await WaitUntil([this] { return isSelectEventFinish; });
+  if (!CurrPlotDefine || !CurrPlotDefine->isHaveEvent) co_return Next::GoOn;
+  // The event is resolved at the next tap, and this month's scheduled plots follow it then.
+  if (CurrPlotDefine->typeEvent == TypeEvent::GuaJiAD) CurrPlotDefine->isHaveEvent = false;
+  co_return Next::EndTurn;
+}
+
+Task<UIMainView::Next> UIMainView::BuryMaster(std::string reason) {
+  co_await WaitUntil(IsPopUpFree);
+  const FriarPtr master = Sect().GetMaster();
+  if (master) Sect().RemoveFriar(master);
+  co_return co_await SucceedMaster(master ? master->name : "", std::move(reason));
+}
+
+Task<UIMainView::Next> UIMainView::SucceedMaster(std::string oldMasterName, std::string reason) {
+  co_await WaitUntil(IsPopUpFree);
+  CurrPlotDefine.reset();
+  co_return Next::GoOn;
+}
+
+}  // namespace yx
