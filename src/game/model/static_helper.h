@@ -203,6 +203,23 @@ class StaticHelper {
 
   static void MakeMapXianMenData();
   static const XianMenDefine* GetXianMenByID(int ID, const XianMenDefine* def = nullptr);
+  /// Adds a sect's spirit veins to a running total: counts by vein id, and the ids in order of first appearance.
+  static void GetXianMenInfoById(std::vector<int>& lingMaiList, std::map<int, int>& lingMaiDict, int idXianMen);
+  /// The total over the conquered sects. It adds to `lingMaiList` and sorts it.
+  static std::map<int, int> GetLingMaiInfo(std::vector<int>& lingMaiList);
+  static std::string MakeLingmaiInfo(const std::map<int, int>& lingMaiDict, const std::vector<int>& lingMaiList,
+                                     bool isHaveColor, std::string_view colorString);
+  /// Every spy is lost, whatever the outcome, unless there was nothing to spy on.
+  static bool SpyMenpai(int idMenpai, const FriarList& listFriar);
+  /// -1 until the sect has been spied on.
+  static int64_t GetMenpaiTotalFightValue(int idMenpai);
+  /// Those who are at home and unhurt, the master included.
+  static FriarList GetInitiativeBattleFriarList();
+  static std::string GetAttackFriarInfo(const FriarList& listFriar);
+  static std::string GetXianMenFriarInfo(const XianMenDefine& xianMenDefine);
+  static std::string GetDiscipleStrByDict(const std::map<TypePeriod, int>& counts);
+  /// Fights the battle that the open map has prepared.
+  static void DoAttackXianMen();
 
   // ---- Item filters (defined in game/activities) ----
 };

@@ -10,10 +10,13 @@
 
 namespace yx {
 
+class Image;
 class ItemDisciple;
 class Node;
+class Text;
 class UIBabelTowerTopInfoView;
 class UIMenPaiTopInfoComponent;
+struct XianMenDefine;
 
 /// Small pieces of interface that many screens share. Each section is defined by the feature that it belongs to.
 class UIHelper {
@@ -39,6 +42,9 @@ class UIHelper {
   static void ShowUsePillList(TypePill typePill, FriarPtr friar, float pos_x, float pos_y, ItemDisciple* itemDisciple);
 
   // ---- World map (defined in game/activities) ----
+  /// Draws a sect's name and picture, and marks it as the player's seat, as conquered or as a rival.
+  static void ShowMapItem(Text* textName, Image* icon, const XianMenDefine& xianMenDefine);
+  static void ShowMapMonsterItem(Text* textName, Image* icon, const XianMenDefine& xianMenDefine);
 };
 
 }  // namespace yx

@@ -1,0 +1,199 @@
+#include "game/activities/world_map/map_view.h"
+
+#include <algorithm>
+
+#include "engine/layout/layout.h"
+#include "engine/templates/template_registry.h"
+#include "framework/ui/view/view_registry.h"
+#include "game/activities/world_map/item_map.h"
+#include "game/activities/world_map/map_attack_view.h"
+#include "game/activities/world_map/map_look_view.h"
+#include "game/activities/world_map/rivals.h"
+#include "game/model/player/user_data_manager.h"
+#include "game/model/tables.h"
+#include "game/sim/battle/battle_result_view.h"
+#include "game/sim/helpers/ui_helper.h"
+#include "game/sim/main_screen/men_pai_top_info.h"
+
+namespace yx {
+namespace {
+
+/// Slides a node sideways, from the middle of its parent, until all of it is inside the window.
+void KeepInside(Node* node, const Node* window) {
+  node->SetAnchoredPosition({0, node->AnchoredPosition().y});
+  const float left = window->InverseTransformPoint(node->WorldCorners()[0]).x - window->GetRect().x;
+  const float right = window->Size().x - left - node->Size().x;
+  node->SetAnchoredPosition({std::min(right, 0.0f) - std::min(left, 0.0f), node->AnchoredPosition().y});
+}
+
+}  // namespace
+
+void UIMapController::Bind(TemplateBinder& binder) {
+  UIController::Bind(binder);
+  BIND_FIELDS(binder, scrollMap, imgBgMap, itemMapPrefab, itemMonsterPrefab, transRootItem, goRootSelect, selectButtons,
+              buttonClose, buttonZhenFa, buttonLook, buttonRob, buttonAttack, buttonHandleEmpty,
+              uiMenPaiTopInfoComponent);
+}
+
+void UIMapView::OnShow() {
+  PastAwake();
+  OpenUI();
+}
+
+void UIMapView::PastAwake() {
+  UIMapController& ui = Ui();
+  ui.buttonClose->onClick.SetListener({this, &UIView::CloseSelf});
+  ui.buttonZhenFa->onClick.SetListener([] { UIManager::ShowView("UIZhenFaView"); });
+  ui.buttonHandleEmpty->onClick.SetListener({this, &UIMapView::HideSelection});
+  ui.buttonLook->onClick.SetListener({this, &UIMapView::OnButtonLookClick});
+  ui.buttonRob->onClick.SetListener({this, &UIMapView::OnButtonRobClick});
+  ui.buttonAttack->onClick.SetListener({this, &UIMapView::OnButtonAttackClick});
+}
+
+void UIMapView::OpenUI() {
+  UIMapController& ui = Ui();
+  HideSelection();
+  tempBattleFriarList.clear();
+  if (const XianMenMapDefine* map = Tables().GetXianMenMapByID(Sect().curSelectMapID)) {
+    ui.imgBgMap->SetSprite(map->Res);
+    // `StartPos` shifts the picture from the middle of the window.
+    Layout::RebuildNow(ViewObject);
+    const Vector2 shift{static_cast<float>(-map->StartPos.X), static_cast<float>(map->StartPos.Y)};
+    ui.scrollMap->SetOffset(ui.scrollMap->MaxOffset() * 0.5f + shift);
+  }
+  RefreshTopBar();
+  CreateAllXianMen();
+  CreateMonsterXianMen();
+}
+
+void UIMapView::RefreshTopBar() { Ui().uiMenPaiTopInfoComponent->RefreshUIInfo(); }
+
+void UIMapView::CreateAllXianMen() {
+  UIMapController& ui = Ui();
+  ui.listItemMap.clear();
+  for (Node* old : ui.transRootItem->Children()) old->DestroyImmediate();
+  for (const XianMenDefine* row : UserDataManager::Instance().listXianMenShow) {
+    auto* item = Template::Clone(ui.itemMapPrefab, ui.transRootItem)->GetComponent<ItemMap>();
+    item->ShowUI(*row, this);
+    ui.listItemMap.push_back(item);
+  }
+}
+
+void UIMapView::CreateMonsterXianMen() {
+  const XianMenDefine* beast = RoamingBeast();
+  if (!beast || StaticHelper::CheckIsPass()) return;
+  UIMapController& ui = Ui();
+  ui.MonsterXiamMenItem = Template::Clone(ui.itemMonsterPrefab, ui.transRootItem)->GetComponent<ItemMonsterMap>();
+  ui.MonsterXiamMenItem->ShowUI(*beast, this);
+}
+
+void UIMapView::CloseMonster(bool isPass) {
+  if (isPass && Ui().MonsterXiamMenItem) Ui().MonsterXiamMenItem->GetNode()->Destroy();
+}
+
+void UIMapView::UpdateAttackedXianMen(int idMap) {
+  for (const Ref<ItemMap>& item : Ui().listItemMap) {
+    if (item->xianMenDefine->ID == idMap) return item->ShowIconLightOut();
+  }
+  if (Ui().MonsterXiamMenItem) Ui().MonsterXiamMenItem->ShowIconLightOut();
+}
+
+void UIMapView::Select(const ItemMap& item) {
+  UIMapController& ui = Ui();
+  const XianMenDefine& row = *item.xianMenDefine;
+  const bool isRival = !Sect().IsAttackXianMen(row.ID);
+  ui.idMapCurrClick = row.ID;
+  ui.buttonRob->GetNode()->SetActive(isRival && !IsBeast(row));
+  ui.buttonAttack->GetNode()->SetActive(isRival);
+  ui.goRootSelect->SetActive(true);
+  Layout::RebuildNow(ViewObject);
+  ui.goRootSelect->SetWorldPosition(item.GetNode()->WorldPosition());
+  KeepInside(ui.selectButtons, ui.scrollMap->GetNode());
+}
+
+void UIMapView::HideSelection() { Ui().goRootSelect->SetActive(false); }
+
+void UIMapView::OnButtonLookClick() {
+  UIManager::ShowView<UIMapLookView>({.xianMenID = Ui().idMapCurrClick});
+  HideSelection();
+}
+
+bool UIMapView::CanMarch() const {
+  const char* refusal = nullptr;
+  if (StaticHelper::IsGenerateFriaring) {
+    refusal = "升仙大会准备中不能操作";
+  } else if (!FindRival(Ui().idMapCurrClick)) {
+    refusal = "门派数据错误";
+  }
+  if (refusal) UIHelper::ShowToast(refusal);
+  return !refusal;
+}
+
+void UIMapView::OnButtonRobClick() {
+  if (!CanMarch()) return;
+  if (IsRecoveringFromRobbery(Ui().idMapCurrClick)) {
+    return UIHelper::ShowToast("曾遭劫掠，尚未恢复生机，再次劫掠一无所获");
+  }
+  tempBattleFriarList.clear();
+  UIManager::ShowView<UIMapRobView>({.xianMenID = Ui().idMapCurrClick});
+  HideSelection();
+}
+
+void UIMapView::OnButtonAttackClick() {
+  if (!CanMarch()) return;
+  tempBattleFriarList.clear();
+  UIManager::ShowView<UIMapAttackView>({.xianMenID = Ui().idMapCurrClick});
+  HideSelection();
+}
+
+void UIMapView::Attack() {
+  using enum StaticHelper::BattleResult;
+  using enum StaticHelper::eTypeBattle;
+  Sect().DropLeavers(tempBattleFriarList);
+  if (tempBattleFriarList.empty()) return UIHelper::ShowToast("参战人数不能为零");
+  const MenPaiPtr rival = FindRival(Ui().idMapCurrClick);
+  const XianMenDefine* row = StaticHelper::GetXianMenByID(Ui().idMapCurrClick);
+  if (!rival || !row) return UIHelper::ShowToast("仙门数据异常");
+
+  const bool isRob = Ui().attackType == UIMapController::kRob;
+  const float factor = isRob ? static_cast<float>(Tuning().menpaiRobPercent) / 100 : 1;
+  std::vector<Vec2> loot;
+  const StaticHelper::BattleInfo info = StaticHelper::HandleBattle(
+      isRob ? MapRob : MapAttack, *rival, factor, isRob ? row->RobGet : row->AttackGet, tempBattleFriarList, loot);
+  UIManager::ShowView<UIBattleResultView>({._arrayList = {info, loot, isRob ? "掠夺" : "攻打", row->ID}});
+
+  const bool isWon = info.result == NoHurtWin || info.result == NormalWin;
+  if (isWon && isRob) Sect().UpdateBeRobMonth(rival->idMenPai);
+  if (isWon && !isRob) RecordConquest(*row);
+  RefreshTopBar();
+  UIHelper::RefreshMainUIInfo();
+}
+
+void UIMapView::RecordConquest(const XianMenDefine& row) {
+  MenPai& sect = Sect();
+  if (IsBeast(row)) {
+    sect.isLookMonsterTip = true;
+    sect.AddMonster(row.ID, sect.Month);
+  } else {
+    sect.AddXianMen(row.ID, sect.Month);
+  }
+  sect.CheckIsRemovePeriodLimitTips();
+  UpdateAttackedXianMen(row.ID);
+}
+
+void StaticHelper::DoAttackXianMen() {
+  if (const auto map = UIManager::GetSingletonView<UIMapView>(); map && map->Controller) map->Attack();
+}
+
+void RegisterWorldMapTypes() {
+  RegisterComponent<MapMark>("MapMark");
+  RegisterComponent<ItemMap>("ItemMap");
+  RegisterComponent<ItemMonsterMap>("ItemMonsterMap");
+  RegisterView<UIMapView>("UIMapView");
+  RegisterView<UIMapLookView>("UIMapLookView");
+  RegisterView<UIMapAttackView>("UIMapAttackView");
+  RegisterView<UIMapAttackSecondView>("UIMapAttackSecondView");
+  RegisterView<UIMapRobView>("UIMapRobView");
+}
+
+}  // namespace yx
