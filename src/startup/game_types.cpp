@@ -2,6 +2,7 @@
 
 #include "framework/ui/ui_types.h"
 #include "game/activities/affairs_types.h"
+#include "game/activities/talents/select_talent_view.h"
 #include "game/sim/main_screen/main_view.h"
 #include "game/sim/sect_screens.h"
 
@@ -12,6 +13,7 @@ void RegisterGameTypes() {
   RegisterUITypes();
   RegisterAffairsTypes();
   RegisterSectTypes();
+  RegisterTalentTypes();
   RegisterMainScreenTypes();
 }
 
