@@ -17,10 +17,9 @@ class DisciplePage : public Component {
  public:
   static constexpr size_t kTabCount = 6;
 
-  Ref<TabGroup> tabGroup;
   std::array<Ref<Text>, kTabCount> txtList;
   std::array<Ref<Tab>, kTabCount> sTabs;
-  WIDGETS(Component, tabGroup, txtList, sTabs)
+  WIDGETS(Component, txtList, sTabs)
 
   DisciplePageType kDisciplePageType = DisciplePageType::None;
   Action<DisciplePageType, int> onTabChosen;

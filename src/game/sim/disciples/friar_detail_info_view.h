@@ -5,7 +5,34 @@
 
 namespace yx {
 
-class FriarDetaillGridAdapter;
+/// One place of the grid of what a disciple carries. A tap on a filled one offers to take the item off or sell it.
+class ItemEquipFriarDetailInfoComponent : public Component {
+ public:
+  Ref<Node> goBgNoInfo, goHaveInfo;
+  Ref<Image> imgIcon, imgQuality;
+  Ref<Text> txtName, txtNum;
+  Ref<Button> btnClick;
+  std::vector<std::shared_ptr<Sprite>> spQualities;  ///< By rank; the last serves the ranks above it too.
+  WIDGETS(Component, goBgNoInfo, goHaveInfo, imgIcon, imgQuality, txtName, txtNum, btnClick, spQualities)
+
+  SVec2Ptr item;  ///< Null for an empty place.
+
+  void UpdateContent(SVec2Ptr entry);
+
+ private:
+  void OnClick();
+};
+
+/// The grid of carried items and empty places.
+class FriarDetaillGridAdapter : public ListAdapter<SVec2Ptr, ItemEquipFriarDetailInfoComponent> {
+ public:
+  void OnDataRetrieved(SVec2List places) { SetItems(std::move(places), true); }
+
+ protected:
+  void BindCell(ItemEquipFriarDetailInfoComponent& cell, const SVec2Ptr& entry, int /*index*/) override {
+    cell.UpdateContent(entry);
+  }
+};
 
 class UIFriarDetailInfoController : public UIController {
  public:
@@ -13,7 +40,9 @@ class UIFriarDetailInfoController : public UIController {
   Ref<Button> buttonClose, buttonAgeAddPill, buttonXWAddPill, buttonBreakAddPill;
   Ref<Text> textName, textPeriod, textTask, textAge, textCleverRoot, textGen, textXW, textBreak, textFight, textHurt;
   Ref<FriarDetaillGridAdapter> uiFriarDetailInfoScrollView;
-  void Bind(TemplateBinder& binder) override;
+  WIDGETS(UIController, portrait, buttonClose, buttonAgeAddPill, buttonXWAddPill, buttonBreakAddPill, textName,
+          textPeriod, textTask, textAge, textCleverRoot, textGen, textXW, textBreak, textFight, textHurt,
+          uiFriarDetailInfoScrollView)
 
   Ref<ItemDisciple> itemDisciple;  ///< The row that the view was opened from.
 };
@@ -34,7 +63,6 @@ class UIFriarDetailInfoView : public UIViewOf<UIFriarDetailInfoController> {
 
  private:
   void ShowUI();
-  void OfferPills(Button* button, TypePill typePill);
 
   FriarPtr friar_;
 };

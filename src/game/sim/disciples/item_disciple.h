@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/tasks/task.h"
 #include "engine/widgets/recycling_list.h"
+#include "framework/ui/components/button_effect.h"
+#include "game/config/config_enums.h"
 #include "game/sim/disciples/friar_cell.h"
 
 namespace yx {
@@ -16,13 +19,15 @@ class ItemDisciple : public FriarCell {
   ShowDiscipleType kShowDiscipleType = ShowDiscipleType::None;
   Ref<Node> objMask, objGive, objSelectPar;
   Ref<Button> btnClick, btnHurt, buttonXWUsePill, buttonAgeUsePill, buttonHeader;
-  Ref<Component> kButtonEffect;
+  Ref<ButtonEffect> kButtonEffect;
 
   void Bind(TemplateBinder& binder) override;
 
   void UpdateContent(FriarPtr friar);
   void RefreshWhenUsePill();
   void SetType(ShowDiscipleType type);
+  /// Opens the list of pills for this row's disciple beside a button.
+  void OfferPills(const Button& button, TypePill typePill);
 
  private:
   void SetMask();

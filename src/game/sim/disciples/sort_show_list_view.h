@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/ui/ui.h"
+#include "game/activities/automation/item_business_base.h"
 #include "game/sim/helpers/friar_helper.h"
 
 namespace yx {
@@ -16,7 +17,16 @@ class UISortShowListController : public UIController {
   WIDGETS(UIController, itemParent)
 };
 
-class ItemSortElement;
+class UISortShowListView;
+
+/// The row of one order.
+class ItemSortElement : public ItemBusinessBase {
+ public:
+  int idx = 0;
+  Ref<UISortShowListView> uiSortShowList;
+
+  void onClick() override;
+};
 
 /// Lets the player choose the order of a list of disciples. The opener does the sorting.
 class UISortShowListView : public UIViewOf<UISortShowListController, UISortShowListViewParam> {

@@ -35,6 +35,8 @@ class UIMainView : public UIViewOf<UIMainComponent>, public IMainScreen {
   void RemoveTips(int idTips) override;
   void RefreshTopBar();
   void ShowMasterSpine();
+  /// "第7年" in the founding years, "第86年3月" after them.
+  static std::string DateText();
   static std::string GetAnimName(int idPeriod);
   void UpdateZhuJueSkin();
 

@@ -53,12 +53,13 @@ void UIMainView::AddRow(const PlotDefine& plot) {
   ShowDate();
 }
 
-void UIMainView::ShowDate() {
+std::string UIMainView::DateText() {
   const MenPai& sect = Sect();
-  Ui().textYearAndMonth->SetText(sect.Year < StaticHelper::AddByMonthYear
-                                     ? Format("第{0}年", sect.Year)
-                                     : Format("第{0}年{1}月", sect.GetCurrYearAfter20(), sect.GetCurrMonth()));
+  if (sect.Year < StaticHelper::AddByMonthYear) return Format("第{0}年", sect.Year);
+  return Format("第{0}年{1}月", sect.GetCurrYearAfter20(), sect.GetCurrMonth());
 }
+
+void UIMainView::ShowDate() { Ui().textYearAndMonth->SetText(DateText()); }
 
 void UIMainView::AddAttrFromCurrDefine() {
   MenPai& sect = Sect();

@@ -32,12 +32,12 @@ class UIShowMenpaiView : public UIViewOf<UIShowMenpaiController> {
   static const char* RankTitle(int place);
 
  protected:
+  void OnCreate() override { Spawn(this, BindTopMenPai()); }
   void OnShow() override;
 
  private:
   void PastAwake();
   void OpenUI();
-  void SetTime();
   void SetRank(int64_t wuliTotalCount);
   void ShowSwitches();
   Task<> BindTopMenPai();

@@ -31,6 +31,7 @@ class UIFinishView : public UIViewOf<UIFinishController, UIFinishViewParam> {
 
  protected:
   void OnShow() override;
+  void OnClose() override;
 
  private:
   void OnButtonOnceClick() { Rebirth(1); }
@@ -39,7 +40,7 @@ class UIFinishView : public UIViewOf<UIFinishController, UIFinishViewParam> {
   void Rebirth(int times);
   static void DoRebirth();
 
-  bool isDecided_ = false;  ///< The points are paid, or the run goes on.
+  bool isPaid_ = false;
 };
 
 }  // namespace yx

@@ -4,6 +4,7 @@
 #include "engine/core/format.h"
 #include "engine/core/random.h"
 #include "game/activities/achievements/achievement_manager.h"
+#include "game/activities/world_map/map_view.h"
 #include "game/model/player/user_data_manager.h"
 #include "game/model/static_helper.h"
 #include "game/model/tables.h"
@@ -15,7 +16,7 @@
 namespace yx {
 namespace {
 
-void CloseMap() { UIManager::CloseView("UIMapView"); }
+void CloseMap() { UIManager::CloseView<UIMapView>(); }
 
 /// How many of the disciples will not serve a new master.
 int DrawLeaverCount(size_t disciples) {
@@ -75,6 +76,7 @@ bool StaticHelper::HandleExtentsMaster(const std::string& preNameMaster, const s
 bool StaticHelper::CheckIsPass() {
   const bool isPass = std::ranges::all_of(UserDataManager::Instance().listXianMenShow,
                                           [](const XianMenDefine* rival) { return Sect().IsAttackXianMen(rival->ID); });
+  if (const auto map = UIManager::GetSingletonView<UIMapView>()) map->CloseMonster(isPass);
   return isPass;
 }
 

@@ -1,0 +1,90 @@
+#include "game/sim/run/finish_view.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/core/saturate.h"
+#include "game/activities/achievements/achievement_manager.h"
+#include "game/model/player/user_data_manager.h"
+#include "game/model/static_helper.h"
+#include "game/model/tables.h"
+#include "game/sim/main_screen/main_view.h"
+#include "monetisation/ads/sdk_helper.h"
+
+namespace yx {
+namespace {
+
+constexpr int kTimesAfterVideo = 3;
+
+bool IsHard() {
+  return UserDataManager::Instance().gameSettingUserData->SelectDifficulty == StaticHelper::kHardDifficulty;
+}
+
+}  // namespace
+
+void UIFinishView::OnShow() {
+  UIFinishController& ui = Ui();
+  ui.buttonOnce->onClick.SetListener({this, &UIFinishView::OnButtonOnceClick});
+  ui.buttonThreeTimes->onClick.SetListener({this, &UIFinishView::OnButtonThreeTimesClick});
+  ui.buttonContinue->onClick.SetListener({this, &UIFinishView::OnButtonContinueClick});
+
+  UIManager::CloseView("UIMapAttackView");
+  UIManager::CloseView("UIMapRobView");
+  ui.textDeadDesc->SetText(Args().reasonDead);
+  ui.iGetZhenyuan = GetZhenyuan();
+  ui.textZhenyuan->SetText(std::to_string(ui.iGetZhenyuan));
+  ui.objDouble->SetActive(IsHard());
+  ui.goRootContinue->SetActive(false);
+}
+
+void UIFinishView::OnClose() {
+  UIView::OnClose();
+  isPaid_ = false;
+}
+
+void UIFinishView::ShowContinue() { Ui().goRootContinue->SetActive(true); }
+
+int UIFinishView::GetZhenyuan() {
+  const int div = Tuning().realYuanDiv == 0 ? 1 : Tuning().realYuanDiv;
+  const float root = std::sqrt(static_cast<float>(Sect().RecordMaxMenPaiXW) / static_cast<float>(div));
+  const int points = CeilTo(root * static_cast<float>(Tuning().realYuanMulFactor));
+  return std::max(IsHard() ? SaturatingAdd32(points, points) : points, 1);
+}
+
+void UIFinishView::OnButtonThreeTimesClick() {
+  if (isPaid_) return;
+  const auto onEnded = [this](bool isRewarded) {
+    isRewarded ? Rebirth(kTimesAfterVideo) : StaticHelper::ShowAdFailMsg();
+  };
+  SDKHelper::WatchAd({Showing(), onEnded}, SDKHelper::eAdTriggerType::ThreeTimesZhenYuan);
+}
+
+void UIFinishView::OnButtonContinueClick() {
+  if (isPaid_) return;
+  if (const auto main = UIManager::GetSingletonView<UIMainView>()) main->MasterDeadTag = true;
+  Close();
+}
+
+void UIFinishView::Rebirth(int times) {
+  // The screen stays open behind an achievement's notice.
+  if (std::exchange(isPaid_, true)) return;
+  UserDataManager& data = UserDataManager::Instance();
+  data.isIniting = false;
+  Sect().IsMasterDead = true;
+  data.auctionData = std::make_shared<AuctionTreasureData>();
+  data.UpdateMenPaiData(false, true);
+  int& spiritPoint = data.awakeningData->spiritPoint;
+  spiritPoint = Saturate<int>(spiritPoint + int64_t{times} * Ui().iGetZhenyuan);
+  data.UpdateRootAwakeningData();
+  AchievementManager::Instance().AddRebirtTimes(1, &UIFinishView::DoRebirth);
+}
+
+void UIFinishView::DoRebirth() {
+  Spawn(kApplication, UserDataManager::Instance().UpLoadToServer());
+  UIManager::CloseView<UIFinishView>();
+  if (StaticHelper::CheckIsPass()) return UIManager::ShowView("UIEnterSoarView");
+  StaticHelper::EnterRebirth();
+}
+
+}  // namespace yx
