@@ -5,12 +5,14 @@
 #include "game/activities/talents/select_talent_view.h"
 #include "game/sim/main_screen/main_view.h"
 #include "game/sim/sect_screens.h"
+#include "monetisation/shop_types.h"
 
 namespace yx {
 
 void RegisterGameTypes() {
   // One line for each feature.
   RegisterUITypes();
+  RegisterShopTypes();
   RegisterAffairsTypes();
   RegisterSectTypes();
   RegisterTalentTypes();

@@ -11,6 +11,7 @@
 #include "cloud/protocol/function_records.h"
 #include "cloud/protocol/gift_records.h"
 #include "cloud/protocol/notice_records.h"
+#include "cloud/protocol/pay_records.h"
 #include "cloud/protocol/save_records.h"
 #include "cloud/protocol/session_records.h"
 #include "cloud/protocol/version_records.h"
@@ -99,6 +100,18 @@ class CloudService {
   static std::optional<std::vector<RewardsInfo>> ParseRedeemRewards(const ApplyRedeemCodeResp& resp);
   /// The 16 characters, from the settings, that sign and encipher the redeem exchange.
   static const std::string& _REDEEM_CODE_SECRET();
+
+  // Payments (cloud_service_payments.cpp).
+  static Task<GetAllProductsResp> GetAllProducts(GetAllProductsReq req);
+  static Task<BuyProductResp> BuyProduct(BuyProductReq req);
+  static Task<GetUserPayTransactionResp> GetUserPayTransaction(GetUserPayTransactionReq req);
+  static Task<GetAllPayTransactionResp> GetAllPayTransaction(GetAllPayTransactionReq req);
+  static Task<VerifyTransactionResp> VerifyPay(VerifyTransactionReq req);
+  static Task<DoRewardResp> DoReward(DoRewardReq req);
+  static Task<CompletePayResp> CompletePay(CompletePayReq req);
+  static Task<ResponseBase> CreateOrUpdateProduct(CreateOrUpdateProductReq req);
+  static Task<ResponseBase> CreateOrUpdatePackage(CreateOrUpdatePackageReq req);
+  static Task<QueryTotalRechargeResp> QueryTotalRecharge(int userId, int startUnixTime, int endUnixTime);
 
   // Cloud saves (cloud_service_saves.cpp). The info functions answer `FileNotExist` when there is no save.
   static Task<ResponseBase> UploadGameSave(int uid, std::vector<GameSaveInfo> data, int progress);

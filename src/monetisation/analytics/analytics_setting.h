@@ -17,13 +17,17 @@ struct AnalyticsSetting {
   std::string plinthAppIdForWeChat, plinthSecretKeyForWeChat, plinthAppIdForByte, plinthSecretKeyForByte;
   std::string plinthAppIdForAndroid, plinthSecretKeyForAndroid, plinthAppIdForIos, plinthSecretKeyForIos;
 
+  std::string attributionUrl;  ///< Ends in "/".
+  std::string conversionHost;
+
   static AnalyticsSetting& Instance() { return LoadSetting<AnalyticsSetting>("AnalyticsSetting"); }
 
   RECORD_FIELDS(umengAppKeyForAndroid, umengAppKeyForIos, umengAppKeyForWeChat, afDevKeyForAndroid, afAppIdForAndroid,
                 afDevKeyForIos, afAppIdForIos, geAppIdForAndroid, geAccessTokenForAndroid, geAesKeyForAndroid,
                 geAppIdForIos, geAccessTokenForIos, geAesKeyForIos, geAppIdForWeChat, geAccessTokenForWeChat, plinthUrl,
                 plinthAppIdForWeChat, plinthSecretKeyForWeChat, plinthAppIdForByte, plinthSecretKeyForByte,
-                plinthAppIdForAndroid, plinthSecretKeyForAndroid, plinthAppIdForIos, plinthSecretKeyForIos)
+                plinthAppIdForAndroid, plinthSecretKeyForAndroid, plinthAppIdForIos, plinthSecretKeyForIos,
+                attributionUrl, conversionHost)
 };
 
 }  // namespace yx
