@@ -3,6 +3,7 @@
 #include "framework/ui/ui_types.h"
 #include "game/activities/affairs_types.h"
 #include "game/activities/talents/select_talent_view.h"
+#include "game/activities/world_map/map_view.h"
 #include "game/sim/main_screen/main_view.h"
 #include "game/sim/sect_screens.h"
 #include "monetisation/shop_types.h"
@@ -17,6 +18,7 @@ void RegisterGameTypes() {
   RegisterSectTypes();
   RegisterTalentTypes();
   RegisterMainScreenTypes();
+  RegisterWorldMapTypes();
 }
 
 }  // namespace yx
