@@ -54,4 +54,10 @@ void MainScreenTest::Answer(std::string_view button) {
   WaitForTurn();
 }
 
+void MainScreenTest::Step(std::string_view button, std::string_view view) {
+  Until(button);
+  Tap(button);
+  Until(view);
+}
+
 }  // namespace yx

@@ -29,6 +29,8 @@ class MainScreenTest : public GameTest {
   void TapTurn();
   /// Taps an answer by its name or label, and waits for the turn.
   void Answer(std::string_view button);
+  /// Taps a button as soon as it can be, and waits for the view that it leads to.
+  void Step(std::string_view button, std::string_view view);
 };
 
 }  // namespace yx

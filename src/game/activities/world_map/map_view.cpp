@@ -18,12 +18,16 @@
 namespace yx {
 namespace {
 
-/// Slides a node sideways, from the middle of its parent, until all of it is inside the window.
+/// Moves a node from its anchor by no more than it takes to bring all of it inside the window.
 void KeepInside(Node* node, const Node* window) {
-  node->SetAnchoredPosition({0, node->AnchoredPosition().y});
-  const float left = window->InverseTransformPoint(node->WorldCorners()[0]).x - window->GetRect().x;
-  const float right = window->Size().x - left - node->Size().x;
-  node->SetAnchoredPosition({std::min(right, 0.0f) - std::min(left, 0.0f), node->AnchoredPosition().y});
+  node->SetAnchoredPosition({});
+  const Rect bounds = window->GetRect();
+  const Vector2 before = window->InverseTransformPoint(node->WorldCorners()[0]) - Vector2{bounds.x, bounds.y};
+  const Vector2 after = window->Size() - before - node->Size();
+  const auto shift = [](float roomBefore, float roomAfter) {
+    return std::min(roomAfter, 0.f) - std::min(roomBefore, 0.f);
+  };
+  node->SetAnchoredPosition({shift(before.x, after.x), shift(before.y, after.y)});
 }
 
 }  // namespace

@@ -1,0 +1,214 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "game/activities/world_map/item_map.h"
+#include "game/activities/world_map/map_view.h"
+#include "game/activities/world_map/rivals.h"
+#include "game/model/player/user_data_manager.h"
+#include "game/model/static_helper.h"
+#include "game/model/tables.h"
+#include "support/main_screen_test.h"
+
+namespace yx {
+namespace {
+
+using testing::ElementsAre;
+
+class WorldMap : public MainScreenTest {
+ protected:
+  /// A sect of the highest realm among feeble rivals: every spy gets through and nobody is hurt in battle.
+  void OpenMap(int year = 21, int difficulty = 1) {
+    OpenRun({.year = year, .difficulty = difficulty}, [] {
+      for (const FriarPtr& friar : Sect().listFriar) {
+        friar->EnterPeriod(Tables().Period.back().ID);
+        friar->xw = friar->GetLimitUpXW();
+      }
+      for (const MenPaiPtr& rival : UserDataManager::Instance().listMeiPaiMap) {
+        rival->listFriar.resize(std::min<size_t>(rival->listFriar.size(), 1));
+        for (const FriarPtr& friar : rival->listFriar) friar->EnterPeriod(Tables().Period.front().ID);
+        rival->totalfightValue = 4000 + rival->idMenPai;
+      }
+    });
+    ReopenMap();
+  }
+  void ReopenMap() {
+    if (UIManager::GetSingletonView<UIMapView>()) Tap("buttonClose");
+    Step("buttonMap", "UIMapView");
+  }
+
+  static UIMapController& Map() { return UIManager::GetSingletonView<UIMapView>()->Ui(); }
+  static const XianMenDefine& Place(int index) { return *UserDataManager::Instance().listXianMenShow.at(index); }
+
+  /// Drags the map until the place is as near the middle as it gets, and taps it.
+  void Select(const XianMenDefine& row) {
+    const auto items = Map().transRootItem->GetComponentsInChildren<ItemMap>();
+    const Node* node = (*std::ranges::find(items, &row, &ItemMap::xianMenDefine))->GetNode();
+    for (int stroke = 0; stroke < 6; ++stroke) {
+      const Vector2 off = Map().scrollMap->GetNode()->InverseTransformPoint(node->WorldPosition());
+      if (std::abs(off.x) < 450 && std::abs(off.y) < 600) break;
+      Drag("scrollMap", std::clamp(-off.x, -400.f, 400.f), std::clamp(off.y, -700.f, 700.f));
+    }
+    Tap(WithName(row.Name, Sect().NameGuild));
+  }
+  std::vector<std::string> Orders() const {
+    std::vector<std::string> orders;
+    for (const Reachable& button : Buttons()) {
+      if (button.node->IsWithin(Map().goRootSelect)) orders.push_back(button.label);
+    }
+    return orders;
+  }
+  /// Sends everybody, up to the battle's result.
+  void March(const XianMenDefine& row, bool isRob) {
+    Select(row);
+    Step(isRob ? "buttonRob" : "buttonAttack", isRob ? "UIMapRobView" : "UIMapAttackView");
+    Step("ButtonConfirm", "UIDiscipleView");
+    Tap("btnAllSelect");
+    if (!isRob) Step("btnSure", "UIMapAttackSecondView");
+    Step(isRob ? "btnSure" : "ButtonConfirm", "UIBattleResultView");
+  }
+  void Conquer(const XianMenDefine& row) {
+    March(row, false);
+    Step("btnSure", "UIMapView");
+  }
+  static XianMenDefine& Edit(const XianMenDefine& row) { return const_cast<XianMenDefine&>(row); }
+};
+
+TEST_F(WorldMap, EveryPlaceOfTheHardMapCanBeReachedWithAllItsOrders) {
+  OpenMap(21, StaticHelper::kHardDifficulty);
+  for (const XianMenDefine* row : UserDataManager::Instance().listXianMenShow) {
+    Select(*row);
+    EXPECT_EQ(Orders().size(), Sect().IsAttackXianMen(row->ID) ? 1 : 3) << row->Name;
+  }
+}
+
+TEST_F(WorldMap, TheOrdersOfAPlaceAtTheWindowsEdgeStayInView) {
+  OpenMap();
+  for (size_t i = 1; i <= ScreenReader().Find("buttonCollider").size(); ++i) {
+    Tap("buttonCollider#" + std::to_string(i));
+    EXPECT_EQ(Orders().size(), Sect().IsAttackXianMen(Map().idMapCurrClick) ? 1 : 3) << i;
+    Tap("buttonHandleEmpty");
+  }
+}
+
+TEST_F(WorldMap, ConqueringEveryRivalWinsTheRun) {
+  OpenMap();
+  const auto places = UserDataManager::Instance().listXianMenShow;
+  for (size_t i = 1; i + 1 < places.size(); ++i) Conquer(*places[i]);
+  EXPECT_EQ(Sect().listXianMen.size(), places.size() - 1);
+  March(*places.back(), false);
+  Tap("btnSure");
+  for (Wait(1); Views().front() == "UIAchieveTipsView"; Wait(1)) Tap(Buttons().back());
+  Until("UIFinishView");
+  EXPECT_TRUE(StaticHelper::CheckIsPass());
+}
+
+TEST_F(WorldMap, ASpyIsLostAndRevealsThatRivalOnly) {
+  OpenMap();
+  const size_t before = Sect().listFriar.size();
+  const std::string strength = StaticHelper::ToShowNumber(FindRival(Place(1).ID)->totalfightValue);
+  Select(Place(1));
+  Step("buttonLook", "UIMapLookView");
+  Step("ButtonSpy", "UIDiscipleView");
+  EXPECT_EQ(ScreenReader().Find("btnClick").size(), before - 1) << "the master stays at home";
+  Tap("btnClick");
+  Step("btnSure", "UIMapLookView");
+  EXPECT_EQ(Sect().listFriar.size(), before - 1);
+  EXPECT_TRUE(Shows(strength));
+  EXPECT_FALSE(TakesTaps("ButtonSpy"));
+
+  Step("ButtonOK", "UIMapView");
+  Select(Place(2));
+  Step("buttonLook", "UIMapLookView");
+  EXPECT_FALSE(Shows(strength));
+  EXPECT_TRUE(TakesTaps("ButtonSpy"));
+  Step("BtnClose", "UIMapView");
+  Select(Place(1));
+  Step("buttonAttack", "UIMapAttackView");
+  EXPECT_TRUE(Shows(strength));
+}
+
+TEST_F(WorldMap, ASpysChanceFallsWithTheGapInRealms) {
+  BuildRun();
+  MenPai& rival = *FindRival(Place(1).ID);
+  rival.listFriar.resize(1);
+  for (const auto [guard, percent] : {std::pair{TypePeriod::Lianqi, 100},
+                                      {TypePeriod::Zhuji, 85},
+                                      {TypePeriod::JinDan, 10},
+                                      {TypePeriod::Huashen, 2}}) {
+    rival.listFriar[0]->EnterPeriod(std::ranges::find(Tables().Period, guard, &PeriodDefine::typePeriod)->ID);
+    int successes = 0;
+    for (int i = 0; i < 2000; ++i) {
+      const FriarPtr spy = Sect().listFriar.emplace_back(Friar::Spawn());
+      spy->EnterPeriod(Tables().Period.front().ID);
+      Sect().listSpy.clear();
+      successes += StaticHelper::SpyMenpai(rival.idMenPai, {spy});
+      ASSERT_NE(Sect().listFriar.back(), spy);
+    }
+    EXPECT_NEAR(successes / 20.0, percent, 2.5);
+  }
+  Sect().listSpy = {rival.idMenPai};
+  const FriarList roster = Sect().listFriar;
+  EXPECT_FALSE(StaticHelper::SpyMenpai(rival.idMenPai, {roster.back()}));
+  EXPECT_EQ(Sect().listFriar, roster) << "nobody is spent on a sect that is known";
+}
+
+TEST_F(WorldMap, ARobberyTakesItsLootButNoLandAndCannotBeRepeatedForTenYears) {
+  OpenMap();
+  const int item = std::ranges::find(Tables().Treasure, TypeTreasure::Equip, &TreasureDefine::typeTreasure)->ID;
+  Edit(Place(1)).RobGet = {{item, 7, 100}};
+  Sect().listTreasue.clear();
+  const int64_t stones = Sect().stone;
+  March(Place(1), true);
+  Step("btnSure", "UIMapView");
+  ASSERT_EQ(Sect().listTreasue.size(), 1);
+  EXPECT_EQ(FindStack(Sect().listTreasue, item)->Y, 7);
+  EXPECT_EQ(Sect().stone, stones);
+  EXPECT_FALSE(Sect().IsAttackXianMen(Place(1).ID));
+
+  Sect().Month += 119;
+  Select(Place(1));
+  Tap("buttonRob");
+  Wait(0.3);
+  EXPECT_TRUE(Shows("曾遭劫掠"));
+  ++Sect().Month;
+  Step("buttonRob", "UIMapRobView");
+}
+
+TEST_F(WorldMap, AConqueredPlaceIsDescribedAsThePlayers) {
+  OpenMap();
+  Edit(Place(1)).Desc = "归{0}管";
+  Edit(Place(1)).LingMai = {{1000, 9}, {Tables().LingMai[0].ID, 1}, {Tables().LingMai[0].ID, 2}};
+  Conquer(Place(1));
+  Select(Place(1));
+  EXPECT_THAT(Orders(), ElementsAre("查看"));
+  Step("buttonLook", "UIMapLookView");
+  EXPECT_THAT(Texts(), testing::IsSupersetOf({"归" + Sect().NameGuild + "管", Tables().LingMai[0].Name + "3处。"}));
+  EXPECT_TRUE(Shows("6人化神，凡人"));
+  EXPECT_FALSE(Shows("武力"));
+}
+
+TEST_F(WorldMap, ABeastComesEveryFiftyYearsAndStaysAwayOnceBeaten) {
+  OpenMap(49);
+  EXPECT_FALSE(Map().MonsterXiamMenItem);
+  const auto& levels = UserDataManager::Instance().listMonsterShow;
+  Sect().Month += 12;
+  ReopenMap();
+  Select(*levels[0]);
+  EXPECT_THAT(Orders(), ElementsAre("查看", "攻打"));
+  Tap("buttonHandleEmpty");
+  Conquer(*levels[0]);
+  EXPECT_FALSE(Map().MonsterXiamMenItem->IsActive());
+  EXPECT_EQ(Sect().listXianMen.size(), 1);
+  ReopenMap();
+  EXPECT_FALSE(Map().MonsterXiamMenItem);
+
+  Sect().Month += 50 * 12;
+  ReopenMap();
+  EXPECT_EQ(Map().MonsterXiamMenItem->xianMenDefine, levels[1]);
+  Sect().Month += 450 * 12;
+  EXPECT_EQ(RoamingBeast(), nullptr);
+}
+
+}  // namespace
+}  // namespace yx
