@@ -66,7 +66,7 @@ void UIMainView::SetChestObj(bool isActive) { ShowChestIcon(*Ui().btnChest, isAc
 
 void UIMainView::SetHeavenChestObj(bool isActive) { ShowChestIcon(*Ui().btnHeavenChest, isActive, isHeavenChestStart); }
 
-void UIMainView::SetMonsterObj(bool isActive) { Ui().btnMonster->SetActive(isActive); }
+void UIMainView::SetMonsterObj(bool isActive) { Ui().btnMonster->SetActive(isActive && !StaticHelper::CheckIsPass()); }
 
 void UIMainView::SetAuctionObj(bool isActive, bool isFirstUse) {
   Ui().btnAuctionHouse->SetActive(isActive);

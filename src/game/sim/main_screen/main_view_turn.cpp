@@ -30,9 +30,7 @@ void PostYear(int year) {
 
 void CountTowardsSave() { UserDataManager::Instance().UpdateMenPaiData(false, false); }
 
-void ShowFinish(std::string reason) {
-  UIManager::ShowView("UIFinishView", UIFinishViewParam{.reasonDead = std::move(reason)});
-}
+void ShowFinish(std::string reason) { UIManager::ShowView<UIFinishView>({.reasonDead = std::move(reason)}); }
 
 /// The whole sect fights, behind its formation when one is laid.
 StaticHelper::BattleInfo DefendSect(const MenPai& enemy, const XianMenDefine& row, std::vector<Vec2>& loot) {
@@ -188,6 +186,12 @@ void UIMainView::CheckIsTimeOver() {
   if (year < tuning.maxTime) return;
   std::string ending = "万象更新，天地重开。";
   std::string verdict = Format(tuning.timeOverContentFail, sect.NameGuild);
+  if (StaticHelper::CheckIsPass()) {
+    const FriarPtr master = sect.GetMaster();
+    const std::string masterName = master ? master->name : "";
+    ending = Format(tuning.contentSuccAttackAll, year, sect.NameGuild, masterName);
+    verdict = Format(tuning.timeOverContentSuc, sect.NameGuild, masterName);
+  }
   ShowPop(tuning.timeOverTitle, tuning.timeOverContent + verdict, [ending] { ShowFinish(ending); });
 }
 
@@ -227,6 +231,7 @@ Task<UIMainView::Next> UIMainView::BuryMaster(std::string reason) {
 
 Task<UIMainView::Next> UIMainView::SucceedMaster(std::string oldMasterName, std::string reason) {
   co_await WaitUntil(IsPopUpFree);
+  if (StaticHelper::HandleExtentsMaster(oldMasterName, reason)) co_return Next::EndRun;
   CurrPlotDefine.reset();
   co_return Next::GoOn;
 }

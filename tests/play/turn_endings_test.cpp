@@ -1,0 +1,130 @@
+#include <gmock/gmock.h>
+
+#include "framework/ui/ui.h"
+#include "game/model/player/user_data_manager.h"
+#include "game/model/static_helper.h"
+#include "game/model/tables.h"
+#include "support/quiet_run_test.h"
+
+namespace yx {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class TurnEndings : public QuietRunTest {
+ protected:
+  static void ScheduleEvent(TypeEvent event, int rival = 0) {
+    SetPlots({{.ID = 1,
+               .month = kFirstMonth,
+               .content = {"{0}有难"},
+               .isHaveEvent = true,
+               .typeEvent = event,
+               .idBattle = rival}});
+  }
+  /// Gives a rival one disciple, whom the player's sect beats without a scratch or cannot beat at all.
+  static void SetStrength(MenPai& rival, bool isOverwhelming) {
+    rival.listFriar.resize(1);
+    rival.listFriar[0]->EnterPeriod(isOverwhelming ? Tables().Period.back().ID : Tables().Period.front().ID);
+    rival.listFriar[0]->xw = isOverwhelming ? 1'000'000'000 : 1;
+    rival.totalfightValue = rival.listFriar[0]->GetEmenyFightValue();
+  }
+  void FightPlotBattle(bool isLost) {
+    OpenQuietRun([isLost] {
+      MenPai& rival = *UserDataManager::Instance().listMeiPaiMap.at(1);
+      SetStrength(rival, isLost);
+      ScheduleEvent(TypeEvent::Battle, rival.idMenPai);
+    });
+    TapTurn();
+    EXPECT_THAT(Views(), ElementsAre("UIMainView")) << "the battle waits for the next tap";
+    TapTurn();
+    Until("UIBattleResultView");
+  }
+  void Dismiss(std::string_view title) {
+    Until("UIComomPopView");
+    EXPECT_TRUE(Shows(title)) << title;
+    Tap("buttonConfirm");
+    Wait(1);
+  }
+};
+
+TEST_F(TurnEndings, ABattlePlotIsFoughtAtTheNextTapAndTheMonthGoesOnAfterIt) {
+  EditTuning().monthAssignTask = 1;
+  FightPlotBattle(false);
+  EXPECT_TRUE(Shows("胜利"));
+  EXPECT_FALSE(Main().IsAwaitingAnswer());
+  Answer("btnSure");
+  EXPECT_TRUE(Main().IsAwaitingAnswer());
+  EXPECT_EQ(Sect().Month, kFirstMonth);
+}
+
+TEST_F(TurnEndings, ALostBattleWithNobodyLeftEndsTheRun) {
+  FightPlotBattle(true);
+  Tap("btnSure");
+  Dismiss("继任掌门失败");
+  Until("UIFinishView");
+  EXPECT_FALSE(Main().isCanClick);
+}
+
+TEST_F(TurnEndings, ADiscipleSucceedsAMasterWhomAPlotKillsEvenAfterAReward) {
+  ScheduleEvent(TypeEvent::Dead);
+  OpenQuietRun();
+  const FriarPtr founder = Sect().GetMaster();
+  TapTurn();
+  Await(Main().ContinueRewardPlot("奖"));
+  TapTurn();
+  Until("UIComomPopView");
+  EXPECT_TRUE(Shows(founder->name + "有难"));
+  Dismiss("继任掌门成功");
+  EXPECT_NE(Sect().GetMaster(), founder);
+  EXPECT_TRUE(Shows(Sect().GetMaster()->name));
+  TapTurn();
+  EXPECT_EQ(Sect().Month, kFirstMonth + 1);
+}
+
+TEST_F(TurnEndings, TheExpeditionThatKillsTheMasterIsToldAndFloatsNoLoot) {
+  EditTuning().monthSettlement = 1;
+  EditTuning().plotExploreMasterDead = "一去不返";
+  const ExploreDefine& site = Tables().Explore.front();
+  const TreasureDefine& prize = Tables().Treasure.back();
+  EditTables().Explore.front().RobGet = {{prize.ID, 1, 100}};
+  OpenQuietRun([&site] {
+    Sect().GetMaster()->taskType = TypeTask::TaskExplore;
+    Sect().idExplore = site.ID;
+    SetStrength(*UserDataManager::Instance().listMeiPaiExplore.front(), true);
+  });
+  TapTurn();
+  EXPECT_THAT(Rows(), Contains("一去不返"));
+  Wait(0.3);
+  EXPECT_FALSE(Shows(prize.Name));
+  Dismiss("继任掌门成功");
+  EXPECT_NE(Sect().GetMaster(), nullptr);
+}
+
+TEST_F(TurnEndings, TheTimeLimitAndASuccessionInOneMonthAreShownInTurn) {
+  EditTuning().maxTime = 21;
+  OpenQuietRun([] {
+    Sect().Month = 11;
+    Sect().GetMaster()->ageLimit = 1;
+  });
+  TapTurn();
+  Wait(2);
+  Dismiss(Tuning().timeOverTitle);
+  Dismiss("继任掌门成功");
+  Until("UIFinishView");
+  EXPECT_TRUE(Shows("万象更新，天地重开。"));
+}
+
+TEST_F(TurnEndings, AClearingPlotEndsTheRun) {
+  ScheduleEvent(TypeEvent::Succ);
+  OpenQuietRun();
+  TapTurn();
+  TapTurn();
+  Until("UIFinishView");
+  EXPECT_TRUE(Shows("恭喜通关"));
+  EXPECT_FALSE(Main().isCanClick);
+}
+
+}  // namespace
+}  // namespace yx
