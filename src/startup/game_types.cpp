@@ -7,12 +7,14 @@
 #include "game/sim/main_screen/main_view.h"
 #include "game/sim/sect_screens.h"
 #include "monetisation/shop_types.h"
+#include "startup/developer/developer_types.h"
 
 namespace yx {
 
 void RegisterGameTypes() {
   // One line for each feature.
   RegisterUITypes();
+  RegisterDeveloperTypes();
   RegisterShopTypes();
   RegisterAffairsTypes();
   RegisterSectTypes();
