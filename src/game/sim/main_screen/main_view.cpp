@@ -121,7 +121,7 @@ void UIMainView::ShowNextTip() {
 Task<> UIMainView::KeepTapHint() {
   while (true) {
     const char* hint =
-        Sect().Year < StaticHelper::AddByMonthYear ? "轻点度过一年，长按光阴飞逝" : "轻点度过一月，长按光阴飞逝";
+        Sect().Year + 1 < StaticHelper::AddByMonthYear ? "轻点度过一年，长按光阴飞逝" : "轻点度过一月，长按光阴飞逝";
     if (UserDataManager::Instance().isAutoClick) hint = "光阴自行流转中";
     if (IsAwaitingAnswer()) hint = "有事待决，请先作出选择";
     Ui().textTapHint->SetText(hint);

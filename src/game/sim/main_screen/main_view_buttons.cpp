@@ -52,10 +52,7 @@ void UIMainView::WireButtons() {
   OpenOnClick(*ui.btnChest, "UIChestVIew");
   OpenOnClick(*ui.btnHeavenChest, "UIHeavenChestView");
   OpenOnClick(*ui.btnAuctionHouse, "UIAuctionView");
-  ui.buttonFollower->onClick.SetListener([] {
-    UIManager::ShowView("UIDiscipleView",
-                        UIDiscipleParam{.arrayList = {ShowDiscipleType::Show, Sect().listFriar, false}});
-  });
+  ui.buttonFollower->onClick.SetListener([] { UIDiscipleView::Open(ShowDiscipleType::Show, Sect().listFriar); });
   ui.buttonTips->onClick.SetListener({this, &UIMainView::OnButtonTipsClick});
   ui.btnMonster->onClick.SetListener({this, &UIMainView::OnButtonMonsterTipsClick});
   ui.buttonBabel->onClick.SetListener({this, &UIMainView::OnBtnBabelClick});

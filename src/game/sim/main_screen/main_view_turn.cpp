@@ -10,6 +10,7 @@
 #include "game/model/tables.h"
 #include "game/model/treasure/zhen_fa_manager.h"
 #include "game/sim/battle/battle_process_view.h"
+#include "game/sim/battle/battle_result_view.h"
 #include "game/sim/main_screen/main_view.h"
 #include "game/sim/plots/plot_forms.h"
 #include "game/sim/plots/plot_selection.h"
@@ -132,8 +133,7 @@ Task<UIMainView::Next> UIMainView::FightPlotBattle() {
   const Completion<> animation;
   UIBattleProcessView::Play([animation] { animation.Complete(); });
   co_await animation.Wait();
-  UIManager::ShowView("UIBattleResultView",
-                      UIBattleProcessViewParam{._arrayList = {outcome, loot, "攻打", xinMenID, true}});
+  UIManager::ShowView<UIBattleResultView>({._arrayList = {outcome, loot, "攻打", xinMenID, true}});
   co_await WaitUntil([this] { return MasterDeadTag; });
   RefreshTopBar();
   co_return Next::GoOn;
