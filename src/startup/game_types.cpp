@@ -8,6 +8,7 @@
 #include "game/sim/sect_screens.h"
 #include "monetisation/shop_types.h"
 #include "startup/developer/developer_types.h"
+#include "startup/startup_types.h"
 
 namespace yx {
 
@@ -16,6 +17,7 @@ void RegisterGameTypes() {
   RegisterUITypes();
   RegisterDeveloperTypes();
   RegisterShopTypes();
+  RegisterStartupTypes();
   RegisterAffairsTypes();
   RegisterSectTypes();
   RegisterTalentTypes();

@@ -6,12 +6,14 @@
 #include "engine/core/random.h"
 #include "engine/engine.h"
 #include "engine/platform/files.h"
+#include "engine/platform/preferences.h"
 #include "engine/platform/virtual_platform.h"
 #include "game/config/table_reader.h"
 #include "game/model/main_screen.h"
 #include "game/model/player/user_data_manager.h"
 #include "game/model/static_helper.h"
 #include "game/model/tables.h"
+#include "startup/loader/loader.h"
 
 namespace yx {
 namespace {
@@ -172,6 +174,10 @@ void WriteSave(const std::filesystem::path& dataFolder, const RunSetup& setup, c
   VirtualPlatform platform(dataFolder);
   Engine engine(platform);
   BuildRun(setup);
+  // A player with a run has consented and logged in, so the launch needs no tap.
+  Preferences::SetInt(Loader::kAgreementKey, 1);
+  if (!LoaderInfo::TryLoad()) LoaderInfo{.userId = 1}.Save();
+  UserDataManager::Instance().gameSettingUserData->AgressPolicy = 1;
   if (adjust) adjust();
   if (!UserDataManager::Instance().WriteAllRecords()) throw std::runtime_error("The save could not be written");
 }

@@ -10,6 +10,7 @@
 #include "framework/ui/components/rect_transform_size_fitter.h"
 #include "framework/ui/components/render_order.h"
 #include "framework/ui/components/safe_area_adapter.h"
+#include "framework/ui/components/text_hyperlink.h"
 #include "framework/ui/components/text_spacing_one_line.h"
 #include "framework/ui/components/time_count_down_component.h"
 #include "framework/ui/components/typewriter.h"
@@ -50,6 +51,7 @@ void RegisterBehaviours() {
   RegisterComponent<UISkeletonAdapter>("UISkeletonAdapter");
   RegisterComponent<RenderSort>("RenderSort");
   RegisterComponent<UIOrder>("UIOrder");
+  RegisterComponent<TextHyperlink>("TextHyperlink");
   RegisterComponent<TextSpacingOneLine>("TextSpacingOneLine");
   RegisterComponent<TimeCountDownComponent>("TimeCountDownComponent");
   RegisterComponent<Typewriter>("Typewriter");

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+
+namespace yx {
+
+class Node;
+
+/// What the player reads when a defect, and not the network, has stopped start-up.
+inline constexpr const char* kStartFailedText = "游戏启动失败，请重新安装后再试。存档不受影响。";
+
+/// Makes the game scene known to the content service, and starts the loader scene.
+void StartLoaderScene();
+
+/// Sets the frame rate and keeps the screen awake.
+void PrepareDevice();
+/// Tells the first safe-area adapter below `root` what the platform reports. `caller` names the error if there is none.
+void FitToSafeArea(const Node* root, std::string_view caller);
+
+}  // namespace yx

@@ -1,0 +1,7 @@
+#include "startup/settings/reward_bar_view.h"
+
+namespace yx {
+
+void UIRewardBarView::OnShow() { Ui().btnComfirm->onClick.SetListener({this, &UIView::CloseSelf}); }
+
+}  // namespace yx

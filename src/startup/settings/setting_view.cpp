@@ -1,0 +1,90 @@
+#include "startup/settings/setting_view.h"
+
+#include "cloud/platform/plugin_bridge_service.h"
+#include "cloud/protocol/web_game_records.h"
+#include "engine/core/format.h"
+#include "engine/platform/platform.h"
+#include "framework/services/audio/audio_manager.h"
+#include "game/config/config.h"
+#include "game/model/game_toast.h"
+#include "game/model/static_helper.h"
+#include "game/model/tables.h"
+#include "game/sim/run/finish_view.h"
+#include "startup/settings/redeem_code.h"
+
+namespace yx {
+
+void SettingView::OnShow() {
+  PastAwake();
+  OpenUI();
+}
+
+void SettingView::PastAwake() {
+  UISettingsController& ui = Ui();
+  ui.buttonClose->onClick.SetListener({this, &SettingView::OnButtonCloseClick});
+  ui.buttonCopy->onClick.SetListener({this, &SettingView::OnButtonCopyClick});
+  ui.buttonBgMusic->onClick.SetListener({this, &SettingView::OnButtonBgMusicClick});
+  ui.buttonBgMusicEffect->onClick.SetListener({this, &SettingView::OnButtonBgMusicEffectClick});
+  ui.buttonUseCode->onClick.SetListener({this, &SettingView::OnButtonUseCodeClick});
+  ui.buttonReborn->onClick.SetListener({this, &SettingView::OnButtonRebornClick});
+  ui.buttonReborn->SetActive(UIManager::GetSingletonView("UIMainView") != nullptr);
+  StaticHelper::ShowKeyBoard(ui.inputRedeemCode);
+}
+
+void SettingView::OpenUI() {
+  UISettingsController& ui = Ui();
+  ui.textUid->SetText(StaticHelper::uid);
+  SetMusicAndEffect();
+  ui.textVersionInfo->SetText(Format("versionText:{0} channel:{1}", PluginBridgeService::GetVersion(),
+                                     EnumName(PluginBridgeService::GetChannel())));
+  ui.goRootRedeemCode->SetActive(StaticHelper::IsOpenExchangeCode);
+  ui.textContactInfo->SetText(StaticHelper::gameSettingData ? StaticHelper::gameSettingData->contactInfo : "");
+}
+
+void SettingView::SetMusicAndEffect() {
+  const AudioManager& audio = AudioManager::Instance();
+  Ui().goRootMusicOpen->SetActive(audio.IsMusicOn());
+  Ui().goRootMusicClose->SetActive(!audio.IsMusicOn());
+  Ui().goRootMusicEffectOpen->SetActive(audio.IsSoundOn());
+  Ui().goRootMusicEffectClose->SetActive(!audio.IsSoundOn());
+}
+
+void SettingView::OnButtonCloseClick() {
+  AudioManager::Instance().SaveAllPreferences();
+  Close();
+}
+
+void SettingView::OnButtonCopyClick() {
+  const std::string& uid = Ui().textUid->GetText();
+  if (uid.empty()) return;
+  Platform::Current().SetClipboard(uid);
+  ShowGameToast("复制成功");
+}
+
+void SettingView::OnButtonBgMusicClick() {
+  AudioManager& audio = AudioManager::Instance();
+  audio.SetIsMusicOn(!audio.IsMusicOn());
+  audio.SaveBGMPreferences();
+  SetMusicAndEffect();
+}
+
+void SettingView::OnButtonBgMusicEffectClick() {
+  AudioManager& audio = AudioManager::Instance();
+  audio.SetIsSoundOn(!audio.IsSoundOn());
+  audio.SaveSFXPreferences();
+  SetMusicAndEffect();
+}
+
+void SettingView::OnButtonUseCodeClick() {
+  const std::string code = Ui().inputRedeemCode->GetText();
+  if (code.empty()) return ShowGameToast("兑换码不能为空！");
+  // The backend spends the code whether or not this screen is still open when it answers.
+  Spawn(kApplication, RedeemCode(code));
+}
+
+void SettingView::OnButtonRebornClick() {
+  UIManager::ShowView<UIFinishView>({.reasonDead = Tuning().contentManualReborn});
+  Close();
+}
+
+}  // namespace yx
