@@ -197,6 +197,12 @@ class StaticHelper {
   /// Asks whether the player really gives up the tower; `actionSure` means that he enters it after all.
   static void EnterSoarSureOK(Action<> actionSure, Action<> actionCancel);
 
+  // ---- Expeditions (defined in game/activities) ----
+  /// Sets the sect's `idExplore` by the automation's rule.
+  static void MatterSelectExploreDest();
+  /// Takes the strongest site whose power, times `multiple`, stays below the party's; else the first site.
+  static void SelectExploreDest(int multiple);
+
   // ---- World map (helper/static_helper_map.cpp; the rest in game/activities) ----
   static std::vector<const XianMenDefine*> XianMenDefines;  ///< The rows of the run's map, in table order.
   static std::map<int, const XianMenDefine*> _XianMenByID;  ///< The same by id, with the beast levels.
