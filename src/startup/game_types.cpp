@@ -9,6 +9,7 @@
 #include "monetisation/shop_types.h"
 #include "startup/developer/developer_types.h"
 #include "startup/startup_types.h"
+#include "tower/tower_types.h"
 
 namespace yx {
 
@@ -18,6 +19,7 @@ void RegisterGameTypes() {
   RegisterDeveloperTypes();
   RegisterShopTypes();
   RegisterStartupTypes();
+  RegisterTowerTypes();
   RegisterAffairsTypes();
   RegisterSectTypes();
   RegisterTalentTypes();

@@ -246,5 +246,6 @@ class BabelTowerManager : public MonoSingleton<BabelTowerManager> {
 
 /// The sect of that id in a tower, or null.
 TowerSectPtr FindTowerSect(const BabelTowerData& tower, int id);
+web::TowerData RobotTower(const RobotDefine& robot);
 
 }  // namespace yx

@@ -1,0 +1,38 @@
+#include "tower/hub/tower_top_info_view.h"
+
+#include "framework/core/events/event_listener_manager.h"
+#include "game/sim/helpers/ui_helper.h"
+#include "tower/babel_tower_manager.h"
+#include "tower/tower_widgets.h"
+
+namespace yx {
+
+Task<Ref<UIBabelTowerTopInfoView>> UIHelper::CreateUITowerInfo() {
+  return UIManager::OpenView<UIBabelTowerTopInfoView>();
+}
+
+void UIBabelTowerTopInfoView::OnShow() {
+  EventListenerManager::AddEventListener<>(BabelTowerManager::kUpdatePower, {Showing(), [this] { RefreshUIInfo(); }});
+  RefreshUIInfo();
+}
+
+void UIBabelTowerTopInfoView::RefreshUIInfo() {
+  const BabelTowerManager& manager = BabelTowerManager::Instance();
+  const std::optional<SafeTowerData>& tower = manager.curBabelTowerData.safeTowerData;
+  if (!tower) return;
+  UIBabelTowerTopComponent& ui = Ui();
+  ui.textTowerName->SetText(PlainText(tower->name));
+  if (!tower->icon.empty()) ShowIcon(*ui.imgAvatar, tower->icon);
+  ui.textCoin->SetText(std::to_string(tower->coin));
+  ui.textHuShanZhen->SetText(std::to_string(tower->define));
+  ui.textLevel->SetText(std::to_string(tower->lvl));
+  ui.textTili->SetText(std::to_string(manager.GetPower()));
+}
+
+void UITowerTopInfoBase::BindTopMenPai() { Spawn(kApplication, UIHelper::CreateUITowerInfo()); }
+
+void UITowerTopInfoBase::RefreshTopUIInfo() {
+  if (const auto bar = UIManager::GetSingletonView<UIBabelTowerTopInfoView>()) bar->RefreshUIInfo();
+}
+
+}  // namespace yx
