@@ -9,6 +9,7 @@
 #include "startup/developer/gm_rows.h"
 #include "startup/developer/gm_view.h"
 #include "startup/loader/scene_loading_bar.h"
+#include "startup/settings/framework_setting_view.h"
 
 namespace yx {
 
@@ -40,6 +41,8 @@ void RegisterDeveloperTypes() {
   RegisterComponent<UIFrameShowComponent>("UIFrameShowComponent");
   RegisterComponent<UISceneLoadingPreComponent>("UISceneLoadingPreComponent");
   RegisterView<UIArchiveView>("UIArchiveView");
+  RegisterView<UISettingView>("UISettingView");
+  RegisterComponent<Slider>("Slider");  // For its switches, which have not the theme's look.
 }
 
 }  // namespace yx

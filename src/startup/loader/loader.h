@@ -52,7 +52,9 @@ class Loader : public Component {
 
   // The account (loader_login.cpp).
   Task<> CheckLogin();
-  Task<> LoginAsVisitor();
+  Task<> LoginAs(AuthSource authSource, std::string authId);
+  void OnWeChatClick();
+  Task<> OnWeChatLogin(std::string openId);
   Task<> OnAfterLogin();
   Task<> CheckUserStatus();
   void ReportEvent();

@@ -7,6 +7,7 @@
 #include "engine/tasks/completion.h"
 #include "framework/services/clock/time_util.h"
 #include "monetisation/analytics/analytics_service.h"
+#include "monetisation/payment/sdk_managers.h"
 #include "startup/loader/loader.h"
 #include "startup/loader/loader_setting.h"
 
@@ -45,22 +46,36 @@ Task<> Loader::CheckLogin() {
   loggedIn_ = LoaderInfo::TryLoad().value_or(LoaderInfo()).userId > 0;
   _txtTips->SetText("");
   if (loggedIn_) co_return;
-  _btnLoginVisitor->onClick.SetListener([this] { Spawn(this, LoginAsVisitor()); });
+  _btnLoginVisitor->onClick.SetListener([this] { Spawn(this, LoginAs(AuthSource::Visitor, "")); });
+  _btnLoginWechat->onClick.SetListener({this, &Loader::OnWeChatClick});
   _btnLoginWechat->SetActive(false);
   _btnLoginTapTap->SetActive(false);
   _loginView->SetActive(true);
   co_await WaitUntil([this] { return loggedIn_; });
 }
 
-Task<> Loader::LoginAsVisitor() {
-  const CreateUserResp reply = co_await CloudService::CreateUser(AuthSource::Visitor, "", "");
+void Loader::OnWeChatClick() {
+  WeChatSDKManager& weChat = WeChatSDKManager::Instance();
+  if (!weChat.IsWeChatInstalled()) return Spawn(this, Acknowledge("手机尚未安装微信", ""));
+  weChat.wechatLoginCallback = {this, [this](const std::optional<std::string>& openId) {
+                                  if (!loggedIn_) Spawn(this, OnWeChatLogin(openId.value_or("")));
+                                }};
+  weChat.WeChatLogin();
+}
+
+Task<> Loader::OnWeChatLogin(std::string openId) {
+  return IsBlank(openId) ? Acknowledge("微信登录失败", "") : LoginAs(AuthSource::WeChat, std::move(openId));
+}
+
+Task<> Loader::LoginAs(AuthSource authSource, std::string authId) {
+  const CreateUserResp reply = co_await CloudService::CreateUser(authSource, authId, "");
   // The reply to a second press must disturb neither the record nor the dialog of a later step.
   if (loggedIn_) co_return;
   if (!reply.IsSuccess() || reply.userId <= 0) {
     co_await Acknowledge(Describe(reply), "");
     co_return;
   }
-  SaveLoaderInfo({.userId = reply.userId, .authId = ""});
+  SaveLoaderInfo({.userId = reply.userId, .authId = authId, .authSource = authSource});
   _loginView->SetActive(false);
   _confirmView->SetActive(false);
   loggedIn_ = true;
