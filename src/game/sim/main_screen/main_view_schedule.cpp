@@ -3,6 +3,7 @@
 #include "engine/core/format.h"
 #include "framework/ui/ui_manager.h"
 #include "game/activities/achievements/achievement_manager.h"
+#include "game/activities/automation/standing_orders.h"
 #include "game/model/player/user_data_manager.h"
 #include "game/model/static_helper.h"
 #include "game/model/tables.h"
@@ -32,13 +33,8 @@ std::string MeetingOutcome(int recruits) {
 }
 
 bool IsRootWanted(const Friar& candidate) {
-  const BusinessMatterData& rules = *UserDataManager::Instance().businessMatterData;
-  const std::array wanted{rules.memberMeetingCleverRootOne, rules.memberMeetingCleverRootTwo,
-                          rules.memberMeetingCleverRootThree, rules.memberMeetingCleverRootFour,
-                          rules.memberMeetingCleverRootFive};
   const CleverRootDefine* root = Tables().GetCleverRootByID(candidate.idCleverRoot);
-  const size_t kind = root ? static_cast<size_t>(root->TypeClever) : wanted.size();
-  return kind < wanted.size() && wanted[kind];
+  return root && root->TypeClever <= TypeCleverRoot::Five && MeetingSwitch(root->TypeClever);
 }
 
 /// Returns how many joined.
@@ -53,16 +49,13 @@ int RecruitWantedCandidates() {
 }
 
 void DealTasksToIdle() {
-  const BusinessMatterData& rules = *UserDataManager::Instance().businessMatterData;
-  std::vector<TypeTask> kinds;
-  if (rules.doTaskBusiness) kinds.push_back(TypeTask::TaskBusiness);
-  if (rules.doTaskPractice) kinds.push_back(TypeTask::TaskPractice);
-  if (rules.doTaskExplore) kinds.push_back(TypeTask::TaskExplore);
-  if (rules.doTaskMakePill) kinds.push_back(TypeTask::TaskMakePill);
+  using enum TypeTask;
+  std::vector kinds{TaskBusiness, TaskPractice, TaskExplore, TaskMakePill};
+  std::erase_if(kinds, [](TypeTask kind) { return !TaskSwitch(kind); });
   if (kinds.empty()) return;
   size_t dealt = 0;
   for (const FriarPtr& friar : Sect().listFriar) {
-    if (friar->taskType == TypeTask::Idle) friar->taskType = kinds[dealt++ % kinds.size()];
+    if (friar->taskType == Idle) friar->taskType = kinds[dealt++ % kinds.size()];
   }
 }
 
@@ -174,6 +167,7 @@ void UIMainView::NewContinueAssignTaskPlot(int whichOne, ItemMainPlot* itemMainP
   Ui().itemMainPlotAssignTask = itemMainPlot;
   if (whichOne != kAutomatic) return UIManager::ShowView("UIAssignTaskView");
   DealTasksToIdle();
+  StaticHelper::MatterSelectExploreDest();
   SetAssignTaskFinish();
   UIManager::CloseView("UIAssignTaskView");
 }
