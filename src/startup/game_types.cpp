@@ -2,6 +2,7 @@
 
 #include "framework/ui/ui_types.h"
 #include "game/activities/affairs_types.h"
+#include "game/activities/items/item_types.h"
 #include "game/activities/talents/select_talent_view.h"
 #include "game/activities/world_map/map_view.h"
 #include "game/sim/main_screen/main_view.h"
@@ -21,6 +22,7 @@ void RegisterGameTypes() {
   RegisterStartupTypes();
   RegisterTowerTypes();
   RegisterAffairsTypes();
+  RegisterItemTypes();
   RegisterSectTypes();
   RegisterTalentTypes();
   RegisterMainScreenTypes();

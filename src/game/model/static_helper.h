@@ -24,6 +24,7 @@ class Node;
 class Text;
 class TimeCountDownComponent;
 struct ResponseInfo;
+struct TreasureDefine;
 struct XianMenDefine;
 struct ZhenFaDefine;
 namespace web {
@@ -227,7 +228,12 @@ class StaticHelper {
   /// Fights the battle that the open map has prepared.
   static void DoAttackXianMen();
 
-  // ---- Item filters (defined in game/activities) ----
+  // ---- Item filters (helper/static_helper_items.cpp); each list holds the store's own stacks, in its order ----
+  static bool CheckIsCanUseDanyao(const TreasureDefine* pill, const FriarPtr& friar);
+  /// Either kind of breakthrough pill asks for both kinds, as far as they suit the disciple.
+  static SVec2List FilterPillByFrairAndType(TypePill typePill, const FriarPtr& friar);
+  static SVec2List FilterEquipByRankGoods(RankGoods rankGoods);
+  static SVec2List FilterZhenFa();
 };
 
 }  // namespace yx

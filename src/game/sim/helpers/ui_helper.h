@@ -40,6 +40,8 @@ class UIHelper {
   // ---- Quick-use lists (defined in game/activities) ----
   /// Lists the stored pills of that kind at a point of the world. The cell is redrawn after a pill.
   static void ShowUsePillList(TypePill typePill, FriarPtr friar, float pos_x, float pos_y, ItemDisciple* itemDisciple);
+  static void ShowUseInjectEquilList(RankGoods rankGoods, float pos_x, float pos_y);
+  static void ShowUseZhenFaList(float pos_x, float pos_y);
 
   // ---- World map (defined in game/activities) ----
   /// Draws a sect's name and picture, and marks it as the player's seat, as conquered or as a rival.
