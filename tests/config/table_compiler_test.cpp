@@ -80,6 +80,10 @@ TEST_F(TableCompiler, ABrokenRulePointsAtItsValue) {
 
 PlotDefine& Opening(Config& config) { return *std::ranges::find(config.Plot, -1, &PlotDefine::year); }
 XianMenDefine& Beast(Config& config) { return *std::ranges::find(config.XianMen, "上古妖兽", &XianMenDefine::Name); }
+PlotDefine& DeadlyChoice(Config& config) {
+  const int id = std::ranges::find(config.Plot, TypeEvent::Dead, &PlotDefine::typeEvent)->pid;
+  return *std::ranges::find(config.Plot, id, &PlotDefine::ID);
+}
 TreasureDefine& Pill(Config& config) {
   return *std::ranges::find_if(config.Treasure, [](const TreasureDefine& item) { return item.addXW > 0; });
 }
@@ -116,6 +120,20 @@ TEST(TableRules, RefuseWhatTheGameCannotRunOn) {
       {"year 7 needs a plot", [](Config& c) { std::erase_if(c.Plot, [](auto& plot) { return plot.year == 7; }); }},
       {"the first plot of year 3",
        [](Config& c) { c.Plot[0] = {.ID = 99999999, .year = 3, .isHaveEvent = true, .typeEvent = TypeEvent::Dead}; }},
+      {"the effect line must be", [](Config& c) { ++c.Plot.back().addStone; }},
+      {"the effect line must be ''", [](Config& c) { Opening(c).content = {"云", "灵石+1"}; }},
+      {"repeats without bound", [](Config& c) { c.Plot.push_back({.ID = 99999999, .content = {"云"}}); }},
+      {"must follow a choice",
+       [](Config& c) {
+         c.Plot.push_back({.ID = 99999999, .month = 1, .content = {"云"}, .typeEvent = TypeEvent::Dead});
+       }},
+      {"the first follow-up", [](Config& c) { std::ranges::reverse(DeadlyChoice(c).listEvent); }},
+      {"sells goods",
+       [](Config& c) {
+         c.Plot.push_back({.ID = 99999999, .month = 1, .content = {"云"}, .AddFrair = {{2404, 1}}, .addStone = -1});
+       }},
+      {"takes disciples",
+       [](Config& c) { c.Plot.push_back({.ID = 99999999, .month = 1, .content = {"云"}, .countRemoveFrair = 1}); }},
       {"state must be", [](Config& c) { c.Robot[0].state = 0; }},
       {"UIIndex", [](Config& c) { c.Seeking[0].UIIndex = 8; }},
       {"JingShangProDiv", [](Config& c) { c.Vertical[0].JingShangProDiv = 0; }},

@@ -1,12 +1,27 @@
-// Compiles the YAML tables into the binary file that the game reads. Without OUTPUT it only checks them.
+// Compiles the YAML tables into the binary file that the game reads. Without OUTPUT it checks them and prints
+// the story's figures.
 #include <fmt/format.h>
 
 #include <stdexcept>
 
 #include "engine/platform/files.h"
+#include "tables/story_figures.h"
 #include "tables/table_rules.h"
 #include "tables/table_source.h"
 #include "tables/table_writer.h"
+
+namespace {
+
+void PrintStory(std::string_view difficulty, const yx::StoryFigures& story) {
+  fmt::print("{}: {} events, {} choices, {} arcs, {} revenges, {}+ variants a founding year, {} talents left out\n",
+             difficulty, story.events, story.choices, story.arcs, story.revenges, story.fewestFoundingVariants,
+             story.talentsWithoutEvent);
+  fmt::print("  {} dated months, {} with variants, {} with a choice; longest gap {} months, {} between choices\n",
+             story.datedMonths, story.monthsWithVariants, story.choiceMonths, story.longestSilence,
+             story.longestWaitForChoice);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2 || argc > 3) {
@@ -18,7 +33,10 @@ int main(int argc, char** argv) {
     yx::TableRules(source).CheckAll();
     for (const std::string& problem : source.Problems()) fmt::print(stderr, "{}\n", problem);
     if (!source.Problems().empty()) return 1;
-    if (argc == 3 && !yx::WriteFileAtomically(argv[2], yx::WriteTables(source.Tables()))) {
+    if (argc == 2) {
+      PrintStory("easy", yx::MeasureStory(source.Tables(), 1));
+      PrintStory("hard", yx::MeasureStory(source.Tables(), 2));
+    } else if (!yx::WriteFileAtomically(argv[2], yx::WriteTables(source.Tables()))) {
       throw std::runtime_error(fmt::format("cannot write {}", argv[2]));
     }
     return 0;

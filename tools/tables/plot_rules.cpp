@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 
+#include "tables/story_figures.h"
 #include "tables/table_rules.h"
 
 namespace yx {
@@ -13,13 +14,6 @@ constexpr int kHardMode = 2;
 constexpr int kEasyMap = 1;
 
 bool HasEvent(const PlotDefine& plot, TypeEvent event) { return plot.isHaveEvent && plot.typeEvent == event; }
-
-bool IsInMode(const PlotDefine& plot, int mode) { return plot.mode == 0 || plot.mode == mode; }
-
-bool IsUnconditional(const PlotDefine& plot) {
-  return plot.Talent == 0 && plot.HaveFrairCount == 0 && plot.Revenge.X == 0 && plot.Prestige == Vec2() &&
-         plot.FightValue == Vec2Long() && plot.MenPaiXW == Vec2Long() && plot.MenPaiFightValue == Vec2Long();
-}
 
 }  // namespace
 

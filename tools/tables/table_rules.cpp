@@ -25,6 +25,8 @@ void TableRules::CheckAll() {
   CheckTower();
   CheckVertical();
   CheckTexts();
+  // These follow ids to their rows, so they wait until every id is known to name one.
+  if (source_.Problems().empty()) CheckStory();
 }
 
 void TableRules::CheckKeysAndPresence() {

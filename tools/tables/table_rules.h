@@ -69,6 +69,11 @@ class TableRules {
   void CheckPlotChains();
   void CheckFoundingYears();
 
+  // story_rules.cpp
+  void CheckStory();
+  void CheckDanger(const PlotDefine& plot);
+  void CheckPrices(const PlotDefine& event);
+
   // tower_rules.cpp
   void CheckTower();
 
