@@ -119,6 +119,8 @@ TEST_F(DisciplesTest, TheExpeditionCannotBeChangedWhileItIsOut) {
   OpenRun({.month = 9});
   Go("buttonMaster", "UIShowMenpaiView");
   ExpectToast("buttonExplore", Tuning().toastNotExplore);
+  ++Sect().Month;
+  Go("buttonExplore", "UIAssignTaskMasterRoomView");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/format.h"
+#include "game/activities/items/cancel_item_view.h"
 #include "game/model/static_helper.h"
 #include "game/model/tables.h"
 #include "game/sim/helpers/friar_helper.h"
@@ -22,16 +23,14 @@ void ItemEquipFriarDetailInfoComponent::UpdateContent(SVec2Ptr entry) {
   goBgNoInfo->SetActive(!row);
   goHaveInfo->SetActive(row);
   if (!row) return;
-  imgIcon->SetSprite(row->icon.empty() ? "" : "TreatureAtlas/" + row->icon);
-  std::string name;
-  StaticHelper::AddColorWithRank(row->rank, name, row->Name);
-  txtName->SetText(name);
-  imgQuality->SetSprite(spQualities.at(std::min(static_cast<size_t>(row->rank), spQualities.size() - 1)));
+  ShowItem(row);
   txtNum->SetActive(item->Y > 1);
   txtNum->SetText(StaticHelper::ToShowNumber(item->Y));
 }
 
-void ItemEquipFriarDetailInfoComponent::OnClick() {}
+void ItemEquipFriarDetailInfoComponent::OnClick() {
+  if (item) UIManager::ShowView<UICancelItemView>({._sVec2 = item});
+}
 
 void UIFriarDetailInfoView::OnShow() {
   const auto offersPills = [this](Button* button, TypePill typePill) {

@@ -1,19 +1,17 @@
 #pragma once
 
 #include "framework/ui/ui.h"
+#include "game/activities/items/item_cell.h"
 #include "game/sim/disciples/item_disciple.h"
 
 namespace yx {
 
 /// One place of the grid of what a disciple carries. A tap on a filled one offers to take the item off or sell it.
-class ItemEquipFriarDetailInfoComponent : public Component {
+class ItemEquipFriarDetailInfoComponent : public ItemCell {
  public:
   Ref<Node> goBgNoInfo, goHaveInfo;
-  Ref<Image> imgIcon, imgQuality;
-  Ref<Text> txtName, txtNum;
   Ref<Button> btnClick;
-  std::vector<std::shared_ptr<Sprite>> spQualities;  ///< By rank; the last serves the ranks above it too.
-  WIDGETS(Component, goBgNoInfo, goHaveInfo, imgIcon, imgQuality, txtName, txtNum, btnClick, spQualities)
+  WIDGETS(ItemCell, goBgNoInfo, goHaveInfo, btnClick)
 
   SVec2Ptr item;  ///< Null for an empty place.
 

@@ -1,6 +1,7 @@
 #include "game/sim/disciples/item_disciple.h"
 
 #include "engine/core/format.h"
+#include "game/activities/items/use_item_view.h"
 #include "game/model/tables.h"
 #include "game/sim/disciples/disciple_view.h"
 #include "game/sim/disciples/friar_detail_info_view.h"
@@ -49,7 +50,11 @@ void ItemDisciple::SetType(ShowDiscipleType type) {
   SetMask();
 }
 
-void ItemDisciple::SetMask() { objMask->SetActive(false); }
+void ItemDisciple::SetMask() {
+  const auto item =
+      kShowDiscipleType == ShowDiscipleType::Give ? UIManager::GetSingletonView<UIUseItemView>() : nullptr;
+  objMask->SetActive(item && !item->CheckIsCanUse(fFriar, false));
+}
 
 void ItemDisciple::OnClick() {
   if (!fFriar) return;
@@ -57,6 +62,8 @@ void ItemDisciple::OnClick() {
     fFriar->isSelected = !fFriar->isSelected;
     UpdateSelectStatus();
     if (const auto list = UIManager::GetSingletonView<UIDiscipleView>()) list->RefreshSelectInfo(true);
+  } else if (kShowDiscipleType == ShowDiscipleType::Give) {
+    if (const auto item = UIManager::GetSingletonView<UIUseItemView>()) item->GiveFriar(FriarPtr(fFriar));
   }
 }
 
@@ -74,6 +81,9 @@ Task<> ItemDisciple::ShowDetail() {
   if (const auto detail = co_await UIManager::OpenView<UIFriarDetailInfoView>()) detail->SetItemDisciple(this);
 }
 
-void ItemDisciple::OfferPills(const Button& button, TypePill typePill) {}
+void ItemDisciple::OfferPills(const Button& button, TypePill typePill) {
+  const Vector2 place = button.GetNode()->WorldPosition();
+  UIHelper::ShowUsePillList(typePill, fFriar, place.x, place.y, this);
+}
 
 }  // namespace yx

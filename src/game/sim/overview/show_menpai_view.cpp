@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/core/format.h"
+#include "game/activities/tasks/assign_task_master_room_view.h"
 #include "game/model/player/user_data_manager.h"
 #include "game/model/tables.h"
 #include "game/sim/disciples/disciple_view.h"
@@ -47,7 +48,7 @@ std::string MakeLingmaiInfo() {
   return StaticHelper::MakeLingmaiInfo(lingMaiDict, lingMaiList, true, kFigureColor);
 }
 
-void OpenTask(TypeTask /*task*/) {}
+void OpenTask(TypeTask task) { UIManager::ShowView<UIAssignTaskMasterRoomView>({.task = task}); }
 
 bool IsExpeditionOut() {
   const int month = Sect().GetCurrMonth();
