@@ -217,6 +217,26 @@ TEST_F(Turns, TipsTakeTurnsAndExplainThemselves) {
   EXPECT_TRUE(Shows("无法突破"));
 }
 
+TEST_F(Turns, TheAuctionOpensWithARedrawAndTheBeastNoticeStaysRead) {
+  EditTuning().ageShowAuctionInit = EditTuning().ageShowMonsterInit = {22};
+  OpenQuietRun([] { UserDataManager::Instance().auctionData->playTimes = 0; });
+  AuctionTreasureData& auction = *UserDataManager::Instance().auctionData;
+  EXPECT_FALSE(TakesTaps("btnAuctionHouse"));
+  TapTurn();
+  EXPECT_EQ(auction.playTimes, 1);
+  ASSERT_FALSE(auction.curAuctionTreasureList.empty());
+  auction.curAuctionTreasureList.front().isBought = false;
+
+  Tap("btnMonster");
+  Until("buttonConfirm");
+  Answer("buttonConfirm");
+  TapTurn();
+  EXPECT_FALSE(TakesTaps("btnMonster"));
+  EXPECT_FALSE(auction.curAuctionTreasureList.front().isBought) << "an open house keeps its offers";
+  Tap("btnAuctionHouse");
+  Until("UIAuctionView");
+}
+
 TEST_F(Turns, BothChestsPayForAVideoOutOfOneDailyLimit) {
   EditTuning().chestWatchADLimit = 1;
   StaticHelper::isEmptyPackage = true;

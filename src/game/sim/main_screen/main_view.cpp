@@ -5,6 +5,7 @@
 #include "engine/figure/figure.h"
 #include "engine/widgets/widgets.h"
 #include "framework/ui/components/time_count_down_component.h"
+#include "game/activities/auction/auction_treasure_helper.h"
 #include "game/model/player/user_data_manager.h"
 #include "game/model/static_helper.h"
 #include "game/model/tables.h"
@@ -82,6 +83,7 @@ void UIMainView::OpenUI() {
   Ui().buttonMasterBreak->SetActive(sect.iMasterBreakSelect == kBreakPutOff);
   SetChestObj(sect.CheckIsHaveChest());
   SetHeavenChestObj(sect.CheckIsHaveHeavenChest());
+  StarSetAuctionObj(AuctionTreasureHelper::CheckIsHaveAuction());
   SetMonsterObj(sect.CheckIsMonster());
   RefreshTopBar();
   const FriarPtr master = sect.GetMaster();

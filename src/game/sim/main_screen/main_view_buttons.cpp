@@ -1,5 +1,6 @@
 #include "engine/tween/tween.h"
 #include "framework/ui/ui.h"
+#include "game/activities/auction/auction_treasure_helper.h"
 #include "game/model/game_toast.h"
 #include "game/model/player/user_data_manager.h"
 #include "game/model/static_helper.h"
@@ -71,10 +72,16 @@ void UIMainView::SetAuctionObj(bool isActive, bool isFirstUse) {
   if (!isActive || wasOpen) return;
   RestartAttention(*Ui().btnAuctionHouse);
   if (isFirstUse) return;
-  UserDataManager::Instance().auctionData->playTimes = 1;
+  UserDataManager::Instance().auctionData->playTimes = AuctionTreasureHelper::kRedrawsPerOpening;
+  AuctionTreasureHelper::RefreshTreasureList();
 }
 
-void UIMainView::StarSetAuctionObj(bool isActive) { SetAuctionObj(isActive, true); }
+void UIMainView::StarSetAuctionObj(bool isActive) {
+  SetAuctionObj(isActive, true);
+  AuctionTreasureHelper::InitTreasureList();
+  if (UserDataManager::Instance().auctionData->curAuctionTreasureList.empty())
+    AuctionTreasureHelper::RefreshTreasureList();
+}
 
 void UIMainView::SetBabelShow() {
   Ui().buttonBabel->GetNode()->GetComponent<CanvasGroup>()->alpha = IsTowerUnlocked() ? 1 : kLockedAlpha;

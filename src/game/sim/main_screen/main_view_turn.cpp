@@ -4,6 +4,7 @@
 #include "engine/tasks/completion.h"
 #include "framework/ui/ui.h"
 #include "game/activities/achievements/achievement_manager.h"
+#include "game/activities/auction/auction_treasure_helper.h"
 #include "game/model/game_toast.h"
 #include "game/model/player/user_data_manager.h"
 #include "game/model/static_helper.h"
@@ -199,6 +200,7 @@ void UIMainView::RefreshIcons() {
   MenPai& sect = Sect();
   SetChestObj(sect.CheckIsHaveChest());
   SetHeavenChestObj(sect.CheckIsHaveHeavenChest());
+  SetAuctionObj(AuctionTreasureHelper::CheckIsHaveAuction(), false);
   SetMonsterObj(sect.CheckIsMonster());
   isGuaJiADShow = sect.CheckIsHaveHeavenGuaJiAD();
   RefreshTopBar();
