@@ -2,6 +2,7 @@
 
 #include "framework/ui/ui_types.h"
 #include "game/activities/affairs_types.h"
+#include "game/activities/formation/zhen_fa_view.h"
 #include "game/activities/items/item_types.h"
 #include "game/activities/talents/select_talent_view.h"
 #include "game/activities/world_map/map_view.h"
@@ -27,6 +28,7 @@ void RegisterGameTypes() {
   RegisterTalentTypes();
   RegisterMainScreenTypes();
   RegisterWorldMapTypes();
+  RegisterFormationTypes();
 }
 
 }  // namespace yx

@@ -1,46 +1,47 @@
 #pragma once
 
-#include "framework/ui/ui.h"
+#include "game/activities/quick_use/injection_view.h"
+#include "game/activities/quick_use/item_use_cells.h"
 
 namespace yx {
 
-class ItemUseZhenFaInView;
-class UIMenPaiTopInfoComponent;
-
-class UIZhenFaController : public UIController {
+class UIZhenFaController : public UIInjectionController {
  public:
-  void Bind(TemplateBinder& binder) override;
-
-  Ref<Button> btnClose, btnInject, btnInject2, btnOneKey, btnUP, ZhenFaBtn, ZhenFaSelectBtn;
+  Ref<Button> ZhenFaBtn, ZhenFaSelectBtn;
   Ref<Image> ZhenFaIcon, ZhenFaTypeIcon;
-  Ref<Text> txtDesc, txtUpCostDesc, txtCostStone, txtInjectNum;
-  Ref<Node> objNoStuff, objHasStuff, objCost, transStuffBG;
+  Ref<Node> objCost, objHint;
   Ref<ItemUseZhenFaInView> ZhenFaitem;
-  Ref<UIMenPaiTopInfoComponent> uiMenPaiTopInfoComponent;
+  WIDGETS(UIInjectionController, ZhenFaBtn, ZhenFaSelectBtn, ZhenFaIcon, ZhenFaTypeIcon, objCost, objHint, ZhenFaitem)
+};
+
+/// Sends picked equipment into the formation.
+class InjecterInZhenFa : public Injecter {
+ public:
+  bool inject(const SVec2Ptr& entry) override;
 };
 
 /// Shows the sect's protective formation, and lays a new one from a diagram, equipment and stones.
-class UIZhenFaView : public UIViewOf<UIZhenFaController> {
+class UIZhenFaView : public UIInjectionViewOf<UIZhenFaController> {
  public:
   /// The laid formation, and what the placed diagram costs.
-  void RefreshInfo();
+  void RefreshInfo() override;
   /// The placed diagram and the equipment injected so far.
-  void RefreshInjectInfo();
+  void RefreshInjectInfo() override;
 
  protected:
   void OnShow() override;
+  void OnClose() override;
+  std::shared_ptr<Injecter> MakeInjecter() const override { return std::make_shared<InjecterInZhenFa>(); }
+  void OnBtnInjectClick() override;
+  void OnBtnOneKeyClick() override;
+  void OnBtnUPClick() override;
 
  private:
-  void PastAwake();
-  void ShowCost();
   void OnZhenFaBtnClick();
-  void OnBtnInjectClick();
-  void OnBtnOneKeyClick();
-  void OnBtnUPClick();
   void Lay();
 };
 
-/// Registers the formation screen and the store house's screen of a diagram.
+/// Registers the formation screen and the store house's pop-up of a diagram.
 void RegisterFormationTypes();
 
 }  // namespace yx

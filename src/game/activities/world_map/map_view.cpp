@@ -5,6 +5,7 @@
 #include "engine/layout/layout.h"
 #include "engine/templates/template_registry.h"
 #include "framework/ui/view/view_registry.h"
+#include "game/activities/formation/zhen_fa_view.h"
 #include "game/activities/world_map/item_map.h"
 #include "game/activities/world_map/map_attack_view.h"
 #include "game/activities/world_map/map_look_view.h"
@@ -47,7 +48,7 @@ void UIMapView::OnShow() {
 void UIMapView::PastAwake() {
   UIMapController& ui = Ui();
   ui.buttonClose->onClick.SetListener({this, &UIView::CloseSelf});
-  ui.buttonZhenFa->onClick.SetListener([] { UIManager::ShowView("UIZhenFaView"); });
+  ui.buttonZhenFa->onClick.SetListener([] { UIManager::ShowView<UIZhenFaView>(); });
   ui.buttonHandleEmpty->onClick.SetListener({this, &UIMapView::HideSelection});
   ui.buttonLook->onClick.SetListener({this, &UIMapView::OnButtonLookClick});
   ui.buttonRob->onClick.SetListener({this, &UIMapView::OnButtonRobClick});

@@ -1,11 +1,9 @@
 #include "game/model/treasure/zhen_fa_manager.h"
 
-#include <optional>
-
 #include "game/model/game_toast.h"
 #include "game/model/sect/men_pai.h"
 #include "game/model/tables.h"
-#include "game/model/treasure/treasure_offering.h"
+#include "game/model/treasure/injection.h"
 
 namespace yx {
 namespace {
@@ -14,22 +12,10 @@ constexpr int kFreshProtections = 2;
 
 const ZhenFaDefine* RowOf(int id) { return id == 0 ? nullptr : Tables().GetZhenFaByID(id); }
 
-/// What the placed diagram asks for.
-std::optional<TreasureOffering> Offering() {
-  const ZhenFaDefine* diagram = RowOf(Sect().ZhenFaBlueImageID);
-  if (!diagram) {
-    ShowGameToast("请放入阵法图");
-    return std::nullopt;
-  }
-  return TreasureOffering{Sect().injectZhenFaTreatureList, diagram->UpTreatureRank, diagram->UpTreatureNum,
-                          "已注满布阵需要的宝物"};
-}
-
-/// Why a formation cannot be laid, or null.
-const char* ObstacleTo(const ZhenFaDefine* diagram, int injected) {
-  if (!diagram) return "请先放入阵法图";
-  if (injected < diagram->UpTreatureNum) return "请先注满宝物";
-  return Sect().GetStone() < diagram->CostStone ? "灵石不足" : nullptr;
+/// What a diagram asks for; nothing without one.
+Injection InjectionFor(const ZhenFaDefine* diagram) {
+  return {Sect().injectZhenFaTreatureList, diagram ? diagram->UpTreatureRank : RankGoods::One,
+          diagram ? diagram->UpTreatureNum : 0, diagram ? "已注满布阵需要的宝物" : "请放入阵法图"};
 }
 
 }  // namespace
@@ -48,26 +34,23 @@ bool ZhenFaManager::InjectZhenFaToList(const SVec2Ptr& treatureInfo, int num) {
 }
 
 bool ZhenFaManager::InjectTreatureToList(const SVec2Ptr& treatureInfo, int num) {
-  const auto offering = Offering();
-  return offering && offering->Inject(treatureInfo, num);
+  return InjectionFor(CurZhenFaTuDefine()).Inject(treatureInfo, num);
 }
 
-bool ZhenFaManager::InjectTreatureOneKey() {
-  const auto offering = Offering();
-  return offering && offering->InjectAll();
-}
+bool ZhenFaManager::InjectTreatureOneKey() { return InjectionFor(CurZhenFaTuDefine()).Fill(); }
 
-int ZhenFaManager::GetInjectEquipCount() const { return TreasureOffering::Count(Sect().injectZhenFaTreatureList); }
+int ZhenFaManager::GetInjectEquipCount() const { return InjectionFor(CurZhenFaTuDefine()).Count(); }
 
 bool ZhenFaManager::LayoutZhenFa() {
   MenPai& sect = Sect();
   // The placed diagram may have been sold since.
   if (!FindStack(sect.listTreasue, sect.ZhenFaBlueImageID)) sect.ZhenFaBlueImageID = 0;
   const ZhenFaDefine* diagram = CurZhenFaTuDefine();
-  if (const char* obstacle = ObstacleTo(diagram, GetInjectEquipCount())) {
-    ShowGameToast(obstacle);
+  if (!diagram) {
+    ShowGameToast("请先放入阵法图");
     return false;
   }
+  if (!InjectionFor(diagram).CheckReady(diagram->CostStone)) return false;
   sect.ZhenFa = {diagram->ID, kFreshProtections};
   ShowGameToast("布阵成功");
   TakeFromStack(sect.listTreasue, diagram->ID, 1);
