@@ -27,7 +27,8 @@ void RequireSprite(std::string_view where, const std::string& key) {
 
 /// A row may leave its picture out.
 template <class Row>
-void RequirePictures(std::string_view table, const std::vector<Row>& rows, std::string Row::* field, const std::string& prefix = "") {
+void RequirePictures(std::string_view table, const std::vector<Row>& rows, std::string Row::* field,
+                     const std::string& prefix = "") {
   for (const Row& row : rows) {
     if (!(row.*field).empty()) RequireSprite(fmt::format("{} {}", table, row.ID), prefix + row.*field);
   }
@@ -50,14 +51,16 @@ void CheckTableKeys() {
   RequirePictures("TowerIcon", config.TowerIcon, &TowerIconDefine::ResName);
   RequirePictures("Robot", config.Robot, &RobotDefine::icon);
   RequirePictures("Gods", config.Gods, &GodsDefine::icon);
-  RequirePictures("BabelTower", config.BabelTower, &BabelTowerDefine::TowerTop, "TowerTopAtlas/");
-  for (const auto field : {&BabelTowerDefine::ArtBG, &BabelTowerDefine::ArtTower, &BabelTowerDefine::SpeRes, &BabelTowerDefine::TowerName}) {
+  RequirePictures("BabelTower", config.BabelTower, &BabelTowerDefine::TowerTop, "tower/TowerTopAtlas/");
+  for (const auto field : {&BabelTowerDefine::ArtBG, &BabelTowerDefine::ArtTower, &BabelTowerDefine::SpeRes,
+                           &BabelTowerDefine::TowerName}) {
     RequirePictures("BabelTower", config.BabelTower, field);
   }
 
   const auto master = Assets::Load<FigureData>("master");
   for (const TalismanDefine& row : config.Talisman) {
-    if (master && !master->HasSkin(row.SpineName)) Log::Fault(fmt::format("Talisman {}: the master has no skin \"{}\"", row.ID, row.SpineName));
+    if (master && !master->HasSkin(row.SpineName))
+      Log::Fault(fmt::format("Talisman {}: the master has no skin \"{}\"", row.ID, row.SpineName));
   }
 }
 
