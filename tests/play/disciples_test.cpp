@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/format.h"
+#include "game/activities/items/use_item_view.h"
 #include "game/model/player/user_data_manager.h"
 #include "game/model/tables.h"
 #include "game/sim/disciples/disciple_view.h"
@@ -70,6 +71,28 @@ TEST_F(DisciplesTest, TheBadgeExplainsAnInjuryAndThePortraitOpensTheDetails) {
   Go("buttonHeader#2", "UIFriarDetailInfoView");
   EXPECT_EQ(UIManager::GetSingletonView<UIFriarDetailInfoView>()->GetFriar(), Listed()[1]);
   EXPECT_EQ(places(), 12u);
+}
+
+TEST_F(DisciplesTest, AGiftGoesOnlyToOneWhoCanCarryItAndShowsAmongHisThings) {
+  const auto equipment = std::ranges::find(Tables().Treasure, TypeTreasure::Equip, &TreasureDefine::typeTreasure);
+  OpenRun({.disciples = 1});
+  const FriarPtr disciple = Sect().listFriar.back();
+  AddToStack(Sect().GetMaster()->listTreasure, equipment->ID, Sect().GetMaster()->GetCanEquipTreasureNum());
+  Sect().AddTreasure(Vec2{equipment->ID, 1});
+  UIManager::ShowView<UIUseItemView>({._sVec2 = FindStack(Sect().listTreasue, equipment->ID)});
+  Until("UIUseItemView");
+  Go("btnGiveClick", "UIDiscipleView");
+  const auto rows = UIManager::GetSingletonView<UIDiscipleView>()->Ui().discipleListAdapter->VisibleCells();
+  EXPECT_TRUE(rows.at(0)->objMask->IsActive());
+  EXPECT_FALSE(rows.at(1)->objMask->IsActive());
+  Tap("btnClick#1");
+  Go("btnClick#2", "buttonFollower");
+  ASSERT_NE(FindStack(disciple->listTreasure, equipment->ID), nullptr);
+
+  Go("buttonFollower", "UIDiscipleView");
+  Go("buttonHeader#2", "UIFriarDetailInfoView");
+  Go("btnClick#1", "UICancelItemView");
+  EXPECT_TRUE(Shows(equipment->Name));
 }
 
 TEST_F(DisciplesTest, DismissalTakesThePickedAndNeverTheMaster) {
