@@ -53,6 +53,11 @@ void ScriptedTransport::Fail(std::string match, Failure failure, int times) {
   Respond(std::move(match), responder, times);
 }
 
+void ScriptedTransport::FailAt(size_t passed, Failure failure) {
+  Fail("", failure, 1);
+  Respond("", [this](const WebRequest& request) { return PassOn(request); }, static_cast<int>(passed));
+}
+
 void ScriptedTransport::Heal() {
   rules_.clear();
   delays_.clear();

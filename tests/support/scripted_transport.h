@@ -41,6 +41,8 @@ class ScriptedTransport : public WebTransport {
   /// Wraps `record` in the older protocol's envelope.
   void AnswerOlderFunction(const std::string& name, std::string_view record, int code = 1000, int times = kAlways);
   void Fail(std::string match, Failure failure = Failure::NoConnection, int times = kAlways);
+  /// Fails the one request that comes after `passed` others.
+  void FailAt(size_t passed, Failure failure);
   /// Holds the replies back for that long.
   void Slow(std::string match, double seconds) { delays_.emplace_back(std::move(match), seconds); }
   /// Forgets every rule and delay.

@@ -2,9 +2,8 @@
 
 #include "engine/core/global.h"
 #include "framework/core/architecture/game_achitecture.h"
-#include "framework/ui/dialogs/block_view.h"
-#include "framework/ui/ui_manager.h"
 #include "game/model/helper/debug_log.h"
+#include "game/sim/helpers/ui_helper.h"
 #include "monetisation/ads/ad.h"
 #include "monetisation/analytics/umeng_event_handle.h"
 
@@ -26,12 +25,12 @@ void SDKHelper::WatchAd(Action<bool> done, eAdTriggerType trigger) {
     if (succ) UmengEventHandle::PostAdSuccEvent(trigger);
     HideBlock();
   };
-  UIManager::ShowView<UIBlockView>();
+  UIHelper::ShowBlock(true, true);
   GameAchitecture::Interface().GetUtility<IAd>()->ShowVideoAd(
       compeleteAd, "", "", [trigger] { UmengEventHandle::PostAdShowEvent(trigger); },
       [trigger] { UmengEventHandle::PostAdClickEvent(trigger); });
 }
 
-void SDKHelper::HideBlock() { UIManager::CloseView<UIBlockView>(); }
+void SDKHelper::HideBlock() { UIHelper::ShowBlock(false, true); }
 
 }  // namespace yx

@@ -1,6 +1,7 @@
 #include "game/sim/helpers/ui_helper.h"
 
 #include "engine/core/format.h"
+#include "framework/ui/dialogs/block_view.h"
 #include "framework/ui/dialogs/common_pop_view.h"
 #include "framework/ui/ui_manager.h"
 #include "game/model/game_toast.h"
@@ -28,6 +29,12 @@ void UIHelper::ShowFlutter(const ArgList& list, int order) {
   toast.sortingLayer = UILayer::UIDefault;
   toast.sortingOrder = order;
   UIManager::ShowToast(std::move(toast));
+}
+
+void UIHelper::ShowBlock(bool show, bool canAutoHide) {
+  UIBlockViewController::canAutoHide = canAutoHide;
+  if (show) return UIManager::ShowView<UIBlockView>();
+  UIManager::CloseView<UIBlockView>();
 }
 
 void UIHelper::ShowTaskTipInfo(TypeTask typeTask) {

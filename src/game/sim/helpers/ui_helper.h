@@ -26,6 +26,8 @@ class UIHelper {
   static void ToastLanguageTextWithCountent(const std::string& content) { ShowToast(content); }
   /// One floating number: `list` is [name, signed value].
   static void ShowFlutter(const ArgList& list, int order);
+  /// Raises or lowers the input blocker.
+  static void ShowBlock(bool show, bool canAutoHide);
   static void ShowTaskTipInfo(TypeTask typeTask);
 
   // ---- Top bars and the master's figure (ui_helper_top_bars.cpp) ----

@@ -1,0 +1,224 @@
+#include <fstream>
+
+#include "game/model/player/user_data_manager.h"
+#include "game/model/sect/men_pai.h"
+#include "kits/anti_addiction/anti_addiction_kit.h"
+#include "support/cloud_server.h"
+#include "support/game_test.h"
+#include "support/scripted_transport.h"
+
+namespace yx {
+namespace {
+
+namespace fs = std::filesystem;
+using Failure = ScriptedTransport::Failure;
+using testing::ElementsAre;
+
+constexpr int kSpiritPoints = 321;
+constexpr const char* kRecords[] = {"NewMenPaiData",      "NewAwakeningData",   "GameSettingUserData",
+                                    "BusinessMatterData", "achievementData",    "BabelTowerData",
+                                    "RetransmissionData", "AuctionTreasureData"};
+
+class LaunchTest : public GameTest {
+ protected:
+  static UserDataManager& User() { return UserDataManager::Instance(); }
+
+  /// Starts again, with a transport that `script` has set up.
+  void RelaunchWith(const std::function<void()>& script) {
+    EngineTest::Relaunch();
+    cloud = ScriptedTransport::Install();
+    script();
+    Launch();
+  }
+
+  /// Plays a run far enough to have something to lose, and puts it in the cloud.
+  void MakeCloudSave() {
+    LaunchSave(RunSetup::MidGame());
+    User().awakeningData->spiritPoint = kSpiritPoints;
+    User().SaveToTap();
+    Wait(2);
+  }
+
+  /// Everything but the backend's store goes.
+  void WipeDevice() {
+    Quit();
+    cloud = nullptr;
+    for (const fs::path& entry : std::vector<fs::path>(fs::directory_iterator(DataFolder()), {})) {
+      if (!entry.filename().string().starts_with("localcloud")) fs::remove_all(entry);
+    }
+  }
+
+  /// Agrees to and retries whatever start-up asks, until it ends.
+  void AnswerUntilLoaded() {
+    for (int second = 0; second < 120; ++second) {
+      if (Views() == std::vector<std::string>{"UIMainView"} || Views() == std::vector<std::string>{"UIStarView"})
+        return;
+      for (const char* answer : {"重试", "确认", "_btnPrivacyOk", "_btnLoginVisitor", "btnAgree"}) {
+        if (TakesTaps(answer)) Tap(answer);
+      }
+      Wait(1);
+    }
+    FAIL() << "start-up offers no way on: " << testing::PrintToString(Texts());
+  }
+
+  std::shared_ptr<ScriptedTransport> cloud;
+};
+
+TEST_F(LaunchTest, AFirstLaunchAsksThreeTimesAndTheSecondNotAtAll) {
+  LaunchToTitle();
+  Relaunch();
+  UntilLoaded();
+  EXPECT_THAT(Views(), ElementsAre("UIStarView"));
+}
+
+TEST_F(LaunchTest, TheSameWorksOverHttp) {
+  const TemporaryFolder store;
+  const CloudServer server(store.Path());
+  options.cloudUrl = server.Url();
+  LaunchToTitle();
+  Relaunch();
+  UntilLoaded("UIStarView");
+  EXPECT_FALSE(fs::exists(DataFolder() / "localcloud.db"));
+}
+
+TEST_F(LaunchTest, AWipedDeviceGetsItsEightRecordsBack) {
+  MakeCloudSave();
+  const std::string sect = Sect().NameGuild;
+  const size_t disciples = Sect().listFriar.size();
+  WipeDevice();
+  Relaunch();
+  AnswerUntilLoaded();
+
+  EXPECT_THAT(Views(), ElementsAre("UIMainView"));
+  EXPECT_EQ(User().awakeningData->spiritPoint, kSpiritPoints);
+  EXPECT_EQ(Sect().NameGuild, sect);
+  EXPECT_EQ(Sect().listFriar.size(), disciples);
+  for (const char* record : kRecords) EXPECT_TRUE(fs::exists(DataFolder() / "UserData" / record)) << record;
+}
+
+class FailingLaunchTest : public LaunchTest, public testing::WithParamInterface<Failure> {};
+
+TEST_P(FailingLaunchTest, WhicheverRequestFailsThereIsAWayOnAndTheCloudSaveSurvives) {
+  MakeCloudSave();
+  WipeDevice();
+  RelaunchWith([] {});
+  AnswerUntilLoaded();
+  const size_t requests = cloud->Requests().size();
+  ASSERT_GT(requests, 10);
+
+  for (size_t failing = 0; failing < requests; ++failing) {
+    SCOPED_TRACE(failing);
+    WipeDevice();
+    RelaunchWith([&] { cloud->FailAt(failing, GetParam()); });
+    ASSERT_NO_FATAL_FAILURE(AnswerUntilLoaded());
+    // A start that could not look the save up has left it for the next.
+    if (User().awakeningData->spiritPoint == 0) {
+      RelaunchWith([] {});
+      AnswerUntilLoaded();
+    }
+    ASSERT_EQ(User().awakeningData->spiritPoint, kSpiritPoints);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWay, FailingLaunchTest,
+                         testing::Values(Failure::NoConnection, Failure::Status500, Failure::Garbage));
+
+TEST_F(LaunchTest, WithoutANetworkTheLoaderWaitsAndThenGoesOnByItself) {
+  LaunchToTitle();
+  SetNetwork(false);
+  Relaunch();
+  Until("重试");
+  SetNetwork(true);
+  UntilLoaded("UIStarView");
+}
+
+TEST_F(LaunchTest, DamagedFilesNeverStopTheStart) {
+  LaunchSave();
+  Quit();
+  for (const auto& entry : fs::recursive_directory_iterator(DataFolder())) {
+    if (entry.is_regular_file()) std::ofstream(entry.path(), std::ios::binary) << std::string(4096, '\x7f');
+  }
+  Relaunch();
+  AnswerUntilLoaded();
+}
+
+TEST_F(LaunchTest, AFrozenAccountCanOnlyQuit) {
+  LaunchToTitle();
+  RelaunchWith([&] { cloud->AnswerOlderFunction("CreateOrGetSimpleUserInfo", R"({"uid":"7","freezing":true})"); });
+  Wait(30);
+  EXPECT_TRUE(Shows("处于封号状态"));
+  EXPECT_THAT(Views(), ElementsAre("UIComomPopView"));
+  Tap("buttonConfirm");
+  EXPECT_TRUE(engine->IsQuitting());
+}
+
+TEST_F(LaunchTest, TheVersionListDecidesWhetherAnUpdateIsOfferedOrForced) {
+  LaunchToTitle();
+  const auto offer = [this](const char* lowest, const char* latest) {
+    RelaunchWith([&] {
+      cloud->AnswerOlderFunction("GetAllNewVersionInfo", Json::Object({{"urlDefaultDownload", " https://get.test "},
+                                                                       {"versionTextLow", lowest},
+                                                                       {"versionTextLast", latest}})
+                                                             .ToString());
+    });
+  };
+
+  offer("1.0.0", "one.two");
+  UntilLoaded("UIStarView");
+
+  offer("1.0.0", "9.0.0");
+  Until("跳过");
+  Tap("跳过");
+  UntilLoaded("UIStarView");
+
+  offer("9.0.0", "9.0.0");
+  Until("buttonDownLoad");
+  Tap("buttonDownLoad");
+  EXPECT_THAT(platform.openedUrls, ElementsAre("https://get.test"));
+  Tap("取消");
+  EXPECT_TRUE(engine->IsQuitting());
+}
+
+TEST_F(LaunchTest, AClosedVerificationCanBeTriedAgain) {
+  LaunchToTitle();
+  RelaunchWith([] { AntiAddictionKit::Instance().nextCode = AntiAddictionKit::kVerificationClosed; });
+  Until("UIRetryConfirmView");
+  AntiAddictionKit::Instance().nextCode = AntiAddictionKit::kMayPlay;
+  Tap("btnContinue");
+  UntilLoaded("UIStarView");
+}
+
+TEST_F(LaunchTest, ARunNeedsTheConsentBoxAndARedeemedCodeIsSavedAtOnce) {
+  LaunchToTitle();
+  Tap("buttonAgress");
+  Tap("buttonEnter");
+  Wait(0.5);
+  EXPECT_TRUE(Shows("请勾选同意用户协议和隐私协议"));
+  EXPECT_THAT(Views(), ElementsAre("UIStarView"));
+
+  const int64_t before = Sect().stone;
+  Tap("buttonSettings");
+  Until("SettingView");
+  Type("inputRedeemCode", "YUNXIU");
+  Tap("buttonUseCode");
+  Until("UIRewardBarView");
+  const int64_t stones = Sect().stone;
+  const auto points = User().awakeningData->spiritPoint;
+  EXPECT_GT(stones, before);
+  EXPECT_GT(points, 0);
+
+  Relaunch();
+  AnswerUntilLoaded();
+  EXPECT_EQ(Sect().stone, stones);
+  EXPECT_EQ(User().awakeningData->spiritPoint, points);
+
+  Tap("buttonSettings");
+  Until("SettingView");
+  Type("inputRedeemCode", "YUNXIU");
+  Tap("buttonUseCode");
+  Wait(0.5);
+  EXPECT_TRUE(Shows("兑换码不存在！"));
+}
+
+}  // namespace
+}  // namespace yx
