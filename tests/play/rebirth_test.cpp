@@ -113,5 +113,17 @@ TEST_F(RebirthTest, AVideoTriplesThePointsAndARestartFindsTheRunOver) {
   EXPECT_EQ(Sect().GetMaster(), nullptr);
 }
 
+TEST_F(RebirthTest, AWonRunEndsInTheOfferOfTheTower) {
+  LaunchSave(RunSetup::MidGame());
+  for (const XianMenDefine* rival : Data().listXianMenShow) {
+    if (!Sect().IsAttackXianMen(rival->ID)) Sect().AddXianMen(rival->ID, Sect().Month);
+  }
+  const int points = GiveUpRun();
+  Tap("buttonOnce");
+  ReadNoticesUntil("UIEnterSoarView");
+  EXPECT_EQ(Data().awakeningData->spiritPoint, points);
+  EXPECT_NE(Sect().GetMaster(), nullptr) << "the tower may still take the sect";
+}
+
 }  // namespace
 }  // namespace yx
