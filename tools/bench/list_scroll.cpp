@@ -26,6 +26,11 @@ void ListScroll(benchmark::State& state) {
   if (!view) return state.SkipWithError("the list did not open");
 
   RecyclingList& list = view->Ui().discipleListAdapter->List();
+  int64_t rowsBound = 0;
+  list.bindCell = [&rowsBound, bind = list.bindCell](Node* cell, int index) {
+    ++rowsBound;
+    bind(cell, index);
+  };
   float step = kUnitsPerFrame;
   for (auto _ : state) {
     const float next = list.Offset().y + step;
@@ -33,6 +38,7 @@ void ListScroll(benchmark::State& state) {
     list.SetOffset({0, list.Offset().y + step});
     engine.RunFrame();
   }
+  state.counters["rowsPerFrame"] = {static_cast<double>(rowsBound), benchmark::Counter::kAvgIterations};
 }
 BENCHMARK(ListScroll)->Arg(50)->Arg(5000)->Unit(benchmark::kMillisecond);
 
