@@ -73,7 +73,9 @@ bool Driver::TakesTaps(std::string_view target) const {
 
 std::vector<std::string> Driver::Views() const {
   std::vector<std::string> names;
-  for (const Ref<UIView>& view : UIManager::OpenViews()) names.push_back(view->ClassName());
+  for (const Ref<UIView>& view : UIManager::OpenViews()) {
+    if (view->ViewObject && view->ViewObject->IsActive()) names.push_back(view->ClassName());
+  }
   return names;
 }
 

@@ -28,7 +28,8 @@ constexpr float kShrunkScale = 0.5f;
 const std::string& UIView::ClassName() const { return info_->Name; }
 
 bool UIView::TakesTaps() const {
-  return IsOpen() && Controller && Controller->canvas->IsEnabled() && Controller->canvasGroup->interactable;
+  return IsOpen() && Controller && Controller->IsActive() && Controller->canvas->IsEnabled() &&
+         Controller->canvasGroup->interactable;
 }
 
 void UIView::SetParam(AnyViewParam param) {
