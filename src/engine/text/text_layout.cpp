@@ -149,6 +149,18 @@ class GlyphPen {
   bool upright_;
 };
 
+float Luma(const Color& color) { return 0.299f * color.r + 0.587f * color.g + 0.114f * color.b; }
+
+/// Texts carry their colours to whatever panel shows them. A dark text stands on a light ground and a pale one on a
+/// dark ground, so a markup colour keeps its hue and moves just far enough towards the text's own side to be read.
+Color Legible(const Color& markup, const Color& text) {
+  constexpr float kPalestOnLight = 0.48f, kDarkestOnDark = 0.6f;
+  const float luma = Luma(markup);
+  if (Luma(text) < 0.5f) return luma > kPalestOnLight ? (markup * (kPalestOnLight / luma)).WithAlpha(markup.a) : markup;
+  if (luma >= kDarkestOnDark) return markup;
+  return Lerp(markup, Color().WithAlpha(markup.a), (kDarkestOnDark - luma) / (1 - luma));
+}
+
 }  // namespace
 
 TextLayout::TextLayout(std::string_view text, const TextStyle& style, const Rect& box) {
@@ -219,7 +231,12 @@ void TextLayout::Draw(Painter& painter, const TextOutline& outline, size_t count
     }
   }
   for (const Character& character : shown) {
-    pen.Draw(character.color ? untinted : painter, character, 0, character.color.value_or(Color()));
+    if (!character.color) {
+      pen.Draw(painter, character, 0, Color());
+    } else {
+      pen.Draw(untinted, character, 0,
+               outline.width > 0 ? *character.color : Legible(*character.color, painter.Tint()));
+    }
   }
 }
 

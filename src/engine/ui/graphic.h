@@ -27,6 +27,7 @@ class Painter {
   void DrawTriangles(const std::shared_ptr<Texture>& texture, std::span<const Vertex> vertices);
 
   const Transform2D& ToScreen() const { return toScreen_; }
+  Color Tint() const { return {tint_.r / 255.f, tint_.g / 255.f, tint_.b / 255.f, tint_.a / 255.f}; }
   /// Whether any of a local rectangle can be seen.
   bool IsVisible(const Rect& rect) const { return !toScreen_.Bounds(rect).Intersection(clip_).IsEmpty(); }
 

@@ -15,9 +15,10 @@
 namespace yx {
 namespace {
 
+/// The last of its type, since an image's background is an image too.
 template <class T>
 T& Widget(const Node* player, std::string_view name) {
-  return *Ref(Ref(player->FindDescendant(name))->GetComponent<T>());
+  return *Ref(player->FindDescendant(name))->GetComponentsInChildren<T>().back();
 }
 
 }  // namespace
