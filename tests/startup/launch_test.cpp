@@ -202,6 +202,7 @@ TEST_F(LaunchTest, ARunNeedsTheConsentBoxAndARedeemedCodeIsSavedAtOnce) {
   Type("inputRedeemCode", "YUNXIU");
   Tap("buttonUseCode");
   Until("UIRewardBarView");
+  EXPECT_TRUE(Shows("×"));
   const int64_t stones = Sect().stone;
   const auto points = User().awakeningData->spiritPoint;
   EXPECT_GT(stones, before);

@@ -2,6 +2,9 @@
 
 namespace yx {
 
-void UIRewardBarView::OnShow() { Ui().btnComfirm->onClick.SetListener({this, &UIView::CloseSelf}); }
+void UIRewardBarView::OnShow() {
+  Ui().btnComfirm->onClick.SetListener({this, &UIView::CloseSelf});
+  Ui().uiRewardBarScrollView->OnDataRetrieved(Args().lists);
+}
 
 }  // namespace yx

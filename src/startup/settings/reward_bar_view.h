@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/widgets/recycling_list.h"
 #include "framework/ui/ui.h"
+#include "game/activities/items/item_cell.h"
 #include "game/config/value_records.h"
 
 namespace yx {
@@ -17,7 +17,7 @@ class UIRewardBarController : public UIController {
   WIDGETS(UIController, btnComfirm, uiRewardBarScrollView)
 
   Ref<Button> btnComfirm;
-  Ref<RecyclingList> uiRewardBarScrollView;
+  Ref<LootGridAdapter> uiRewardBarScrollView;
 };
 
 /// Lists what a redeem code has given.
