@@ -3,6 +3,7 @@
 #include "cloud/client/service_setting.h"
 #include "cloud/platform/plugin_bridge_service.h"
 #include "cloud/player_data/player_cloud_copies.h"
+#include "engine/core/log.h"
 #include "framework/ui/components/byte_dance_input.h"
 #include "game/model/player/user_data_manager.h"
 #include "game/model/static_helper.h"
@@ -16,6 +17,15 @@ Task<bool> PassesWordCheck(std::string text) {
   co_return (co_await PluginBridgeService::SensitiveWordCheck(std::move(text), StaticHelper::uid)).first;
 }
 
+/// With a setting missing the object kit stays off: its calls fail, and start-up goes on.
+void InitLeanCloud(const TapTapServiceSetting& setting) {
+  if (setting.AppId.empty()) return Log::Error("Appid不能为空");
+  if (setting.AppKey.empty()) return Log::Error("AppKey不能为空");
+  if (setting.URL.empty()) return Log::Error("ApiURL不能为空");
+  ObjectClient::Initialize(setting.AppId, setting.URL);
+  StaticHelper::DebugGreen("========TapTap初始化参数设置完成========");
+}
+
 }  // namespace
 
 void InstallCloud() {
@@ -24,7 +34,7 @@ void InstallCloud() {
   ByteDanceInput::SetWordCheck(PassesWordCheck);
   const TapTapServiceSetting* setting = TapTapServiceSetting::Instance();
   if (!setting) return;
-  ObjectClient::Initialize(setting->AppId, setting->URL);
+  InitLeanCloud(*setting);
   if (!setting->URL.starts_with(LocalTransport::kAddress)) return;
   Web::Route(std::string(LocalTransport::kAddress),
              std::make_shared<LocalTransport>(LocalTransport::MakeDeviceBackend({setting->AppId, setting->AppKey})));

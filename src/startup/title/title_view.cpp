@@ -1,10 +1,14 @@
 #include "startup/title/title_view.h"
 
 #include "cloud/screens/notice_view.h"
+#include "game/activities/achievements/achievement_view.h"
+#include "game/activities/awakening/root_awakening_view.h"
 #include "game/config/config.h"
 #include "game/model/game_toast.h"
 #include "game/model/player/user_data_manager.h"
 #include "game/model/tables.h"
+#include "game/sim/founding/create_men_pai_view.h"
+#include "game/sim/founding/select_difficulty_view.h"
 #include "startup/consent/age_fitter_view.h"
 #include "startup/consent/privacy_show_view.h"
 #include "startup/settings/setting_view.h"
@@ -26,7 +30,7 @@ void UIStarView::OnShow() {
   UIStartController& ui = Ui();
   ui.buttonEnter->onClick.SetListener({this, &UIStarView::OnButtonStartClick});
   ui.buttonStrength->onClick.SetListener([] {
-    if (CheckAgressPolicy()) UIManager::ShowView("UIRootAwakeningView");
+    if (CheckAgressPolicy()) UIManager::ShowView<UIRootAwakeningView>();
   });
   ui.buttonAgress->onClick.SetListener({this, &UIStarView::OnButtonAgressClick});
   ui.buttonUserAgree->onClick.SetListener(ShowUserAgreement);
@@ -34,7 +38,7 @@ void UIStarView::OnShow() {
   ui.buttonAge->onClick.SetListener([] { UIManager::ShowView<UIAgeFitterView>(); });
   ui.buttonNotice->onClick.SetListener([] { UIManager::ShowView<UINoticeView>(); });
   ui.buttonSettings->onClick.SetListener([] { UIManager::ShowView<SettingView>(); });
-  ui.buttonAchieve->onClick.SetListener([] { UIManager::ShowView("UIAchievementView"); });
+  ui.buttonAchieve->onClick.SetListener([] { UIManager::ShowView<UIAchievementView>(); });
   ui.textBeginPlot->SetText(Tuning().BeginPlot);
   ui.feiShengTips->SetActive(BabelTowerManager::Instance().IsUnlock());
   RefreshTick();
@@ -44,9 +48,9 @@ void UIStarView::OnButtonStartClick() {
   if (!CheckAgressPolicy()) return;
   Close();
   if (UserDataManager::Instance().achievementData->winTimes > 0) {
-    UIManager::ShowView("UISelectDifficultyView");
+    UIManager::ShowView<UISelectDifficultyView>();
   } else {
-    UIManager::ShowView("UICreateMenPaiView");
+    UIManager::ShowView<UICreateMenPaiView>();
   }
 }
 
