@@ -4,6 +4,7 @@
 #include "game/model/player/user_data_manager.h"
 #include "game/model/static_helper.h"
 #include "game/model/tables.h"
+#include "kits/ads/ad_kit.h"
 #include "support/quiet_run_test.h"
 
 namespace yx {
@@ -114,6 +115,49 @@ TEST_F(TurnEndings, TheTimeLimitAndASuccessionInOneMonthAreShownInTurn) {
   Dismiss("继任掌门成功");
   Until("UIFinishView");
   EXPECT_TRUE(Shows("万象更新，天地重开。"));
+}
+
+TEST_F(TurnEndings, AChestThatPaysDuringASuccessionWaitsItsTurn) {
+  OpenQuietRun([] { Sect().isHaveChest = true; });
+  Step("btnChest", "UIChestVIew");
+  Step("btnPlay", "btnAdClose");
+  // A month that was under way when the chest was tapped goes on behind the video.
+  Sect().GetMaster()->ageLimit = 1;
+  Main().DoBGMaskClick();
+  Wait(AdKit::kVideoSeconds + 1);
+  Dismiss("继任掌门成功");
+  Dismiss("恭喜获得");
+  EXPECT_THAT(Views(), ElementsAre("UIMainView"));
+}
+
+TEST_F(TurnEndings, AScreenThatWasOpenWhenTheMasterDiedDoesNotOutliveTheRun) {
+  OpenQuietRun([] {
+    Sect().prestige = 0;
+    Sect().GetMaster()->ageLimit = 1;
+    for (AchievementDefine& goal : EditTables().Achievement) goal.isGet = true;
+  });
+  Tap("buttonBGMask");
+  Tap("buttonWarehouse");
+  Dismiss("继任掌门失败");
+  ASSERT_THAT(Views(), Contains("UIStoreHouseView"));
+  Step("buttonOnce", "UILoadingView");
+  Wait(0.5);
+  EXPECT_THAT(Views(), ElementsAre("UILoadingView"));
+}
+
+TEST_F(TurnEndings, NoMonthPassesInARunThatHasBeenPaidFor) {
+  OpenQuietRun([] {
+    for (const XianMenDefine* rival : UserDataManager::Instance().listXianMenShow) Sect().AddXianMen(rival->ID, 0);
+    for (AchievementDefine& goal : EditTables().Achievement) goal.isGet = true;
+  });
+  Step("buttonSettings", "SettingView");
+  Step("buttonReborn", "UIFinishView");
+  Step("buttonOnce", "UIEnterSoarView");
+  // The main screen lies bare for a moment between the tower's questions.
+  UIManager::CloseView("UIEnterSoarView");
+  Wait(1);
+  TapTurn();
+  EXPECT_EQ(Sect().Month, kFirstMonth - 1);
 }
 
 TEST_F(TurnEndings, AClearingPlotEndsTheRun) {

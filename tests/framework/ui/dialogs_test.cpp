@@ -43,6 +43,21 @@ TEST_F(Dialogs, ThePopUpRunsOnlyItsOwnActionOnce) {
   EXPECT_FALSE(UIManager::GetTopView());
 }
 
+TEST_F(Dialogs, PopUpsAskedForTogetherAreShownInTurn) {
+  ShowPop("一", "甲", Answer("first"));
+  ShowPop("二", "乙", Answer("second"));
+  Shown<UIComomPopView>();
+  ShowPop("三", "丙", Answer("third"));
+  for (const char* text : {"甲", "乙", "丙"}) {
+    Settle();
+    EXPECT_EQ(Shown<UIComomPopView>().textContent->GetText(), text);
+    Tap(Shown<UIComomPopView>().buttonConfirm);
+  }
+  Settle();
+  EXPECT_THAT(answers, ElementsAre("first", "second", "third"));
+  EXPECT_FALSE(UIManager::GetTopView());
+}
+
 TEST_F(Dialogs, AnAnswerMayAskTheNextQuestion) {
   ShowSelect("一", "", [this] { ShowSelect("二", "", Answer("second")); });
   Tap(Shown<UIComomSelectView>().buttonConfirm);

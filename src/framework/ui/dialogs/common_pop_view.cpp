@@ -1,8 +1,24 @@
 #include "framework/ui/dialogs/common_pop_view.h"
 
+#include <deque>
+
+#include "engine/core/global.h"
 #include "framework/ui/ui_manager.h"
 
 namespace yx {
+namespace {
+
+/// The pop-up on screen, then those that wait for it.
+using PopQueue = std::deque<UIComomPopParam>;
+
+Task<> ShowInTurn() {
+  for (PopQueue& queue = Global<PopQueue>(); !queue.empty(); queue.pop_front()) {
+    const Ref<UIComomPopView> view = co_await UIManager::OpenView<UIComomPopView>(queue.front());
+    co_await WaitUntil([view] { return !view || !view->IsOpen(); });
+  }
+}
+
+}  // namespace
 
 void UIComomPopView::OnShow() {
   for (Button* button : {Ui().buttonClose, Ui().buttonConfirm, Ui().buttonMask}) {
@@ -27,7 +43,9 @@ void UIComomPopView::OnClose() {
 }
 
 void ShowPop(std::string title, std::string content, Action<> onDismissed) {
-  UIManager::ShowView<UIComomPopView>({.arrayList = {std::move(title), std::move(content), std::move(onDismissed)}});
+  PopQueue& queue = Global<PopQueue>();
+  queue.push_back({.arrayList = {std::move(title), std::move(content), std::move(onDismissed)}});
+  if (queue.size() == 1) Spawn(kApplication, ShowInTurn());
 }
 
 }  // namespace yx

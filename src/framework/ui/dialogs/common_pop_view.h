@@ -34,7 +34,8 @@ class UIComomPopView : public UIViewOf<UIComomPopController, UIComomPopParam> {
   void OnButtonCloseClick();
 };
 
-/// Opens the common pop-up. `onDismissed` runs whichever way the player dismisses it.
+/// Opens the common pop-up. `onDismissed` runs whichever way the player dismisses it. There is one pop-up,
+/// so while it is in use a later message waits: an action that ends a run must never be replaced.
 void ShowPop(std::string title, std::string content, Action<> onDismissed = {});
 
 }  // namespace yx

@@ -113,8 +113,8 @@ class UIMainView : public UIViewOf<UIMainComponent>, public IMainScreen {
   void RefreshIcons();
   void DrawStoryPlot();
   Task<Next> TellCurrentPlot();
-  Task<Next> BuryMaster(std::string reason);
-  Task<Next> SucceedMaster(std::string oldMasterName, std::string reason);
+  Next BuryMaster(const std::string& reason);
+  Next SucceedMaster(const std::string& oldMasterName, const std::string& reason);
 
   // main_view_log.cpp
   Task<> ShowPlot(PlotDefine plot);

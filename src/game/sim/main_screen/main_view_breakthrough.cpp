@@ -89,7 +89,7 @@ Task<UIMainView::Next> UIMainView::ResolveMasterBreak() {
   if (!isWanted || !master || !master->GetNextPeriodDefine()) co_return Next::GoOn;
   bool isDead = false;
   std::string result = GetMasterBreakResPlot(isDead);
-  if (isDead) co_return co_await BuryMaster(std::move(result));
+  if (isDead) co_return BuryMaster(result);
   CurrPlotDefine = PlainPlot(std::move(result));
   co_return Next::GoOn;
 }

@@ -196,7 +196,7 @@ Task<UIMainView::Next> UIMainView::RunExpedition() {
   std::string oldMasterName;
   co_await ShowPlot(PlainPlot(GetExploreResPlot(isMasterDead, oldMasterName)));
   if (!isMasterDead) co_return Next::GoOn;
-  co_return co_await SucceedMaster(std::move(oldMasterName), "探险过程中掌门死亡！");
+  co_return SucceedMaster(oldMasterName, "探险过程中掌门死亡！");
 }
 
 std::string UIMainView::GetExploreResPlot(bool& isMasterDead, std::string& oldMasterName) {
@@ -230,7 +230,7 @@ Task<UIMainView::Next> UIMainView::BuryTheAged() {
   if (const FriarPtr master = Sect().GetMaster(); master && master->GetRealAge() >= master->GetAgeLimit()) {
     Ui().isHavePlot = true;
     co_await ShowPlot(PlainPlot(Obituary("掌门", *master)));
-    if (co_await BuryMaster("掌门寿终正寝！") == Next::EndRun) co_return Next::EndRun;
+    if (BuryMaster("掌门寿终正寝！") == Next::EndRun) co_return Next::EndRun;
   }
   if (std::string obituaries = RemoveAgedDisciples(); !obituaries.empty()) {
     Ui().isHavePlot = true;

@@ -47,9 +47,6 @@ StaticHelper::BattleInfo DefendSect(const MenPai& enemy, const XianMenDefine& ro
   return outcome;
 }
 
-/// There is one pop-up, so a second would replace the text and the action of the first.
-bool IsPopUpFree() { return !UIManager::GetSingletonView<UIComomPopView>() && !UIManager::IsInTransition(); }
-
 }  // namespace
 
 void UIMainView::OnButtonBGMaskClick() {
@@ -57,6 +54,8 @@ void UIMainView::OnButtonBGMaskClick() {
 }
 
 void UIMainView::DoBGMaskClick() {
+  // A won run that has been paid for stays on screen while the tower asks about it.
+  if (Sect().IsMasterDead) return;
   if (std::exchange(isCanClick, false)) return Spawn(Showing(), GetNextPlot());
   const double now = Time::Now(Clock::Real);
   if (StaticHelper::IsGenerateFriaring && now - preTimeShowFriaring > kBusyToastSeconds) {
@@ -102,7 +101,7 @@ Task<UIMainView::Next> UIMainView::ResolvePendingEvent() {
     case TypeEvent::Battle:
       co_return co_await FightPlotBattle();
     case TypeEvent::Dead:
-      co_return co_await BuryMaster(PlotText(*CurrPlotDefine));
+      co_return BuryMaster(PlotText(*CurrPlotDefine));
     case TypeEvent::Union: {
       const std::vector<int>& links = CurrPlotDefine->listEvent;
       const PlotDefine* link = links.empty() ? nullptr : Tables().GetPlotByID(links.front());
@@ -224,18 +223,16 @@ Task<UIMainView::Next> UIMainView::TellCurrentPlot() {
   co_return Next::EndTurn;
 }
 
-Task<UIMainView::Next> UIMainView::BuryMaster(std::string reason) {
-  co_await WaitUntil(IsPopUpFree);
+UIMainView::Next UIMainView::BuryMaster(const std::string& reason) {
   const FriarPtr master = Sect().GetMaster();
   if (master) Sect().RemoveFriar(master);
-  co_return co_await SucceedMaster(master ? master->name : "", std::move(reason));
+  return SucceedMaster(master ? master->name : "", reason);
 }
 
-Task<UIMainView::Next> UIMainView::SucceedMaster(std::string oldMasterName, std::string reason) {
-  co_await WaitUntil(IsPopUpFree);
-  if (StaticHelper::HandleExtentsMaster(oldMasterName, reason)) co_return Next::EndRun;
+UIMainView::Next UIMainView::SucceedMaster(const std::string& oldMasterName, const std::string& reason) {
+  if (StaticHelper::HandleExtentsMaster(oldMasterName, reason)) return Next::EndRun;
   CurrPlotDefine.reset();
-  co_return Next::GoOn;
+  return Next::GoOn;
 }
 
 }  // namespace yx

@@ -70,13 +70,14 @@ void UIFinishView::Rebirth(int times) {
   // The screen stays open behind an achievement's notice.
   if (std::exchange(isPaid_, true)) return;
   UserDataManager& data = UserDataManager::Instance();
+  // The points are written first: a crash between the two writes must not end the run unpaid.
+  int& spiritPoint = data.awakeningData->spiritPoint;
+  spiritPoint = Saturate<int>(spiritPoint + int64_t{times} * Ui().iGetZhenyuan);
+  data.UpdateRootAwakeningData();
   data.isIniting = false;
   Sect().IsMasterDead = true;
   data.auctionData = std::make_shared<AuctionTreasureData>();
   data.UpdateMenPaiData(false, true);
-  int& spiritPoint = data.awakeningData->spiritPoint;
-  spiritPoint = Saturate<int>(spiritPoint + int64_t{times} * Ui().iGetZhenyuan);
-  data.UpdateRootAwakeningData();
   AchievementManager::Instance().AddRebirtTimes(1, &UIFinishView::DoRebirth);
 }
 

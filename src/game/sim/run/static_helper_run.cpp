@@ -18,6 +18,13 @@ namespace {
 
 void CloseMap() { UIManager::CloseView<UIMapView>(); }
 
+/// A turn can end the run under any screen that the player has opened meanwhile. Dialogs on higher layers stay.
+void CloseRunScreens() {
+  for (const Ref<UIView>& view : UIManager::OpenViews()) {
+    if (view && view->IsOpen() && view->SortingLayer == static_cast<int>(UILayer::UIDefault)) view->Close();
+  }
+}
+
 /// How many of the disciples will not serve a new master.
 int DrawLeaverCount(size_t disciples) {
   const auto share = [disciples](int divisor) {
@@ -81,10 +88,9 @@ bool StaticHelper::CheckIsPass() {
 }
 
 void StaticHelper::EnterRebirth() {
+  CloseRunScreens();
   UserDataManager::Instance().init();
-  UIManager::CloseView<UIMainView>();
   UIManager::ShowView("UILoadingView");
-  CloseMap();
 }
 
 void StaticHelper::EnterSoarSureOK(Action<> actionSure, Action<> actionCancel) {
