@@ -24,13 +24,14 @@ void AskToGiveUp() {
 
 }  // namespace
 
-void ItemEnterWorldBattle::ShowUI(const MenPaiSoarData* sect) {
-  if (!sect) return;
-  const web::MenPaiFixedData& fixed = sect->fixedData;
+void ItemEnterWorldBattle::ShowUI(std::shared_ptr<const MenPaiSoarData> sect) {
+  if (sect) sect_ = std::move(sect);
+  if (!sect_) return;
+  const web::MenPaiFixedData& fixed = sect_->fixedData;
   ShowIcon(*imgIcon, fixed.icon.empty() ? fixed.headIcon : fixed.icon);
   txtName->SetText(PlainText(fixed.menpaiName));
   txtForce->SetText(StaticHelper::ToShowNumber(fixed.totalFightValue));
-  txtStatue->SetText(sect->GetStateStr());
+  txtStatue->SetText(sect_->GetStateStr());
 }
 
 void UIEnterWorldBattleView::OnShow() {
@@ -43,12 +44,12 @@ void UIEnterWorldBattleView::OnShow() {
 }
 
 void UIEnterWorldBattleView::UpdateBattleInfo() {
-  Ui().itemEnterWorldBattle[0]->ShowUI(BabelTowerManager::Instance().GetCurGodMenpai().get());
+  Ui().itemEnterWorldBattle[0]->ShowUI(BabelTowerManager::Instance().GetCurGodMenpai());
   UpdateSelfMenpai();
 }
 
 void UIEnterWorldBattleView::UpdateSelfMenpai() {
-  Ui().itemEnterWorldBattle[1]->ShowUI(BabelTowerManager::Instance().GetSoarBattleSelectMenpai().get());
+  Ui().itemEnterWorldBattle[1]->ShowUI(BabelTowerManager::Instance().GetSoarBattleSelectMenpai());
 }
 
 }  // namespace yx

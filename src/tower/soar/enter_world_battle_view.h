@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "tower/hub/tower_top_info_view.h"
 
@@ -11,12 +12,15 @@ struct MenPaiSoarData;
 /// The card of a god, or of the sect that faces him. Its template says which, by its frame, colour and title.
 class ItemEnterWorldBattle : public Component {
  public:
-  /// Without a sect the card stays as it is.
-  void ShowUI(const MenPaiSoarData* sect);
+  /// Without a sect the card keeps the one it has: the last to fall, when all are dying.
+  void ShowUI(std::shared_ptr<const MenPaiSoarData> sect);
 
   Ref<Image> imgIcon;
   Ref<Text> txtName, txtForce, txtStatue;
   WIDGETS(Component, imgIcon, txtName, txtForce, txtStatue)
+
+ private:
+  std::shared_ptr<const MenPaiSoarData> sect_;
 };
 
 class UIEnterWorldBattleController : public UITowerTopInfoBase {

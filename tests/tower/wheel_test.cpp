@@ -1,0 +1,168 @@
+#include "tower/seek/seeking_karma_view.h"
+#include "tower/tower_test.h"
+
+namespace yx {
+namespace {
+
+using web::stateMenpai;
+
+class TowerWheelTest : public TowerTest {
+ protected:
+  TowerWheelTest() {
+    FoundTower();
+    EditTuning().SeekingEachSpend = 1;
+    EditTuning().menpaiBattleCoinFactor = EditTuning().menpaiRobCoinFactor = 100;
+    SetRobots(250, 0);
+    OpenWheel();
+  }
+
+  static void SetRobots(int coin, int formations) {
+    for (RobotDefine& robot : EditTables().Robot) {
+      robot.coin = coin;
+      robot.define = formations;
+    }
+  }
+
+  /// The label of the slot that stands highest, under the pointer.
+  static std::string LabelAtPointer() {
+    const auto& prizes = UIManager::GetSingletonView<UISeekingKarmaView>()->Ui().prizesRect;
+    return std::ranges::max(prizes, {}, [](const ItemSeekPrize* prize) { return prize->GetNode()->WorldPosition().y; })
+        ->txtPrize->GetText();
+  }
+};
+
+TEST_F(TowerWheelTest, TheWheelStopsOnEachOutcomeThatItGrants) {
+  for (const SeekingDefine& outcome : std::vector(Tables().Seeking)) {
+    SCOPED_TRACE(outcome.Desc);
+    SafeTowerData expected = Tower();
+    int power = kPower - 1;
+    Spin(outcome);
+    EXPECT_EQ(LabelAtPointer(), outcome.Desc);
+    switch (outcome.SeekingKarma) {
+      case SeekingKarma::AddCoin:
+        expected.coin += outcome.EffValue;
+        break;
+      case SeekingKarma::AddSprite:
+        power += outcome.EffValue;
+        break;
+      case SeekingKarma::Define:
+        ++expected.define;
+        break;
+      case SeekingKarma::Attack:
+        Reach("btnClick");
+        Step("btnClick", "UITowerBattleResultView");
+        EXPECT_TRUE(Shows("完胜"));
+        Tap("buttonConfirm");
+        expected.coin += 250;  // Four hundred, but for what the robot has.
+        break;
+      case SeekingKarma::Steal:
+        Reach("btnClick");
+        Step("btnClick#3", "btnAttackTeam");
+        expected.coin += 250;
+        break;
+      default:
+        break;
+    }
+    Reach("btnAttackTeam");
+    EXPECT_EQ(Manager().GetPower(), power);
+    const auto stored = Await(BabelTowerManager::GetEnemyBabelTowerData(StaticHelper::uid))->towerData;
+    EXPECT_EQ(stored->coin, expected.coin);
+    EXPECT_EQ(stored->define, expected.define);
+  }
+}
+
+TEST_F(TowerWheelTest, ARobotsFormationStopsAnAttackUnreported) {
+  SetRobots(250, 1);
+  Spin(SeekingKarma::Attack);
+  Step("btnClick", "UITowerBattleResultView");
+  EXPECT_THAT(cloud->Requests("Report"), testing::IsEmpty());
+  EXPECT_EQ(Tower().coin, 0);
+}
+
+TEST_F(TowerWheelTest, AFailedReportTakesEverythingBack) {
+  SetForce(*Sects()[0], 1);
+  cloud->Fail("functions/Report");
+  for (const SeekingKarma kind : {SeekingKarma::Attack, SeekingKarma::Steal}) {
+    Spin(kind);
+    Step("btnClick", "btnAttackTeam");
+    EXPECT_EQ(Manager().GetPower(), kPower);
+    EXPECT_EQ(Tower().coin, 0);
+    EXPECT_EQ(Sects()[0]->state, stateMenpai::fit);
+  }
+  EXPECT_EQ(cloud->Requests("functions/Report").size(), 2u);
+}
+
+TEST_F(TowerWheelTest, StrangeOpponentsAreShownSafelyAndCostNothing) {
+  cloud->AnswerOlderFunction("SeekMatchUser", R"({"towerDataList":[
+      {"userId":"gone","towerData":{"name":"<size=900>塔","icon":"../../save","lvl":-4}},
+      {"userId":"other","towerData":{"name":"塔","lvl":999}}]})");
+  Spin(SeekingKarma::Attack);
+  Reach("btnClick");
+  EXPECT_TRUE(Shows("size=900"));
+  Step("btnClick", "btnAttackTeam");
+  EXPECT_EQ(Manager().GetPower(), kPower);
+}
+
+TEST_F(TowerWheelTest, PowerComesBackWithTimeAndByALimitedNumberOfVideos) {
+  EditTuning().SpriteRecoverInterval = 100;
+  EditTuning().SeekingADLimit = 1;
+  Manager().SetPower(0);
+  platform.Stall(290);
+  RunFrames(2);
+  EXPECT_EQ(Manager().GetPower(), 2);
+  EXPECT_NEAR(Manager().GetRecoverNeedTime(), 100, 1);
+
+  EditTuning().SpriteRecoverInterval = 0;
+  Manager().SetPower(0);
+  Tap("btnSeeking");
+  EXPECT_TRUE(RunUntil([] { return Manager().PowerIsMax(); }));
+  Manager().SetPower(0);
+  Reach("btnAttackTeam");
+  Tap("btnSeeking");
+  EXPECT_TRUE(RunUntil([this] { return Shows("体力不足"); }, 1));
+  platform.Stall(BabelTowerManager::oneDaySeconds);
+  RunFrames(2);
+  EXPECT_EQ(Manager().GetPower(), 0);
+  EXPECT_TRUE(Manager().IsCanWatchPowerAD());
+}
+
+TEST_F(TowerWheelTest, ForceAndWealthDecideWhatIsWon) {
+  using enum MenpaiBattleResult;
+  using enum stateMenpai;
+  EditTuning().pecentNoHurtRadio = 3;
+  EditTuning().towerBattleFactors = {1, 0.5f, 0.25f, 0.1f};
+  const struct {
+    int64_t force;
+    stateMenpai state;
+    MenpaiBattleResult result;
+    stateMenpai attacker, defender;
+  } kAgainstSixty[] = {{180, fit, AbsoluteWin, fit, frequentDeath},
+                       {179, fit, greatWin, injuredLight, injuredHard},
+                       {120, injuredLight, NormalWin, injuredLight, injuredLight},
+                       {59, fit, Fail, injuredLight, injuredLight},
+                       {30, fit, Fail, injuredHard, injuredLight},
+                       {20, fit, Fail, frequentDeath, fit}};
+  for (const auto& fight : kAgainstSixty) {
+    SCOPED_TRACE(fight.force);
+    MenPaiSoarData attacker{.state = fight.state}, defender;
+    SetForce(attacker, fight.force);
+    SetForce(defender, 60);
+    const auto outcome = BabelTowerManager::HandleBattleMenpai(attacker, defender);
+    EXPECT_EQ(outcome.attacker.result, fight.result);
+    EXPECT_EQ(outcome.attacker.newState, fight.attacker);
+    EXPECT_EQ(outcome.defender.newState, fight.defender);
+  }
+
+  const std::vector<web::TowerSeekData> offered = {
+      {"a", web::TowerData{.coin = 900}}, {"b", web::TowerData{.coin = 500}}, {"c", web::TowerData{.coin = 20}}};
+  for (const auto [pick, gain, left] : {std::array{0, 300, 600}, {1, 200, 300}, {2, 100, 0}}) {
+    web::TowerSeekData victim = offered[pick];
+    const auto take = Manager().GetRobCoin(victim, offered);
+    EXPECT_EQ(take.gain, gain);
+    EXPECT_EQ(take.isMax, pick == 0);
+    EXPECT_EQ(victim.towerData->coin, left);
+  }
+}
+
+}  // namespace
+}  // namespace yx
