@@ -103,6 +103,48 @@ TEST_F(WorldMap, ConqueringEveryRivalWinsTheRun) {
   EXPECT_TRUE(StaticHelper::CheckIsPass());
 }
 
+/// The map is open to the player in the founding years too, and while a question waits.
+TEST_F(WorldMap, AMasterWhoFallsWhileAFoundingYearWaitsIsSucceededAndTheYearsGoOn) {
+  EditTuning().PrestigeExtends = 1;
+  SetPlots({{.ID = 1,
+             .year = 4,
+             .content = {"问"},
+             .isHaveEvent = true,
+             .typeEvent = TypeEvent::SelectAB,
+             .listEvent = {2, 2},
+             .listSelect = {"甲", "乙"}},
+            {.ID = 2, .content = {"{0}答"}, .pid = 1}});
+  OpenRun({.year = 3}, [] {
+    for (AchievementDefine& goal : EditTables().Achievement) goal.isGet = true;
+    FindRival(Place(1).ID)->totalfightValue = 1'000'000'000'000;
+    // Too hurt to march, so they are there to succeed him.
+    for (const FriarPtr& friar : Sect().GetAllFriarNotHaveMaster()) friar->hurtStatusLastTime = 1;
+  });
+  const FriarPtr founder = Sect().GetMaster();
+  TapTurn();
+  ASSERT_TRUE(Main().IsAwaitingAnswer());
+  ReopenMap();
+  March(Place(1), false);
+  Step("btnSure", "UIComomPopView");
+  Step("buttonConfirm", "buttonSelector1");
+  EXPECT_THAT(Views(), ElementsAre("UIMainView"));
+  ASSERT_NE(Sect().GetMaster(), founder);
+  Answer("buttonSelector1");
+  EXPECT_TRUE(Shows(Sect().GetMaster()->name + "答"));
+  TapTurn();
+  EXPECT_EQ(Sect().Year, 5);
+}
+
+TEST_F(WorldMap, LosingEverybodyEndsTheRun) {
+  OpenMap();
+  FindRival(Place(1).ID)->totalfightValue = 1'000'000'000'000'000;
+  March(Place(1), true);
+  Step("btnSure", "UIComomPopView");
+  Step("buttonConfirm", "UIFinishView");
+  EXPECT_THAT(Views(), testing::Not(testing::Contains("UIMapView")));
+  EXPECT_FALSE(TakesTaps("buttonContinue"));
+}
+
 TEST_F(WorldMap, ASpyIsLostAndRevealsThatRivalOnly) {
   OpenMap();
   const size_t before = Sect().listFriar.size();
