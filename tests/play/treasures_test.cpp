@@ -1,7 +1,10 @@
+#include "framework/ui/ui_manager.h"
 #include "game/activities/auction/auction_treasure_helper.h"
+#include "game/activities/store_house/gift_report.h"
 #include "game/model/player/user_data_manager.h"
 #include "game/model/sect/men_pai.h"
 #include "game/model/tables.h"
+#include "game/model/treasure/talisman_manager.h"
 #include "kits/ads/ad_kit.h"
 #include "monetisation/monetisation_setup.h"
 #include "support/quiet_run_test.h"
@@ -185,6 +188,112 @@ TEST_F(TreasuresTest, TheAuctionOpensInItsWindowsAndNeverHasNegativeYearsLeft) {
     EXPECT_GE(AuctionTreasureHelper::ComputeRemainTime(), 0);
   }
   EXPECT_THAT(open, testing::ElementsAre(50, 100, 101, 102, 150, 151, 152));
+}
+
+TEST_F(TreasuresTest, APriceFollowsWealthUpButNeverDownAndWelfareCostsTheFixedPrice) {
+  for (TreasureDefine& row : EditTables().Treasure) row.FixedPrice = 0;
+  EditTables().Treasure.back().FixedPrice = 50'000;
+  EditTables().Treasure.back().StonePercent = 10;
+  EditTuning().auctionFuLiBaseProbability = 0;
+  BuildRun();
+  AuctionTreasureData& auction = *UserDataManager::Instance().auctionData;
+  const auto priceWith = [&](int64_t stones) {
+    Sect().stone = stones;
+    AuctionTreasureHelper::InitTreasureList();
+    AuctionTreasureHelper::RefreshTreasureList();
+    return auction.curAuctionTreasureList.at(11).curPrice;
+  };
+  EXPECT_EQ(priceWith(100'000), 50'000);
+  EXPECT_EQ(priceWith(1'234'567), 123'456);
+  EXPECT_EQ(priceWith(900'000), 123'456);
+  auction.fuLiAddProbability = 120;
+  EXPECT_EQ(priceWith(1'500'000), 50'000);
+  auction.fuLiAddProbability = 0;
+  EXPECT_EQ(priceWith(0), 150'000);
+}
+
+TEST_F(TreasuresTest, AHeldRowDoesNotGoOnToTheStackThatTakesItsPlace) {
+  const TreasureDefine& first = LifePill();
+  const TreasureDefine& next =
+      FirstItem([&](auto& row) { return row.typePill == TypePill::UpLimitLife && row.ID != first.ID; });
+  OpenWith(first, 2);
+  Sect().AddTreasure(Vec2{next.ID, 5});
+  Step("buttonFollower", "UIDiscipleView");
+  Step("buttonAgeUsePill", "UIUseItemFastView");
+  Hold("buttonItem", 2);
+  EXPECT_EQ(Stored(first), 0);
+  EXPECT_EQ(Stored(next), 5);
+  Tap("buttonItem");
+  EXPECT_EQ(Stored(next), 4);
+}
+
+TEST_F(TreasuresTest, CarriedEquipmentIsTakenOffOrSoldOnceForADoubleTap) {
+  const TreasureDefine& sword = Equipment();
+  OpenWith(sword, 3);
+  ASSERT_TRUE(Sect().TryMasterUseItem(sword.ID, 3));
+  const int64_t stones = Sect().stone;
+  Step("buttonFollower", "UIDiscipleView");
+  Step("buttonHeader", "UIFriarDetailInfoView");
+  Step("btnClick", "UICancelItemView");
+  Step("btnCancelClick", "UIFriarDetailInfoView");
+  Step("btnClick", "UICancelItemView");
+  const std::vector<Reachable> buttons = Buttons();
+  const Reachable& sell = *std::ranges::find(buttons, "btnSellClick", &Reachable::name);
+  Tap(sell);
+  Tap(sell);
+
+  EXPECT_EQ(Stored(sword), 1);
+  EXPECT_EQ(Carried(sword), 1);
+  EXPECT_EQ(Sect().stone - stones, sword.Price);
+}
+
+TEST_F(TreasuresTest, TheGiftReportNamesWhoReceivedAndOnlyCountsTenOrMore) {
+  const TreasureDefine& pill = LifePill();
+  BuildRun({.disciples = 12});
+  const std::string leaver = Sect().listFriar[1]->name;
+  GiftReport report;
+  report.Add(pill.ID, {{1, pill.ID, 2}});
+  report.Add(pill.ID, {{1, pill.ID, 3}});
+  Sect().RemoveFriar(Sect().listFriar[1]);
+  for (int position = 1; position <= 8; ++position) report.Add(pill.ID, {{position, pill.ID, 1}});
+  EXPECT_THAT(report.Text(), HasSubstr("弟子" + leaver + "，得" + pill.Name + "5。"));
+  report.Add(pill.ID, {{9, pill.ID, 1}});
+  EXPECT_THAT(report.Text(), HasSubstr("14枚" + pill.Name + "赏于10名弟子。宗门兴盛。"));
+}
+
+TEST_F(TreasuresTest, AFailedTrySpendsItsPriceAndARecastNeedsATargetButNotItsScreen) {
+  InstallAdsAndAnalytics();
+  TalismanDefine& second = EditTables().Talisman.at(1);
+  second.UpSucPer = 0;
+  second.UpTreatureNum = 2;
+  second.CostStone = 7;
+  second.RecastIDs.clear();
+  const TreasureDefine& fuel = Equipment(second.UpTreatureRank);
+  OpenWith(fuel, 3);
+  Sect().talisManID = second.ID;
+  TalismanManager::Instance().Init();
+  const int64_t stones = Sect().stone;
+  Open("UITalismanView");
+
+  Step("btnInject", "UIUseItemFastView");
+  Hold("buttonItem", 2);
+  TapAt(20, 1000);
+  Step("btnUP", "UITalismanView");
+  EXPECT_EQ(Stored(fuel), 1);
+  EXPECT_TRUE(Sect().injectTreatureList.empty());
+  EXPECT_EQ(stones - Sect().stone, 7);
+  EXPECT_EQ(Sect().talisManID, second.ID);
+
+  Tap("btnRecast");
+  Wait(0.5);
+  EXPECT_FALSE(AdKit::Instance().IsShowing());
+
+  const int target = Tables().Talisman.back().ID;
+  second.RecastIDs = {{target, 1}};
+  Tap("btnRecast");
+  UIManager::GetSingletonView("UITalismanView")->Close(true);
+  Wait(AdKit::kVideoSeconds + 2);
+  EXPECT_EQ(Sect().talisManID, target);
 }
 
 }  // namespace
