@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+
+namespace yx {
+
+class VirtualPlatform;
+
+/// Looks on while one run is played, and keeps its figures. Times are minutes of the game's own clock.
+class RunWatch {
+ public:
+  explicit RunWatch(const VirtualPlatform& platform);
+
+  /// To be called after every frame.
+  void Look();
+  /// Whether ten minutes have passed without a new month.
+  bool IsStuck() const;
+
+  std::string result;  ///< Empty until the run's end is shown.
+  bool isBackAtTitle = false;
+  int year = 0;
+  int disciples = 0;
+  int conquests = 0;
+  int64_t force = 0;
+  double minutes = 0;
+  double firstConquest = 0;
+  double longestDrySpell = 0;  ///< Without a conquest or anyone's breakthrough.
+  std::set<std::string> views;
+  /// The months in which each story event was told. A month that is played again after a restart counts once.
+  std::map<int, std::set<int>> tellings;
+
+ private:
+  double Now() const;
+  void LookAtSect(int turn);
+
+  const VirtualPlatform& platform_;
+  const void* topView_ = nullptr;
+  int turn_ = -1;
+  int masterRealm_ = 0;
+  double startedAt_ = 0, movedAt_ = 0, gainedAt_ = 0;
+};
+
+}  // namespace yx
