@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include "engine/core/log.h"
+
 namespace yx::localcloud {
 namespace {
 
@@ -90,8 +92,9 @@ Transaction::~Transaction() {
   if (committed_) return;
   try {
     database_.Run("ROLLBACK");
-  } catch (const DatabaseError&) {
+  } catch (const DatabaseError& error) {
     // After some failures SQLite has rolled back by itself.
+    Log::Info(std::string("No rollback: ") + error.what());
   }
 }
 

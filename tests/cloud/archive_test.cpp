@@ -121,8 +121,15 @@ TEST_F(ArchiveTest, AFailedTakeOverKeepsTheSaveAndFinishesOnce) {
     expect_kept();
     EXPECT_FALSE(fs::exists(absolute));
   }
+  // It unpacks, but cannot be put in place.
+  fs::create_directories(Folder() / "taken");
+  cloud->Answer("/files/", ZipWithEntry("taken"));
+  expect_kept();
+
   cloud->Answer("/files/", ZipWithEntry("two/levels/file"));
   EXPECT_THAT(TakeOver(code), ElementsAre(true));
+  EXPECT_EQ(Save(), "missing");
+  EXPECT_TRUE(fs::is_directory(Folder() / "taken"));
   EXPECT_EQ(ReadWholeFile(Folder() / "two/levels/file"), "evil");
 }
 

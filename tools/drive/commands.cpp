@@ -1,9 +1,9 @@
 #include "drive/commands.h"
 
-#include <charconv>
 #include <map>
 
 #include "drive/driver.h"
+#include "engine/core/number_parsing.h"
 
 namespace yx {
 namespace {
@@ -30,10 +30,8 @@ class Words {
 
   std::optional<float> TryTakeLastNumber() {
     const std::string_view word = text_.substr(text_.find_last_of(kBlanks) + 1);
-    float number = 0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
-    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(number)) return std::nullopt;
-    Keep(text_.substr(0, text_.size() - word.size()));
+    const std::optional<float> number = TryParseNumber<float>(word);
+    if (number) Keep(text_.substr(0, text_.size() - word.size()));
     return number;
   }
 

@@ -1,11 +1,11 @@
 // Runs the real game without a window, in virtual time: a command on each line in, a line of JSON for each out.
 
-#include <charconv>
 #include <iostream>
 #include <nlohmann/json.hpp>
 
 #include "drive/commands.h"
 #include "drive/driver.h"
+#include "engine/core/number_parsing.h"
 #include "engine/engine.h"
 #include "engine/platform/files.h"
 #include "engine/platform/virtual_platform.h"
@@ -20,10 +20,9 @@ commands: wait SECONDS | until NAME | screen | tap NAME | tap LABEL | tap X Y | 
 NAME#2 is the second reachable widget of that name. Coordinates are a screenshot's, from the top left.)";
 
 uint64_t ParseSeed(std::string_view text) {
-  uint64_t seed = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
-  if (error != std::errc() || end != text.data() + text.size()) throw DriveError(kUsage);
-  return seed;
+  const std::optional<uint64_t> seed = ParseExactly<uint64_t>(text);
+  if (!seed) throw DriveError(kUsage);
+  return *seed;
 }
 
 void ReadArguments(std::span<char*> arguments, VirtualPlatform& platform, LaunchOptions& options) {
@@ -61,7 +60,7 @@ void Run(std::span<char*> arguments) {
   engine.RunFrame();
   Driver driver(platform);
   for (std::string line; !engine.IsQuitting() && std::getline(std::cin, line);) {
-    if (!line.empty()) std::cout << Readable(RunCommand(driver, line)) << std::endl;
+    if (!line.empty()) std::cout << Readable(RunCommand(driver, line)) << '\n' << std::flush;
   }
 }
 

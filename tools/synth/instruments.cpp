@@ -66,7 +66,8 @@ double Pitch(int step) {
   constexpr int kSemitones[] = {0, 2, 4, 7, 9};
   constexpr double kTonic = 293.665;
   const int degree = (step % 5 + 5) % 5;
-  return kTonic * std::exp2((step - degree) / 5 + kSemitones[degree] / 12.0);
+  const int octave = (step - degree) / 5;
+  return kTonic * std::exp2(octave + kSemitones[degree] / 12.0);
 }
 
 Wave Pluck(double hertz, Touch touch) {

@@ -4,10 +4,10 @@
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <set>
 
+#include "engine/core/number_parsing.h"
 #include "framework/core/enum_names.h"
 
 namespace yx {
@@ -34,8 +34,9 @@ int LineOf(const YAML::Node& node) { return node.Mark().line + 1; }
 template <class Number>
 bool ParseNumber(std::string text, Number& number) {
   std::erase(text, '_');
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  return error == std::errc() && end == text.data() + text.size() && std::isfinite(number);
+  const std::optional<Number> parsed = ParseExactly<Number>(text);
+  number = parsed.value_or(0);
+  return parsed && std::isfinite(number);
 }
 
 /// Fills one field from its YAML value.

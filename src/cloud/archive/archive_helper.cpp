@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/node.h"
+#include "engine/tasks/completion.h"
 #include "framework/services/clock/time_util.h"
 #include "framework/services/save/legacy_files.h"
 
@@ -61,7 +62,7 @@ Task<> UploadArchive(CloudObject user, int count, std::string mimeType) {
 }
 
 /// Starts to download the archive of the record that `lookUp` finds. `onRestored` gets that record; `onFinish` runs
-/// last and always.
+/// last and always. Shield it, or a screen that closes meanwhile leaves the downloader behind.
 Task<> StartDownload(std::function<Task<std::optional<CloudObject>>()> lookUp,
                      std::function<void(CloudObject)> onRestored, std::function<void()> onFinish) {
   Ref<DownLoadArchiveComponent>& downloader = Global<RunningDownload>().downloader;
@@ -83,14 +84,6 @@ Task<> StartDownload(std::function<Task<std::optional<CloudObject>>()> lookUp,
   downloader->downLoadUrl = file->url;
   downloader->actionReadSucc = [onRestored, holder] { onRestored(*holder); };
   downloader->DownLoadArchive();
-}
-
-/// Runs a task as the application's, so that a screen which closes meanwhile cannot leave the downloader behind.
-Task<> Uncancellable(Task<> task) {
-  const auto held = std::make_shared<Task<>>(std::move(task));
-  Spawn(kApplication, [held]() -> Task<> { co_await WaitUntil([held] { return held->IsDone(); }); });
-  co_await WaitUntil([held] { return held->IsDone(); });
-  held->Result();
 }
 
 /// Makes the archive that was just restored from `holder`, if any, this device's own.
@@ -157,11 +150,11 @@ Task<ArchiveHelper::CodeArchive> ArchiveHelper::CheckArchiveProblem(std::string 
 
 Task<> ArchiveHelper::DownLoadArchive(std::string codeId, std::function<void(bool)> actionDownloadFinish) {
   const auto restoredFrom = std::make_shared<std::optional<CloudObject>>();
-  return Uncancellable(StartDownload([codeId] { return WithArchive(codeId); },
-                                     [restoredFrom](CloudObject holder) { *restoredFrom = std::move(holder); },
-                                     [restoredFrom, actionDownloadFinish] {
-                                       Spawn(kApplication, AdoptArchive(*restoredFrom, actionDownloadFinish));
-                                     }));
+  return Shielded(kApplication, StartDownload([codeId] { return WithArchive(codeId); },
+                                              [restoredFrom](CloudObject holder) { *restoredFrom = std::move(holder); },
+                                              [restoredFrom, actionDownloadFinish] {
+                                                Spawn(kApplication, AdoptArchive(*restoredFrom, actionDownloadFinish));
+                                              }));
 }
 
 Task<> ArchiveHelper::DownLoadArchiveByDeviceID(std::function<void()> actionDownloadFinish,
@@ -169,7 +162,7 @@ Task<> ArchiveHelper::DownLoadArchiveByDeviceID(std::function<void()> actionDown
   const auto onRestored = [actionReadSucc](const CloudObject&) {
     if (actionReadSucc) actionReadSucc();
   };
-  return Uncancellable(StartDownload(OfPlatformDevice, onRestored, std::move(actionDownloadFinish)));
+  return Shielded(kApplication, StartDownload(OfPlatformDevice, onRestored, std::move(actionDownloadFinish)));
 }
 
 }  // namespace yx

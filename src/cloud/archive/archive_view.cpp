@@ -2,7 +2,6 @@
 
 #include "cloud/archive/archive_helper.h"
 #include "engine/engine.h"
-#include "engine/platform/platform.h"
 #include "game/model/game_toast.h"
 #include "game/model/player/user_data_manager.h"
 #include "game/model/static_helper.h"
@@ -101,12 +100,7 @@ Task<> UIArchiveView::Upload() {
 
 void UIArchiveView::OnButtonCloseMainClick() { UIManager::CloseView<UIArchiveView>(); }
 
-void UIArchiveView::OnButtonCopyClick() {
-  const std::string& code = Ui().textIdArchive->GetText();
-  if (code.empty()) return;
-  Platform::Current().SetClipboard(code);
-  ShowGameToast("复制成功");
-}
+void UIArchiveView::OnButtonCopyClick() { CopyAndToast(Ui().textIdArchive->GetText()); }
 
 void UIArchiveView::OnButtonRealReadClick() {
   const std::string code = Ui().inputFieldCode->GetText();

@@ -20,6 +20,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Puts `fresh` in the place of `folder`, whose subfolders it takes along. Whatever fails, no file of `folder` is gone
+/// before all of `fresh` is there.
+void SwapIn(const fs::path& fresh, const fs::path& folder) {
+  const fs::path replaced = fresh.string() + ".old";
+  fs::create_directories(folder);
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    if (!entry.is_directory()) continue;
+    fs::copy(entry, fresh / entry.path().filename(), fs::copy_options::recursive | fs::copy_options::skip_existing);
+  }
+  fs::remove_all(replaced);
+  fs::rename(folder, replaced);
+  fs::rename(fresh, folder);
+  fs::remove_all(replaced);
+}
+
 /// Returns whether the zip could be unpacked. Throws when a file cannot be written.
 bool Restore(const std::string& bytes) {
   const fs::path zip = Platform::Current().DataFolder() / "TempDownLoad.zip";
@@ -31,11 +46,7 @@ bool Restore(const std::string& bytes) {
   ZipHelper::unZipFile(zip, aside, message);
   StaticHelper::DebugGreen("解压文件信息msg：" + message);
   const bool unpacked = message == ZipHelper::kUnpacked;
-  if (unpacked) {
-    LoadPersistDataHelper::DeleteAllFileInDataDirectory();
-    fs::copy(aside, legacy::UserDataFiles::LegacyDirectory(),
-             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-  }
+  if (unpacked) SwapIn(aside, legacy::UserDataFiles::LegacyDirectory());
   fs::remove_all(aside);
   return unpacked;
 }

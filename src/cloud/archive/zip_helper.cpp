@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <tuple>
 
 #include "engine/core/strings.h"
 #include "engine/time/date_time.h"
@@ -90,7 +91,7 @@ void ZipHelper::ZipFile(const fs::path& strFile, const fs::path& strZip) {
     if (entry.is_regular_file()) AddEntry(archive, entry);
   }
   Check(archive, zip_close(archive.get()) == 0);
-  (void)archive.release();  // Closing freed it.
+  std::ignore = archive.release();  // Closing freed it.
   if (!fs::exists(strZip)) std::ofstream(strZip, std::ios::binary).write(kEmptyZip, sizeof kEmptyZip);
 }
 

@@ -17,6 +17,7 @@ constexpr std::pair<std::string_view, Color> kNamedColors[] = {
     {"cinnabar", Color::Rgb(0xb23a27)}, {"gold", Color::Rgb(0xc9a45c)},
 };
 
+// NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and too frequent for a call of lround.
 uint8_t ToByte(float channel) { return channel > 0 ? static_cast<uint8_t>(std::min(channel, 1.f) * 255 + 0.5f) : 0; }
 
 }  // namespace

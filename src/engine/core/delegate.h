@@ -66,7 +66,7 @@ class Delegate<Result(Args...)> {
   void Identify(const void* target, Function function) {
     static_assert(sizeof(function) <= 2 * sizeof(void*));
     identity_[0] = target;
-    std::memcpy(&identity_[1], &function, sizeof(function));
+    std::memcpy(static_cast<void*>(&identity_[1]), static_cast<const void*>(&function), sizeof(function));
   }
 
   std::shared_ptr<const std::function<Result(Args...)>> call_;

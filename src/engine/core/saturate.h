@@ -13,7 +13,7 @@ template <std::integral To, class From>
 constexpr To Saturate(From value) {
   using Limits = std::numeric_limits<To>;
   if constexpr (std::floating_point<From>) {
-    if (value != value) return 0;
+    if (std::isnan(value)) return 0;
     if (value <= static_cast<From>(Limits::min())) return Limits::min();
     if (value >= static_cast<From>(Limits::max())) return Limits::max();
   } else {

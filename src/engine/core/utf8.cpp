@@ -61,4 +61,9 @@ std::string Substring(std::string_view text, size_t first, size_t count) {
 
 std::string Sanitize(std::string_view text) { return Substring(text, 0); }
 
+std::string_view WithoutByteOrderMark(std::string_view text) {
+  constexpr std::string_view kMark = "\xEF\xBB\xBF";
+  return text.starts_with(kMark) ? text.substr(kMark.size()) : text;
+}
+
 }  // namespace yx::utf8

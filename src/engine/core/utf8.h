@@ -17,5 +17,7 @@ size_t Length(std::string_view text);
 std::string Substring(std::string_view text, size_t first, size_t count = std::string::npos);
 /// The text with its invalid bytes replaced.
 std::string Sanitize(std::string_view text);
+/// Some editors begin a file with one.
+std::string_view WithoutByteOrderMark(std::string_view text);
 
 }  // namespace yx::utf8

@@ -30,7 +30,6 @@ class Figure : public Graphic {
 
   /// Shows the parts of that skin along with those of no skin. The empty name shows only the latter.
   void SetSkin(std::string_view skin);
-  const std::string& Skin() const { return skin_; }
 
   void Bind(TemplateBinder& binder) override;
   void Draw(Painter& painter) override;

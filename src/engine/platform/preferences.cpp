@@ -95,7 +95,9 @@ class Store : public Object {
 
  private:
   void SaveIfDue() {
-    if (writeIn_ && (*writeIn_ -= Time::Delta(Clock::Real)) <= 0) Save();
+    if (!writeIn_) return;
+    *writeIn_ -= Time::Delta(Clock::Real);
+    if (*writeIn_ <= 0) Save();
   }
 
   std::filesystem::path file_;

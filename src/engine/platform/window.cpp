@@ -172,6 +172,8 @@ void Window::ReportRaw(const SDL_Event& event) const {
       return reportFinger(Touch::Phase::Moved);
     case SDL_FINGERUP:
       return reportFinger(Touch::Phase::Ended);
+    default:
+      return;
   }
 }
 

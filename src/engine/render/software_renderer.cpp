@@ -74,6 +74,7 @@ class SoftwareRenderer::Sampler {
  private:
   Tap TapAt(float fraction, int count) const {
     const float texel = fraction * static_cast<float>(count) - 0.5f;
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and too frequent for a call of lround.
     const int fixed = texel > 0 ? static_cast<int>(std::min(texel, static_cast<float>(count - 1)) * 256 + 0.5f) : 0;
     const int first = (smooth_ ? fixed : fixed + 128) >> 8;
     return {first, std::min(first + 1, count - 1), smooth_ ? fixed & 255 : 0};

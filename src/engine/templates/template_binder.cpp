@@ -2,12 +2,12 @@
 
 #include <cxxabi.h>
 
-#include <charconv>
 #include <cstdlib>
 
 #include "engine/assets/assets.h"
 #include "engine/assets/sprite.h"
 #include "engine/core/format.h"
+#include "engine/core/number_parsing.h"
 #include "engine/layout/layout.h"
 #include "engine/templates/template_element.h"
 
@@ -104,9 +104,9 @@ std::vector<float> TemplateBinder::Numbers(std::string_view name, size_t most) c
   // "auto" takes back what a style said.
   if (!text || *text == "auto") return numbers;
   for (std::string_view word : SplitWords(*text)) {
-    const char* end = word.data() + word.size();
-    const auto [stop, error] = std::from_chars(word.data(), end, numbers.emplace_back());
-    if (stop != end || error != std::errc()) FailValue(name, "a number");
+    const std::optional<float> number = ParseExactly<float>(word);
+    if (!number) FailValue(name, "a number");
+    numbers.push_back(*number);
   }
   if (numbers.empty() || numbers.size() > most)
     FailValue(name, most == 1 ? "a number" : Format("1 to {} numbers", most));
@@ -126,9 +126,9 @@ bool TemplateBinder::Read(std::string_view name, bool& value) const {
 bool TemplateBinder::Read(std::string_view name, int& value) const {
   const auto text = Attribute(name);
   if (!text) return false;
-  const char* end = text->data() + text->size();
-  const auto [stop, error] = std::from_chars(text->data(), end, value);
-  if (stop != end || error != std::errc()) FailValue(name, "a whole number");
+  const std::optional<int> number = ParseExactly<int>(*text);
+  if (!number) FailValue(name, "a whole number");
+  value = *number;
   return true;
 }
 

@@ -1,8 +1,8 @@
 #include "engine/text/markup.h"
 
 #include <algorithm>
-#include <charconv>
 
+#include "engine/core/number_parsing.h"
 #include "engine/core/utf8.h"
 
 namespace yx {
@@ -49,9 +49,8 @@ class OpenTags {
   }
 
   bool OpenSize(std::string_view value) {
-    int size = 0;
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), size);
-    if (error != std::errc() || end != value.data() + value.size() || size <= 0) return false;
+    const int size = ParseExactly<int>(value).value_or(0);
+    if (size <= 0) return false;
     sizes_.push_back(static_cast<float>(std::min(size, kLargestSize)));
     return true;
   }

@@ -89,7 +89,6 @@ class DateTime {
   int Hour() const { return TimeOfDay().Hours(); }
   int Minute() const { return TimeOfDay().Minutes(); }
   int Second() const { return TimeOfDay().Seconds(); }
-  int Millisecond() const { return TimeOfDay().Milliseconds(); }
   int DayOfYear() const;
   /// 0 is Sunday, 6 is Saturday.
   int DayOfWeek() const;

@@ -23,7 +23,6 @@ struct Tween::State {
   std::vector<Step> steps;
   float lastAppendedAt = 0;
   Ease ease = Ease::OutQuad;
-  float delay = 0;
   int loops = 1;
   LoopType loopType = LoopType::Restart;
   Clock clock = Clock::Game;
@@ -34,12 +33,12 @@ struct Tween::State {
   bool completed = false, killed = false, inSequence = false;
 
   bool IsPlaying() const { return !completed && !killed && target.IsAlive(); }
-  float Length() const { return loops < 0 ? std::numeric_limits<float>::infinity() : delay + seconds * loops; }
+  float Length() const { return loops < 0 ? std::numeric_limits<float>::infinity() : seconds * loops; }
 
   void Seek(double time) {
-    if (!IsPlaying() || time < delay) return;
+    if (!IsPlaying() || time < 0) return;
     const bool ends = time >= Length();
-    const double played = seconds > 0 ? (time - delay) / seconds : 0;
+    const double played = seconds > 0 ? time / seconds : 0;
     const int64_t reached = ends ? loops - 1 : static_cast<int64_t>(played);
     if (reached != loop) {
       // Steps get to their ends, and callbacks run, before the next loop begins.
@@ -117,11 +116,6 @@ Tween Tween::MoveLocal(Node* node, Vector2 to, float seconds) {
       node, [=] { return node->LocalPosition(); }, [=](Vector2 v) { node->SetLocalPosition(v); }, to, seconds);
 }
 
-Tween Tween::MoveWorld(Node* node, Vector2 to, float seconds) {
-  return FromPresent(
-      node, [=] { return node->WorldPosition(); }, [=](Vector2 v) { node->SetWorldPosition(v); }, to, seconds);
-}
-
 Tween Tween::Rotate(Node* node, float toDegrees, float seconds) {
   return FromPresent(
       node, [=] { return node->LocalRotation(); }, [=](float v) { node->SetLocalRotation(v); }, toDegrees, seconds);
@@ -150,11 +144,6 @@ void Tween::KillAll(const Object* target) {
 
 Tween& Tween::SetEase(Ease ease) {
   state_->ease = ease;
-  return *this;
-}
-
-Tween& Tween::SetDelay(float seconds) {
-  state_->delay = seconds;
   return *this;
 }
 
@@ -202,10 +191,6 @@ Tween& Tween::AppendCallback(std::function<void()> action) {
 }
 
 bool Tween::IsPlaying() const { return state_ && state_->IsPlaying(); }
-
-void Tween::Kill() {
-  if (state_) state_->killed = true;
-}
 
 tasks::Wait Tween::Finished() const {
   return WaitUntil([tween = *this] { return !tween.IsPlaying(); });

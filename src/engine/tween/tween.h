@@ -28,7 +28,6 @@ class Tween {
   static Tween Scale(Node* node, float to, float seconds) { return Scale(node, {to, to}, seconds); }
   static Tween MoveAnchored(Node* node, Vector2 to, float seconds);
   static Tween MoveLocal(Node* node, Vector2 to, float seconds);
-  static Tween MoveWorld(Node* node, Vector2 to, float seconds);
   static Tween Rotate(Node* node, float toDegrees, float seconds);
   static Tween Tint(Graphic* graphic, Color to, float seconds);
   static Tween Fade(Graphic* graphic, float toAlpha, float seconds);
@@ -38,7 +37,6 @@ class Tween {
   static void KillAll(const Object* target);
 
   Tween& SetEase(Ease ease);
-  Tween& SetDelay(float seconds);
   Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
   Tween& SetClock(Clock clock);
   Tween& OnUpdate(std::function<void()> action);
@@ -53,8 +51,6 @@ class Tween {
   Tween& AppendCallback(std::function<void()> action);
 
   bool IsPlaying() const;
-  /// Stops where it is, without completing.
-  void Kill();
   /// Ends when the tween has completed or been killed.
   tasks::Wait Finished() const;
 

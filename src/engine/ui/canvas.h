@@ -63,7 +63,6 @@ class Canvas : public CanvasElement {
 /// Makes a top-level node cover the screen, measured in the units of a reference resolution.
 class CanvasScaler : public Component {
  public:
-  Vector2 ReferenceResolution() const { return reference_; }
   void SetReferenceResolution(Vector2 resolution);
   /// Matches the reference width (0), height (1) or a blend. Until this is set the canvas expands: both of its sides
   /// are at least the reference's.

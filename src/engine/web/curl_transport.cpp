@@ -112,7 +112,8 @@ class CurlTransport::Transfer {
 
   void SetHeaders(const WebHeaders& headers) {
     for (const auto& [name, value] : headers) {
-      headers_ = curl_slist_append(headers_, (value.empty() ? name + ";" : name + ": " + value).c_str());
+      const std::string line = name + (value.empty() ? ";" : ": " + value);
+      headers_ = curl_slist_append(headers_, line.c_str());
     }
     // Spares a large upload the wait for the server's leave to go on.
     headers_ = curl_slist_append(headers_, "Expect:");

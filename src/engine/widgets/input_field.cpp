@@ -25,8 +25,6 @@ void Cover(Node* mark, const Rect& rect) {
 
 std::string InputField::GetText() const { return utf8::Encode(value_); }
 
-void InputField::SetPlaceholder(std::string text) { placeholder_->SetText(std::move(text)); }
-
 void InputField::Replace(std::string_view text, bool notify) {
   // A listener that puts back the same text must not move the caret.
   if (text != GetText()) Splice(0, value_.size(), text, notify);

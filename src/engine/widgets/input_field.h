@@ -26,7 +26,6 @@ class InputField : public Selectable, public KeyboardHandler {
   /// The limit and the content type apply to this too.
   void SetText(std::string_view text) { Replace(text, true); }
   void SetTextWithoutNotify(std::string_view text) { Replace(text, false); }
-  void SetPlaceholder(std::string text);
   bool IsFocused() const { return Input::Focus() == this; }
   void Focus();
 

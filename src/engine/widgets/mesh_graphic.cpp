@@ -8,10 +8,6 @@ void MeshGraphic::AddTriangle(Vector2 a, Vector2 b, Vector2 c, Color tint) {
   for (Vector2 corner : {a, b, c}) vertices_.push_back({.position = corner, .color = tint.ToBytes()});
 }
 
-void MeshGraphic::AddFan(Vector2 center, std::span<const Vector2> outline, Color tint) {
-  for (size_t i = 0; i < outline.size(); ++i) AddTriangle(center, outline[i], outline[(i + 1) % outline.size()], tint);
-}
-
 void MeshGraphic::AddLine(Vector2 from, Vector2 to, float width, Color tint) {
   const Vector2 along = to - from;
   if (along == Vector2{}) return;

@@ -47,7 +47,8 @@ void RecyclingList::SetCount(int count) {
 void RecyclingList::ScrollToIndex(int index) {
   Layout::RebuildNow(GetNode());
   Vector2 offset;
-  offset[Axis()] = index / lanes_ * (CellSize(GetNode()->Size()) + spacing_)[Axis()];
+  const int line = index / lanes_;
+  offset[Axis()] = line * (CellSize(GetNode()->Size()) + spacing_)[Axis()];
   SetOffset(offset);
 }
 
@@ -93,8 +94,9 @@ void RecyclingList::ShowWindow() {
     const LayoutItem& item = Layout::ItemOf(node);
     const Vector2 size{item.size[0].value_or(cell.x), item.size[1].value_or(cell.y)};
     Vector2 corner = origin + (cell - size) / 2;
-    corner[axis] += index / lanes_ * step[axis];
-    corner[across] += index % lanes_ * step[across];
+    const int line = index / lanes_, lane = index % lanes_;
+    corner[axis] += line * step[axis];
+    corner[across] += lane * step[across];
     Layout::Place(node, corner, size);
     if (needsBinding) bindCell(node, index);
   }

@@ -133,12 +133,6 @@ void ScrollView::SetOffset(Vector2 offset) {
   MoveTo(offset);
 }
 
-void ScrollView::CenterOn(const Node* node) {
-  Layout::RebuildNow(GetNode());
-  const Vector2 center = Content()->InverseTransformPoint(node->TransformPoint(node->GetRect().Center()));
-  SetOffset(Flipped(center) - GetNode()->Size() / 2);
-}
-
 ScrollView* ScrollView::OuterView() const {
   const Node* parent = GetNode()->Parent();
   return parent ? parent->GetComponentInParent<ScrollView>() : nullptr;

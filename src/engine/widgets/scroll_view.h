@@ -25,9 +25,6 @@ class ScrollView : public Component, public LayoutContent, public DragHandler, p
   // These bring the layout up to date first, and stop any movement.
   void SetOffset(Vector2 offset);
   void ScrollToTop() { SetOffset({}); }
-  void ScrollToBottom() { SetOffset({offset_.x, LayoutItem::kUnbounded}); }
-  /// Brings a node of the content as near to the middle as it can be.
-  void CenterOn(const Node* node);
   void StopMovement() { velocity_ = {}; }
 
   void Bind(TemplateBinder& binder) override;

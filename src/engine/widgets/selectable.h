@@ -16,7 +16,6 @@ class Selectable : public CanvasElement, public PressHandler {
   bool IsInteractable() const { return interactable_; }
   /// A widget that is not interactable still swallows taps. To let them through to a button around it, disable it.
   void SetInteractable(bool interactable) { interactable_ = interactable; }
-  bool IsPressed() const { return pressed_; }
 
   void Bind(TemplateBinder& binder) override;
   bool AcceptsPress() const override { return interactable_; }

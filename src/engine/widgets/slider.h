@@ -20,7 +20,6 @@ class Slider : public Selectable, public DragHandler {
   float MaxValue() const { return max_; }
   /// A value that falls outside is moved in, and the listeners hear of it.
   void SetRange(float min, float max);
-  void SetMinValue(float min) { SetRange(min, max_); }
   void SetMaxValue(float max) { SetRange(min_, max); }
   /// From 0 to 1; 0 in an empty range.
   float NormalizedValue() const { return max_ > min_ ? (value_ - min_) / (max_ - min_) : 0; }

@@ -117,12 +117,6 @@ Toggle* ToggleGroup::ActiveToggle() const {
   return on == toggles_.end() ? nullptr : on->Get();
 }
 
-void ToggleGroup::SetAllTogglesOff(bool notify) {
-  const bool allowed = std::exchange(allowSwitchOff, true);
-  NotifyToggleOn(nullptr, notify);
-  allowSwitchOff = allowed;
-}
-
 void ToggleGroup::Bind(TemplateBinder& binder) { BIND_FIELDS(binder, allowSwitchOff); }
 
 }  // namespace yx

@@ -65,7 +65,6 @@ class ToggleGroup : public Component {
   void NotifyToggleOn(Toggle* toggle, bool notify = true);
   /// The one that is on, or null.
   Toggle* ActiveToggle() const;
-  void SetAllTogglesOff(bool notify = true);
 
   void Bind(TemplateBinder& binder) override;
 

@@ -39,12 +39,6 @@ std::span<const E> EnumValues() {
   return EnumTableOf(E{}).values;
 }
 
-template <NamedEnum E>
-bool IsEnumDefined(E value) {
-  const auto values = EnumValues<E>();
-  return std::find(values.begin(), values.end(), value) != values.end();
-}
-
 /// The value's name, or its number when it has none.
 template <NamedEnum E>
 std::string EnumName(E value) {

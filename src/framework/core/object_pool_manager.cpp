@@ -27,7 +27,8 @@ void ObjectPoolManager::WarmPool(const Source& source, int size, std::function<N
   if (const auto found = _prefabPools.find(source.identity); found != _prefabPools.end()) {
     return found->second->WarmPool(size);
   }
-  auto create = [this, copy = createFunc ? std::move(createFunc) : source.copy] {
+  if (!createFunc) createFunc = source.copy;
+  auto create = [this, copy = std::move(createFunc)] {
     Node* item = copy();
     item->AddComponent<MonoTracker>()->OnDestroyed.AddListener(
         {this, [this, item](MonoTracker&) { spawned_.erase(item); }});

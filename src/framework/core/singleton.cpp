@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/format.h"
+#include "engine/core/strings.h"
 #include "engine/engine.h"
 #include "framework/core/type_registry.h"
 
@@ -22,15 +23,7 @@ Node* CreateTopNode(std::string name, bool dontDestroy) {
 
 Node* SingletonCreator::FindSceneObject(std::string_view path, bool build, bool dontDestroy) {
   if (path.empty()) return nullptr;
-  std::vector<std::string> names(1);
-  for (char c : path) {
-    if (c == '/') {
-      names.emplace_back();
-    } else {
-      names.back() += c;
-    }
-  }
-  return FindSceneObject(nullptr, names, 0, build, dontDestroy);
+  return FindSceneObject(nullptr, Split(path, '/'), 0, build, dontDestroy);
 }
 
 Node* SingletonCreator::FindSceneObject(Node* root, std::span<const std::string> subPaths, int index, bool build,

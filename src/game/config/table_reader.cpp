@@ -12,8 +12,8 @@ static_assert(std::endian::native == std::endian::little, "Numbers are copied fr
 
 template <class T>
 T Decode(std::string_view bytes) {
-  T value;
-  std::memcpy(&value, bytes.data(), sizeof value);
+  T value{};
+  std::memcpy(&value, bytes.data(), std::min(bytes.size(), sizeof value));
   return value;
 }
 

@@ -1,5 +1,6 @@
 #include "game/model/game_toast.h"
 
+#include "engine/platform/platform.h"
 #include "framework/ui/ui_manager.h"
 
 namespace yx {
@@ -12,6 +13,12 @@ void ShowGameToast(const std::string& content) {
   toast.fadeoutOffset = 300;
   toast.stay = 0.3f;
   UIManager::ShowToast(std::move(toast));
+}
+
+void CopyAndToast(const std::string& text) {
+  if (text.empty()) return;
+  Platform::Current().SetClipboard(text);
+  ShowGameToast("复制成功");
 }
 
 }  // namespace yx

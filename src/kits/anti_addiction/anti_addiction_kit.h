@@ -32,7 +32,6 @@ class AntiAddictionKit {
 
   /// Whether play time is being counted.
   bool IsInGame() const { return inGame_; }
-  const std::string& UserId() const { return userId_; }
   /// Both are those of an adult, or -1 without a user.
   int CurrentUserAgeLimit() const;
   int CurrentUserRemainTime() const;

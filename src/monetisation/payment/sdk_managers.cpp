@@ -3,6 +3,7 @@
 #include "cloud/service/cloud_service.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "engine/core/number_parsing.h"
 #include "framework/core/json_mapper.h"
 #include "kits/payment/payment_kit.h"
 #include "monetisation/payment/pay_setting.h"
@@ -39,7 +40,7 @@ Task<> WeChatSDKManager::ExchangeLoginCode(std::string code) {
 }
 
 void WeChatSDKManager::WeChatPayCallback(const std::string& retCode) {
-  wechatPayCallback(IAP::ParseDecimal(retCode).value_or(WeChatSDKResultCode::PayFailed));
+  wechatPayCallback(ParseExactly<int>(retCode).value_or(WeChatSDKResultCode::PayFailed));
 }
 
 void AlipaySDKManager::OnSingletonInit() { _aliSDKCallObjName = GetNode()->Name(); }

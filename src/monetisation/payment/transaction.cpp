@@ -1,7 +1,5 @@
 #include "monetisation/payment/transaction.h"
 
-#include <charconv>
-
 #include "engine/core/saturate.h"
 #include "framework/services/clock/time_util.h"
 
@@ -33,12 +31,6 @@ void ClientTransaction::ResetCreatTime() {
 bool ClientTransaction::CheckRetry() const {
   return retryCount < std::ssize(retryIntervalList) &&
          Saturate<int64_t>(TimeUtil::CurrentUnixTime()) - createTime > RetryInterval();
-}
-
-std::optional<int> ParseDecimal(std::string_view text) {
-  int number = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
 }
 
 }  // namespace yx::IAP

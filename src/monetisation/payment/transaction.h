@@ -72,7 +72,4 @@ struct GetRewardEvent {
   std::string PackageId;
 };
 
-/// A kit's number, when the whole text is one.
-std::optional<int> ParseDecimal(std::string_view text);
-
 }  // namespace yx::IAP

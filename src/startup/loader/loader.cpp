@@ -7,6 +7,7 @@
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
+#include "engine/engine.h"
 #include "engine/platform/preferences.h"
 #include "engine/tasks/completion.h"
 #include "engine/widgets/scroll_view.h"
@@ -38,6 +39,8 @@ void Loader::Start() {
   FitToSafeArea(GetNode(), "Loader");
   Spawn(this, Startup());
 }
+
+void Loader::SetFrameRate(int value) { Engine::Current().targetFrameRate = value; }
 
 Task<> Loader::Startup() {
   Tarn::Service::TapTapService::EnableProductionEnv(true);

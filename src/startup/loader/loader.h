@@ -24,6 +24,7 @@ class Loader : public Component {
   static LoaderInfo Info() { return LoaderInfo::Load(); }
   static void SaveLoaderInfo(const LoaderInfo& info) { info.Save(); }
   static Task<> Unload();
+  static void SetFrameRate(int value);
 
   /// There is one dialog, so this replaces what it shows. Confirming leaves it open; an empty label is the usual one.
   void PopupConfirm(std::string content, Action<> okAction, Action<> cancelAction, std::string okText,

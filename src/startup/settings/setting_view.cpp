@@ -3,7 +3,6 @@
 #include "cloud/platform/plugin_bridge_service.h"
 #include "cloud/protocol/web_game_records.h"
 #include "engine/core/format.h"
-#include "engine/platform/platform.h"
 #include "framework/services/audio/audio_manager.h"
 #include "game/config/config.h"
 #include "game/model/game_toast.h"
@@ -41,6 +40,10 @@ void SettingView::OpenUI() {
   ui.textContactInfo->SetText(StaticHelper::gameSettingData ? StaticHelper::gameSettingData->contactInfo : "");
 }
 
+void SettingView::CloceChannelAndContect() {
+  for (const Text* line : {Ui().textVersionInfo, Ui().textContactInfo}) line->GetNode()->Parent()->SetActive(false);
+}
+
 void SettingView::SetMusicAndEffect() {
   const AudioManager& audio = AudioManager::Instance();
   Ui().goRootMusicOpen->SetActive(audio.IsMusicOn());
@@ -54,12 +57,7 @@ void SettingView::OnButtonCloseClick() {
   Close();
 }
 
-void SettingView::OnButtonCopyClick() {
-  const std::string& uid = Ui().textUid->GetText();
-  if (uid.empty()) return;
-  Platform::Current().SetClipboard(uid);
-  ShowGameToast("复制成功");
-}
+void SettingView::OnButtonCopyClick() { CopyAndToast(Ui().textUid->GetText()); }
 
 void SettingView::OnButtonBgMusicClick() {
   AudioManager& audio = AudioManager::Instance();

@@ -19,6 +19,10 @@ class UISettingsController : public UIController {
 
 /// The settings: sound, the user's id, redeem codes and, during a run, giving it up.
 class SettingView : public UIViewOf<UISettingsController> {
+ public:
+  /// Hides the version line and the contact text.
+  void CloceChannelAndContect();
+
  protected:
   void OnShow() override;
 

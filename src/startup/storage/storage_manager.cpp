@@ -21,15 +21,9 @@ using Tarn::Service::ErrorCode;
 
 std::string Type2Key(const std::string& assembly, const std::string& type) { return assembly + "|" + type; }
 
-/// False when the source is missing or the copy failed; the destination is then as it was.
-bool CopyOver(const std::string& source, const std::string& destination) {
-  const std::optional<std::string> bytes = ReadWholeFile(source);
-  return bytes && WriteFileAtomically(destination, *bytes);
-}
-
-std::optional<ArchiveContainer> ReadArchive(const std::string& path) {
-  const std::optional<std::string> bytes = ReadWholeFile(path);
-  return bytes ? ArchiveContainer::DecodeData(AsBytes(*bytes)) : std::nullopt;
+std::optional<ArchiveContainer> ReadArchive(const std::string& name) {
+  const std::optional<Bytes> bytes = StorageManager::ReadAllBytes(name);
+  return bytes ? ArchiveContainer::DecodeData(*bytes) : std::nullopt;
 }
 
 Task<> OfferRetry(ErrorCode code) {
@@ -76,10 +70,9 @@ Task<> StorageManager::Register() {
 }
 
 std::optional<ArchiveContainer> StorageManager::LoadLocal() const {
-  const std::string path = GetFullPath(_filename);
-  if (std::optional<ArchiveContainer> archive = ReadArchive(path)) return archive;
-  std::optional<ArchiveContainer> backup = ReadArchive(GetBackupFilename(path));
-  if (backup) CopyOver(GetBackupFilename(path), path);
+  if (std::optional<ArchiveContainer> archive = ReadArchive(_filename)) return archive;
+  std::optional<ArchiveContainer> backup = ReadArchive(GetBackupFilename(_filename));
+  if (backup) RenameFile(GetBackupFilename(_filename), _filename);
   return backup;
 }
 
@@ -137,11 +130,9 @@ std::optional<Bytes> StorageManager::WriteFile() {
   for (const auto& [key, model] : StorageModels) container.archiveObjects.push_back(model);
   Bytes bytes = container.EncodeData();
 
-  const std::string path = GetFullPath(_filename), fresh = GetNewFilename(path);
-  std::error_code absent;
-  if (!FileUtil::WriteFileWithMD5(fresh, bytes)) return std::nullopt;
-  if (std::filesystem::exists(path, absent) && !CopyOver(path, GetBackupFilename(path))) return std::nullopt;
-  if (!CopyOver(fresh, path)) return std::nullopt;
+  if (!WriteAllBytes(GetNewFilename(_filename), bytes)) return std::nullopt;
+  if (FileExists(_filename) && !RenameFile(_filename, GetBackupFilename(_filename))) return std::nullopt;
+  if (!RenameFile(GetNewFilename(_filename), _filename)) return std::nullopt;
   return bytes;
 }
 
@@ -161,6 +152,27 @@ std::string StorageManager::GetFullPath(const std::string& name) {
   std::error_code ignored;  // The read or write that follows reports it.
   std::filesystem::create_directories(folder, ignored);
   return folder / name;
+}
+
+bool StorageManager::FileExists(const std::string& name) {
+  std::error_code absent;
+  return std::filesystem::exists(GetFullPath(name), absent);
+}
+
+void StorageManager::Delete(const std::string& name) { std::filesystem::remove(GetFullPath(name)); }
+
+std::optional<Bytes> StorageManager::ReadAllBytes(const std::string& name) {
+  const std::optional<std::string> content = ReadWholeFile(GetFullPath(name));
+  return content ? std::optional(Bytes(content->begin(), content->end())) : std::nullopt;
+}
+
+bool StorageManager::WriteAllBytes(const std::string& name, ByteView bytes) {
+  return FileUtil::WriteFileWithMD5(GetFullPath(name), bytes);
+}
+
+bool StorageManager::RenameFile(const std::string& src, const std::string& dest) {
+  const std::optional<Bytes> bytes = ReadAllBytes(src);
+  return bytes && WriteFileAtomically(GetFullPath(dest), AsText(*bytes));
 }
 
 void StorageManager::OnApplicationFocus(bool focused) {

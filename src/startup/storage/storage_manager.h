@@ -30,6 +30,15 @@ class StorageManager : public MonoSingleton<StorageManager> {
   static std::string GetFullPath(const std::string& name);
   static std::string GetNewFilename(const std::string& name) { return name + ".tmp"; }
   static std::string GetBackupFilename(const std::string& name) { return name + ".bak"; }
+  // These take a name in that folder.
+  static bool FileExists(const std::string& name);
+  static void Delete(const std::string& name);
+  /// Nothing when the file is missing or cannot be read.
+  static std::optional<Bytes> ReadAllBytes(const std::string& name);
+  /// Whether the file read back as it was written.
+  static bool WriteAllBytes(const std::string& name, ByteView bytes);
+  /// Copies `src`, which stays, over `dest`. After a failure `dest` is as it was.
+  static bool RenameFile(const std::string& src, const std::string& dest);
 
  private:
   void OnApplicationFocus(bool focused) override;

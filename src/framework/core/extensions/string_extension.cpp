@@ -1,7 +1,6 @@
 #include "framework/core/extensions/string_extension.h"
 
 #include <cctype>
-#include <charconv>
 #include <stdexcept>
 
 #include "engine/core/format.h"
@@ -106,12 +105,6 @@ std::string StringExtension::RemoveXMLTags(std::string_view s, char32_t tagStart
 
 bool StringExtension::EqualsIgnoringCase(std::string_view a, std::string_view b) {
   return std::ranges::equal(utf8::Decode(a), utf8::Decode(b), {}, ToUpper, ToUpper);
-}
-
-std::optional<int> StringExtension::ParseNumber(std::string_view text) {
-  int number = 0;
-  const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  return error == std::errc() && stop == text.data() + text.size() ? std::optional(number) : std::nullopt;
 }
 
 }  // namespace yx

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/strings.h"
 #include "framework/core/bytes.h"
 #include "framework/core/enum_names.h"
 
@@ -46,14 +47,13 @@ class StringExtension {
       result = value;
       return true;
     }
-    const std::optional<int> number = ParseNumber(self);
+    const std::optional<int> number = TryParseInt(self);
     result = static_cast<T>(number.value_or(0));
     return number.has_value();
   }
 
  private:
   static bool EqualsIgnoringCase(std::string_view a, std::string_view b);
-  static std::optional<int> ParseNumber(std::string_view text);
 };
 
 }  // namespace yx

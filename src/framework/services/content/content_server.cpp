@@ -7,8 +7,10 @@
 #include "engine/assets/assets.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/platform/files.h"
 #include "engine/platform/platform.h"
+#include "engine/web/url.h"
 #include "engine/web/web_request.h"
 #include "framework/services/security/digests.h"
 #include "framework/services/settings/settings.h"
@@ -26,11 +28,8 @@ fs::path DownloadFolder() { return Platform::Current().DataFolder() / "Content";
 
 std::string UrlOf(std::string_view path) {
   std::string url = ContentSetting::Instance().contentAddress;
-  if (!url.ends_with('/')) url += '/';
-  for (unsigned char c : path) {
-    const bool plain = std::isalnum(c) || std::string_view("/-._~").find(c) != std::string_view::npos;
-    url += plain ? std::string(1, c) : Format("%{:02X}", c);
-  }
+  if (url.ends_with('/')) url.pop_back();
+  for (const std::string& segment : Split(path, '/')) url += '/' + EscapeUrl(segment);
   return url;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
+#include "engine/core/utf8.h"
 #include "engine/platform/files.h"
 #include "engine/platform/platform.h"
 #include "framework/core/json_mapper.h"
@@ -13,10 +14,9 @@ namespace {
 using Table = LocalizationManager::Table;
 
 std::optional<std::string> ReadLanguageText(const std::string& path) {
-  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   std::optional<std::string> text = ReadWholeFile(path);
   if (!text) Log::Error("File not found: " + path);
-  if (text && text->starts_with(kByteOrderMark)) text->erase(0, kByteOrderMark.size());
+  if (text) text = std::string(utf8::WithoutByteOrderMark(*text));
   return text;
 }
 

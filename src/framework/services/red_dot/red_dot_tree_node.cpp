@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/saturate.h"
 #include "framework/services/red_dot/red_dot_mananger.h"
 
 namespace yx {
@@ -35,7 +36,7 @@ void RedDotTreeNode::ChangeValue(int newValue) {
 void RedDotTreeNode::ChangeValue() {
   int64_t sum = 0;
   for (const auto& [key, child] : _children) sum += child->Value();
-  InternalChangeValue(static_cast<int>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX)));
+  InternalChangeValue(Saturate<int>(sum));
 }
 
 void RedDotTreeNode::InternalChangeValue(int newValue) {

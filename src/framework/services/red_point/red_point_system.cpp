@@ -2,6 +2,7 @@
 
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "engine/core/saturate.h"
 #include "engine/core/strings.h"
 
 namespace yx {
@@ -24,7 +25,7 @@ void RedPointNode::RefreshNum(int addNum) { Propagate(addNum); }
 
 void RedPointNode::Propagate(int64_t difference) {
   for (RedPointNode* node = this; node && difference != 0; node = node->parent) {
-    node->num = static_cast<int>(std::clamp<int64_t>(node->num + difference, INT32_MIN, INT32_MAX));
+    node->num = Saturate<int>(node->num + difference);
     node->NotifyNumChange();
   }
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "engine/core/utf8.h"
 #include "engine/platform/disk.h"
 #include "engine/platform/platform.h"
 #include "framework/services/files/logged_attempt.h"
@@ -14,10 +15,7 @@ namespace yx::legacy {
 namespace {
 
 std::string ReadAllText(const std::string& path) {
-  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  std::string text = Disk().ReadExisting(path);
-  if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
-  return text;
+  return std::string(utf8::WithoutByteOrderMark(Disk().ReadExisting(path)));
 }
 
 void WriteAllText(const std::string& path, std::string_view text) { Disk().Replace(path, text); }

@@ -1,8 +1,6 @@
 #include "framework/ui/components/typewriter.h"
 
-#include <charconv>
-#include <cmath>
-
+#include "engine/core/number_parsing.h"
 #include "engine/core/utf8.h"
 #include "engine/widgets/text.h"
 #include "framework/core/extensions/node_extensions.h"
@@ -14,13 +12,6 @@ constexpr std::string_view kSpeedTag = "[speed=", kColorTag = "<color=#", kSizeT
 constexpr size_t kColorTagLength = std::string_view("<color=#rrggbb>").size();
 constexpr float kFallbackSpeed = 0.05f;
 
-std::optional<float> ParseNumber(std::string_view text) {
-  float value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
-  return value;
-}
-
 /// Takes all up to and including the next "]" off the text, or all of it.
 std::string_view TakeBracket(std::string_view& text) {
   const std::string_view bracket = text.substr(0, std::min(text.find(']'), text.size() - 1) + 1);
@@ -31,7 +22,7 @@ std::string_view TakeBracket(std::string_view& text) {
 float SpeedOf(std::string_view tag) {
   tag.remove_prefix(kSpeedTag.size());
   if (tag.ends_with(']')) tag.remove_suffix(1);
-  return ParseNumber(tag).value_or(kFallbackSpeed);
+  return TryParseNumber<float>(tag).value_or(kFallbackSpeed);
 }
 
 struct RichTag {
@@ -46,7 +37,7 @@ std::optional<RichTag> RichTagAtStart(std::string_view text) {
   if (end == std::string_view::npos) return std::nullopt;
   const std::string_view tag = text.substr(0, end + 1);
   if (tag.starts_with(kColorTag) && tag.size() == kColorTagLength) return RichTag{tag.size(), "color"};
-  if (tag.starts_with(kSizeTag) && ParseNumber(tag.substr(kSizeTag.size(), end - kSizeTag.size()))) {
+  if (tag.starts_with(kSizeTag) && TryParseNumber<float>(tag.substr(kSizeTag.size(), end - kSizeTag.size()))) {
     return RichTag{tag.size(), "size"};
   }
   if (tag == "</b>" || tag == "</i>" || tag == "</size>" || tag == "</color>") return RichTag{tag.size(), {}};

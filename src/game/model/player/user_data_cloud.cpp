@@ -1,8 +1,8 @@
-#include <charconv>
 #include <filesystem>
 
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "engine/core/number_parsing.h"
 #include "framework/services/save/legacy_files.h"
 #include "game/model/game_toast.h"
 #include "game/model/player/player_cloud.h"
@@ -40,12 +40,7 @@ Task<T> OrFailure(Task<T> call) {
   co_return T();
 }
 
-int SignedInUserId() {
-  const std::string& text = StaticHelper::uid;
-  int id = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
-  return error == std::errc() && end == text.data() + text.size() ? id : 0;
-}
+int SignedInUserId() { return ParseExactly<int>(StaticHelper::uid).value_or(0); }
 
 }  // namespace
 

@@ -104,8 +104,8 @@ void Friar::AddChanceBreak(int add) { chanceBreak = std::min(SaturatingAdd32(cha
 
 const PeriodDefine* Friar::GetNextPeriodDefine() const {
   const std::vector<PeriodDefine>& rows = Tables().Period;
-  auto row = std::ranges::find(rows, idPeriod, &PeriodDefine::ID);
-  return row == rows.end() || ++row == rows.end() ? nullptr : &*row;
+  const auto next = std::ranges::next(std::ranges::find(rows, idPeriod, &PeriodDefine::ID), 1, rows.end());
+  return next == rows.end() ? nullptr : &*next;
 }
 
 void Friar::AdvancePeriod() {

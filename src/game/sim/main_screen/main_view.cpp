@@ -113,8 +113,8 @@ void UIMainView::ShowNextTip() {
   Ui().tipsTimeCountDownComponent->ResetTimeCount(kTipSeconds);
   Ui().buttonTips->SetActive(!listTips.empty());
   if (listTips.empty()) return;
-  auto next = std::ranges::find(listTips, Ui().currTipsId);
-  if (next == listTips.end() || ++next == listTips.end()) next = listTips.begin();
+  auto next = std::ranges::next(std::ranges::find(listTips, Ui().currTipsId), 1, listTips.end());
+  if (next == listTips.end()) next = listTips.begin();
   Ui().currTipsId = *next;
   if (*next == kTipStoneShortage) Ui().textTips->SetText(Tuning().TipsTitleStoneNotEnoughCost);
   if (*next == kTipPeriodLimit) Ui().textTips->SetText(Tuning().TipsTitlePeriodLimit);

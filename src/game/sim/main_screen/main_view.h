@@ -144,7 +144,7 @@ class UIMainView : public UIViewOf<UIMainComponent>, public IMainScreen {
   Task<Next> BuryTheAged();
   Task<> ShowMonthReport();
   /// Tells an outcome, then releases the turn that waits on `isFinished`.
-  Task<> ShowOutcome(std::string text, bool& isFinished);
+  Task<> ShowOutcome(std::string text, bool UIMainView::* isFinished);
 
   std::deque<FloatFont> queueFloatFont;
   std::string animMaster;

@@ -146,7 +146,7 @@ void UIMainView::ContinueMasterSelectPlot(int whichOne, ItemMainPlot* itemMainPl
 void UIMainView::SetMemberMeetingFinish(int friarCount) {
   CloseAnswers(Ui().itemMainPlotMasterSelect);
   if (friarCount > 0) AchievementManager::Instance().AddRecruitDisciplesNum(friarCount);
-  Spawn(Showing(), ShowOutcome(MeetingOutcome(friarCount), isMemberMeetingFinish));
+  Spawn(Showing(), ShowOutcome(MeetingOutcome(friarCount), &UIMainView::isMemberMeetingFinish));
 }
 
 Task<> UIMainView::OfferTaskAssignment() {
@@ -175,14 +175,14 @@ void UIMainView::NewContinueAssignTaskPlot(int whichOne, ItemMainPlot* itemMainP
 void UIMainView::SetAssignTaskFinish() {
   CloseAnswers(Ui().itemMainPlotAssignTask);
   Spawn(Showing(), [this]() -> Task<> {
-    co_await ShowOutcome(Tuning().plotAssignTaskManualRes, isAssignTaskFinish);
+    co_await ShowOutcome(Tuning().plotAssignTaskManualRes, &UIMainView::isAssignTaskFinish);
     Ui().ClearTaskLists();
   });
 }
 
-Task<> UIMainView::ShowOutcome(std::string text, bool& isFinished) {
+Task<> UIMainView::ShowOutcome(std::string text, bool UIMainView::* isFinished) {
   co_await ShowPlot(PlainPlot(std::move(text)));
-  isFinished = true;
+  this->*isFinished = true;
 }
 
 Task<UIMainView::Next> UIMainView::RunExpedition() {

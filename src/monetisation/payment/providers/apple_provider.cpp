@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/number_parsing.h"
 #include "framework/core/json_mapper.h"
 #include "monetisation/payment/providers/provider_records.h"
 #include "monetisation/payment/sdk_managers.h"
@@ -37,7 +38,7 @@ void AppleProvider::Complete(const ClientTransaction& t) { AppleSdkManager::Inst
 
 void AppleProvider::OnIAPComplete(const std::string& data) {
   const auto report = JsonMapper::TryToObject<CbData>(data);
-  const auto userId = report ? ParseDecimal(report->userId) : std::nullopt;
+  const auto userId = report ? ParseExactly<int>(report->userId) : std::nullopt;
   if (!userId) return OnIAPPurchaseFailed("");
 
   const auto t = std::make_shared<ClientTransaction>(
