@@ -1,5 +1,11 @@
 #include <fstream>
 
+#include "engine/assets/asset.h"
+#include "engine/assets/assets.h"
+#include "framework/core/json_mapper.h"
+#include "framework/services/content/content_server.h"
+#include "framework/services/content/res_manager.h"
+#include "framework/services/security/digests.h"
 #include "game/model/player/user_data_manager.h"
 #include "game/model/sect/men_pai.h"
 #include "kits/anti_addiction/anti_addiction_kit.h"
@@ -186,6 +192,53 @@ TEST_F(LaunchTest, AClosedVerificationCanBeTriedAgain) {
   AntiAddictionKit::Instance().nextCode = AntiAddictionKit::kMayPlay;
   Tap("btnContinue");
   UntilLoaded("UIStarView");
+}
+
+TEST_F(LaunchTest, AVerificationThatNeverAnswersCanBeTriedAgain) {
+  LaunchToTitle();
+  RelaunchWith([] { AntiAddictionKit::Instance().nextError = "no answer"; });
+  Until("UIRetryConfirmView");
+  AntiAddictionKit::Instance().nextError.clear();
+  Tap("btnContinue");
+  UntilLoaded("UIStarView");
+}
+
+TEST_F(LaunchTest, NewContentWaitsForLeaveOnMobileDataAndAFailedDownloadCanBeTriedAgain) {
+  const std::string text = "新章";
+  const ContentCatalog catalog{{{"text/New Chapter.txt", std::ssize(text), SHA::GetSHA256Hash(text)}}};
+  LaunchToTitle();
+  platform.reachability = Reachability::MobileData;
+  RelaunchWith([&] {
+    ContentSetting::Instance().contentAddress = "local://cloud/content/";
+    cloud->Answer("/content/catalog.json", JsonMapper::ToJson(catalog));
+    cloud->Answer("/content/text/New%20Chapter.txt", text);
+    cloud->Fail("/content/text/", Failure::Status500, 1);
+  });
+  Until("确认");
+  EXPECT_THAT(cloud->Requests("/content/text/"), testing::IsEmpty());
+  platform.reachability = Reachability::LocalNetwork;
+  Tap("确认");
+  Until("重试");
+  Tap("重试");
+  UntilLoaded("UIStarView");
+  EXPECT_EQ(Await(ResManager::LoadAssetAsync<TextAsset>("New Chapter"))->Bytes(), text);
+}
+
+TEST_F(LaunchTest, TablesOfAnotherFormatStopTheStartWithAMessageAndLeaveTheSaveAlone) {
+  LaunchSave(RunSetup::MidGame());
+  RelaunchWith([this] {
+    fs::create_directories(DataFolder() / "damaged/tables");
+    std::ofstream(DataFolder() / "damaged/tables/tabtoyData.bytes") << std::string(64, '\0');
+    Assets::AddOverlay(DataFolder() / "damaged");
+  });
+  const std::optional<std::string> save = ReadWholeFile(DataFolder() / "UserData/NewMenPaiData");
+  ASSERT_TRUE(save);
+  Until("UIComomPopView");
+  EXPECT_THAT(Texts(), testing::Contains(testing::HasSubstr("配置表为空")));
+  Tap("buttonConfirm");
+  EXPECT_TRUE(Engine::Current().IsQuitting());
+  Quit();
+  EXPECT_EQ(ReadWholeFile(DataFolder() / "UserData/NewMenPaiData"), save);
 }
 
 TEST_F(LaunchTest, ARunNeedsTheConsentBoxAndARedeemedCodeIsSavedAtOnce) {

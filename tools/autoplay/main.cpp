@@ -133,7 +133,7 @@ class Sitting {
     line.update(Figures(watch));
     line.update({{"maxRepeats", maxRepeats}, {"faults", faults}, {"views", watch.views}});
     if (watch.IsStuck()) line["screen"] = {{"views", hands_.Views()}, {"texts", hands_.Texts()}};
-    std::cout << line.dump() << std::endl;
+    std::cout << line.dump() << '\n' << std::flush;
   }
 
   Options options_;

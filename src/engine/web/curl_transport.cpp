@@ -112,7 +112,8 @@ class CurlTransport::Transfer {
 
   void SetHeaders(const WebHeaders& headers) {
     for (const auto& [name, value] : headers) {
-      const std::string line = name + (value.empty() ? ";" : ": " + value);
+      std::string line = name;
+      line.append(value.empty() ? ";" : ": ").append(value);
       headers_ = curl_slist_append(headers_, line.c_str());
     }
     // Spares a large upload the wait for the server's leave to go on.

@@ -1,7 +1,6 @@
 #include "game/config/table_reader.h"
 
 #include <bit>
-#include <cstring>
 
 #include "engine/core/utf8.h"
 
@@ -13,7 +12,7 @@ static_assert(std::endian::native == std::endian::little, "Numbers are copied fr
 template <class T>
 T Decode(std::string_view bytes) {
   T value{};
-  std::memcpy(&value, bytes.data(), std::min(bytes.size(), sizeof value));
+  bytes.copy(reinterpret_cast<char*>(&value), sizeof value);
   return value;
 }
 
