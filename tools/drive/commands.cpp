@@ -66,6 +66,12 @@ void DescribeScreen(Driver& driver, Words, Json& answer) {
   }
 }
 
+void Locate(Driver& driver, Words words, Json& answer) {
+  const Vector2 point = driver.Where(words.Name());
+  answer["x"] = static_cast<int>(point.x);
+  answer["y"] = static_cast<int>(point.y);
+}
+
 void Tap(Driver& driver, Words words, Json&) {
   Words point = words;
   const std::optional<float> y = point.TryTakeLastNumber(), x = point.TryTakeLastNumber();
@@ -97,6 +103,7 @@ const std::map<std::string_view, void (*)(Driver&, Words, Json&)> kCommands = {
     {"wait", [](Driver& driver, Words words, Json&) { driver.Wait(words.TakeSeconds()); }},
     {"until", [](Driver& driver, Words words, Json&) { driver.Until(words.Name()); }},
     {"screen", &DescribeScreen},
+    {"where", &Locate},
     {"tap", &Tap},
     {"hold", &Hold},
     {"drag", &Drag},

@@ -100,6 +100,11 @@ void Driver::Press(Vector2 point, double seconds) {
   RunFrame();
 }
 
+Vector2 Driver::Where(std::string_view target) const {
+  const Vector2 point = PointOf(target, Gesture::Press);
+  return {point.x, Screen::Size().y - point.y};
+}
+
 void Driver::TapAt(float x, float y) {
   if (!Rect::Between({}, Screen::Size()).Contains({x, y})) throw DriveError("that point is off the screen");
   Press({x, Screen::Size().y - y - 0.5f}, 0);

@@ -40,6 +40,8 @@ class Driver {
   /// Whether one of `Texts` contains this.
   bool Shows(std::string_view text) const;
 
+  /// Where a tap on it would land.
+  Vector2 Where(std::string_view target) const;
   void Tap(std::string_view target) { Hold(target, 0); }
   void Tap(const Reachable& widget) { Press(widget.point, 0); }
   void TapAt(float x, float y);

@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* kUsage = R"(usage: drive [--data DIR] [--seed N] [--device ID] [--cloud URL] [--content DIR]
 commands: wait SECONDS | until NAME | screen | tap NAME | tap LABEL | tap X Y | hold NAME SECONDS | drag NAME DX DY
-          type NAME TEXT | shot FILE | record NAME | open VIEW | net on | net off | quit
+          type NAME TEXT | where NAME | shot FILE | record NAME | open VIEW | net on | net off | quit
 NAME#2 is the second reachable widget of that name. Coordinates are a screenshot's, from the top left.)";
 
 uint64_t ParseSeed(std::string_view text) {

@@ -13,9 +13,15 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: makesave DIR [mid|late] [NAME=NUMBER]...\n"
-    "names: year month difficulty realm (0 to 4) disciples atWork stones prestige itemsEach conquests\n";
+    "names: year month difficulty realm (0 to 4) disciples atWork stones prestige itemsEach conquests points wins\n";
 
-void Apply(const std::string& argument, RunSetup& setup) {
+/// What outlasts a run.
+struct Lasting {
+  int points = 0;
+  int wins = 0;
+};
+
+void Apply(const std::string& argument, RunSetup& setup, Lasting& lasting) {
   if (argument == "mid" || argument == "late") {
     setup = argument == "mid" ? RunSetup::MidGame() : RunSetup::LateGame();
     return;
@@ -28,7 +34,7 @@ void Apply(const std::string& argument, RunSetup& setup) {
   if (!(set("year", setup.year) || set("month", setup.month) || set("difficulty", setup.difficulty) ||
         set("realm", setup.realm) || set("disciples", setup.disciples) || set("atWork", setup.atWork) ||
         set("stones", setup.stones) || set("prestige", setup.prestige) || set("itemsEach", setup.itemsEach) ||
-        set("conquests", setup.conquests))) {
+        set("conquests", setup.conquests) || set("points", lasting.points) || set("wins", lasting.wins))) {
     throw std::invalid_argument("unknown argument " + argument);
   }
 }
@@ -40,8 +46,13 @@ int main(int argc, char** argv) {
   try {
     if (argc < 2 || argv[1][0] == '-') throw std::invalid_argument("no data folder");
     yx::RunSetup setup;
-    for (int i = 2; i < argc; ++i) yx::Apply(argv[i], setup);
-    yx::WriteSave(argv[1], setup, [] { yx::UserDataManager::Instance().gameSettingUserData->AgressPolicy = 1; });
+    yx::Lasting lasting;
+    for (int i = 2; i < argc; ++i) yx::Apply(argv[i], setup, lasting);
+    yx::WriteSave(argv[1], setup, [&] {
+      yx::UserDataManager& data = yx::UserDataManager::Instance();
+      data.awakeningData->spiritPoint += lasting.points;
+      data.achievementData->winTimes += lasting.wins;
+    });
     return 0;
   } catch (const std::exception& error) {
     fmt::print(stderr, "makesave: {}\n{}", error.what(), yx::kUsage);

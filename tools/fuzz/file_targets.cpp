@@ -1,0 +1,129 @@
+// What the game reads from files: tables, saves, texts with markup and zipped archives.
+
+#include <fstream>
+
+#include "cloud/archive/zip_helper.h"
+#include "engine/platform/disk.h"
+#include "engine/platform/platform.h"
+#include "engine/text/markup.h"
+#include "engine/text/text_layout.h"
+#include "framework/services/save/universal_save_manager.h"
+#include "framework/services/security/aes.h"
+#include "fuzz/targets.h"
+#include "game/config/config.h"
+#include "game/config/table_reader.h"
+#include "game/model/player/record_store.h"
+#include "support/run_builder.h"
+
+namespace yx::fuzz {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path Scratch(const char* name) { return Platform::Current().DataFolder() / name; }
+
+void Put(const fs::path& file, std::string_view bytes) { Disk().Write(file, bytes, Disk::Flush::No); }
+
+/// The header and the first row of each shipped table.
+std::vector<std::string> TableSeeds() {
+  const std::string bytes = Disk().ReadExisting(Platform::Current().ContentFolder() / "tables/tabtoyData.bytes");
+  TableStream stream{bytes};
+  TableReader reader(stream, std::ssize(bytes));
+  reader.ReadHeader();
+  const std::string header = bytes.substr(0, stream.position);
+  std::vector<std::string> seeds;
+  for (int32_t previous = TableReader::kEndTag; stream.position < std::ssize(bytes);) {
+    const int64_t start = stream.position;
+    const int32_t tag = reader.ReadTag();
+    int32_t length = 0;
+    reader.Read(length);
+    stream.position += length;
+    if (std::exchange(previous, tag) != tag) seeds.push_back(header + bytes.substr(start, stream.position - start));
+  }
+  return seeds;
+}
+
+void ReadTables(std::string_view input) {
+  TableStream stream{input};
+  TableReader reader(stream, std::ssize(input));
+  Config config;
+  try {
+    if (reader.ReadHeader()) Config::Deserialize(config, reader);
+  } catch (const TableError&) {
+    // The one way in which a bad file may be refused.
+  }
+}
+
+// A save input begins with a letter: one for each record's JSON, and this one for an enciphered file.
+constexpr char kFirstRecord = 'a';
+constexpr char kWholeFile = 'F';
+
+std::vector<std::string> SaveSeeds() {
+  BuildRun({.disciples = 1, .conquests = 1});
+  const Bytes file = AES::Encrypt(AsBytes(JsonMapper::ToJson(RootAwakeningData{})), UniversalSaveManager::PASSWORD());
+  std::vector<std::string> seeds = {kWholeFile + std::string(AsText(file))};
+  char letter = kFirstRecord;
+  ForEachRecord(UserDataManager::Instance(),
+                [&](const char*, const auto& record) { seeds.push_back(letter++ + JsonMapper::ToJson(record)); });
+  return seeds;
+}
+
+template <class Record>
+void ReadRecord(std::string_view json) {
+  const std::optional<Record> record = JsonMapper::TryToObject<Record>(json);
+  if (!record) return;
+  const std::string saved = JsonMapper::ToJson(*record);
+  Require(JsonMapper::ToJson(JsonMapper::ToObject<Record>(saved)) == saved, "what was read survives the next save");
+}
+
+void ReadSave(std::string_view input) {
+  if (input.empty()) return;
+  if (input.front() == kWholeFile) {
+    UniversalSaveManager store;
+    Put(store.GetFullPath("record"), input.substr(1));
+    store.Deserialize<RootAwakeningData>("record");
+    return;
+  }
+  char letter = kFirstRecord;
+  ForEachRecord(UserDataManager::Instance(), [&]<class Record>(const char*, const Record&) {
+    if (input.front() == letter++) ReadRecord<Record>(input.substr(1));
+  });
+}
+
+std::vector<std::string> MarkupSeeds() {
+  return {"<color=#b23a27>灵石，</color>x3\n<b>a <size=48>word</size></b>", "<color=red><color=#11223344>云</b><"};
+}
+
+void ReadMarkup(std::string_view input) {
+  const size_t count = ParseMarkup(input).size();
+  Require(count <= input.size(), "markup adds no characters");
+  const TextLayout layout(input, {.minSize = 20, .typedByPlayer = true}, {0, 0, 300, 200});
+  Require(std::isfinite(layout.Size().x) && std::isfinite(layout.Size().y), "a text has a size");
+}
+
+std::vector<std::string> ZipSeeds() {
+  fs::create_directories(Scratch("packed"));
+  Put(Scratch("packed") / "one", "1");
+  Put(Scratch("packed") / "..-two-two", std::string(500, 'x'));
+  ZipHelper::ZipFile(Scratch("packed"), Scratch("seed.zip"));
+  return {Disk().ReadExisting(Scratch("seed.zip"))};
+}
+
+void Unzip(std::string_view input) {
+  const fs::path around = Scratch("restore");
+  fs::remove_all(around);
+  fs::create_directories(around / "target");
+  Put(Scratch("input.zip"), input);
+  std::string message;
+  ZipHelper::unZipFile(Scratch("input.zip"), around / "target", message);
+  Require(std::distance(fs::directory_iterator(around), {}) == 1, "nothing lands beside the folder");
+}
+
+}  // namespace
+
+const Target kTables{TableSeeds, ReadTables};
+const Target kSave{SaveSeeds, ReadSave};
+const Target kMarkup{MarkupSeeds, ReadMarkup};
+const Target kZip{ZipSeeds, Unzip};
+
+}  // namespace yx::fuzz

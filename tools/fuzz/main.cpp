@@ -1,0 +1,69 @@
+// The libFuzzer program behind scripts/fuzz. FUZZ_TARGET names the reader; its seeds are written to FUZZ_SEEDS, if set.
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <map>
+
+#include "engine/core/log.h"
+#include "engine/engine.h"
+#include "engine/platform/files.h"
+#include "engine/platform/virtual_platform.h"
+#include "fuzz/targets.h"
+
+namespace yx::fuzz {
+namespace {
+
+/// The one launch that all inputs share.
+struct Launch {
+  TemporaryFolder folder;
+  VirtualPlatform platform{folder.Path() / "data"};
+  Engine engine{platform};
+};
+
+// Never destroyed: the fuzzer leaves through exit(), where the engine would outlive the statics that it uses.
+Launch* launch = nullptr;
+const Target* target = nullptr;
+
+const Target& ChosenTarget() {
+  const std::map<std::string, const Target*> targets = {{"tables", &kTables},   {"save", &kSave},
+                                                        {"markup", &kMarkup},   {"zip", &kZip},
+                                                        {"replies", &kReplies}, {"backend", &kBackend}};
+  const char* name = std::getenv("FUZZ_TARGET");
+  if (name && targets.contains(name)) return *targets.at(name);
+  fmt::print(stderr, "FUZZ_TARGET must be tables, save, markup, zip, replies or backend\n");
+  std::exit(2);
+}
+
+}  // namespace
+
+void Require(bool holds, std::string_view promise) {
+  if (holds) return;
+  fmt::print(stdout, "broken promise: {}\n", promise);
+  std::fflush(stdout);
+  std::abort();
+}
+
+void RunFrame() { launch->engine.RunFrame(); }
+
+}  // namespace yx::fuzz
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  using namespace yx::fuzz;
+  target = &ChosenTarget();
+  yx::Log::SetPrintLevel(yx::LogLevel::Error);
+  launch = new Launch;
+  if (const char* folder = std::getenv("FUZZ_SEEDS")) {
+    int number = 0;
+    for (const std::string& seed : target->seeds()) {
+      Require(yx::WriteFileAtomically(fmt::format("{}/seed-{}", folder, ++number), seed), "the seeds can be written");
+    }
+  }
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  yx::fuzz::target->run({reinterpret_cast<const char*>(data), size});
+  for (const std::string& fault : yx::Log::TakeFaults()) yx::fuzz::Require(false, "no fault, but " + fault);
+  return 0;
+}
