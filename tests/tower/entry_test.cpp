@@ -43,6 +43,29 @@ TEST_F(TowerEntryTest, AWonSectFoundsATowerThatTheCloudKeeps) {
   EXPECT_GT(Sects()[0]->totalFight, 0);
 }
 
+TEST_F(TowerEntryTest, ABannedNameFoundsNoTowerAndTheOfferCanBeGivenUp) {
+  StartRun();
+  WinAndAccept();
+  Step("buttonConfirm", "UITowerMakeNameView");
+  Type("inputTowerName", "煞笔塔");
+  Tap("立塔");
+  EXPECT_TRUE(RunUntil([this] { return Shows("名称有敏感词需处理"); }, 1));
+  Step("buttonClose", "UIComomSelectView");
+  Tap("确定放弃");
+  UntilLoaded("UIStarView");
+  EXPECT_FALSE(Manager().IsUnlock());
+  EXPECT_THAT(cloud->Calls("CreateBabelTower"), testing::IsEmpty());
+}
+
+TEST_F(TowerEntryTest, ASectWithoutAMasterIsHandedOverWithoutHisDetails) {
+  StartRun();
+  std::erase(Sect().listFriar, Sect().GetMaster());
+  ASSERT_EQ(Sect().GetMaster(), nullptr);
+  Manager().MakeMenPaiSoarData();
+  EXPECT_EQ(Manager().GetMenPaiSoarData()->fixedData.mastarName, "");
+  EXPECT_GT(Manager().GetMenPaiSoarData()->totalFight, 0);
+}
+
 TEST_F(TowerEntryTest, AFailedFetchNeverLeadsToASecondTower) {
   FoundTower();
   Await(Manager().AddCoin(70));
