@@ -18,6 +18,8 @@ namespace {
 using Seconds = std::chrono::duration<double>;
 
 constexpr int kDefaultFrameRate = 60;
+/// A minimised game plays on by the clock, and nobody sees how smoothly.
+constexpr int kHiddenFrameRate = 30;
 /// A screen that has stood still for this long is looked at less often, until it moves or is touched.
 constexpr double kStillAfterSeconds = 0.5;
 constexpr double kStillFrameSeconds = 1.0 / 15;
@@ -47,7 +49,8 @@ DesktopPlatform::DesktopPlatform(const char* title)
 }
 
 double DesktopPlatform::WaitForFrame(int targetFrameRate) {
-  const double due = frameStart_ + 1.0 / (targetFrameRate > 0 ? targetFrameRate : kDefaultFrameRate);
+  const int rate = targetFrameRate > 0 ? targetFrameRate : kDefaultFrameRate;
+  const double due = frameStart_ + 1.0 / (IsVisible() ? rate : std::min(rate, kHiddenFrameRate));
   if (IsVisible() && frameStart_ - lastActivity_ > kStillAfterSeconds) {
     window_.WaitForEvent(std::max(static_cast<int>((frameStart_ + kStillFrameSeconds - SteadyNow()) * 1000), 0));
   }
