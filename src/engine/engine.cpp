@@ -11,6 +11,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/input.h"
+#include "engine/ui/presence.h"
 #include "engine/ui/screen.h"
 
 namespace yx {
@@ -88,6 +89,7 @@ void Engine::RunFrame() {
 
 void Engine::Handle(const InputEvent& event) {
   using enum InputEvent::Kind;
+  Presence::NoteInput();
   Input::Dispatch(event);
   if (event.kind == FocusGained || event.kind == FocusLost) World::Get().NotifyFocus(event.kind == FocusGained);
   if (event.kind == Paused || event.kind == Resumed) World::Get().NotifyPause(event.kind == Paused);

@@ -3,6 +3,7 @@
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
+#include "engine/ui/presence.h"
 #include "support/engine_test.h"
 
 namespace yx {
@@ -35,6 +36,19 @@ class FigureTest : public EngineTest {
   Figure* figure = Node::Create("figure")->AddComponent<Figure>();
   int completions = 0;
 };
+
+TEST_F(FigureTest, OnlyALoopRestsWhileThePlayerIsAway) {
+  Wait(Presence::kAwayAfterSeconds + 1);
+  figure->Play("fly");
+  Wait(1.5);
+  EXPECT_EQ(completions, 1);
+  figure->Play("fly", true);
+  Wait(1.5);
+  EXPECT_EQ(completions, 1);
+  platform.Queue({InputEvent::Kind::PointerMove});
+  Wait(1.5);
+  EXPECT_EQ(completions, 2);
+}
 
 TEST_F(FigureTest, AnimationsAndSkinsChooseAndMoveTheParts) {
   figure->Play("still");

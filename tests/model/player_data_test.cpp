@@ -165,6 +165,17 @@ TEST_F(PlayerDataTest, AFinishedRunIsReplacedButGiftsRedeemedBeforeAFoundingStay
   EXPECT_EQ(Sect().listTreasue.size(), 1u);
 }
 
+TEST_F(PlayerDataTest, ImpossibleDatesInASaveDoNotOverflow) {
+  Start();
+  Play();
+  Sect().Year = Sect().Month = INT32_MAX;
+  Sect().GetMaster()->year = INT32_MIN;
+  Data().UpdateMenPaiData(true, true);
+  Start();
+  EXPECT_LT(Sect().Month, INT32_MAX);
+  EXPECT_GT(Sect().GetMaster()->GetRealAge(), 0);
+}
+
 TEST_F(PlayerDataTest, AStartUploadsOnceAnHourHasPassed) {
   const int64_t first = platform.UtcNowMilliseconds();
   for (const auto [minutes, uploads] : {std::pair{0, 1}, {59, 1}, {61, 2}, {62, 2}}) {

@@ -13,6 +13,7 @@
 #include "game/config/config.h"
 #include "game/config/table_reader.h"
 #include "game/model/player/record_store.h"
+#include "game/model/tables.h"
 #include "support/run_builder.h"
 
 namespace yx::fuzz {
@@ -59,7 +60,10 @@ constexpr char kFirstRecord = 'a';
 constexpr char kWholeFile = 'F';
 
 std::vector<std::string> SaveSeeds() {
-  BuildRun({.disciples = 1, .conquests = 1});
+  MenPai& sect = BuildRun({.month = 11, .disciples = 4, .atWork = true, .conquests = 1});
+  const int item = Tables().Treasure.back().ID;
+  AddToStack(sect.listTreasue, item, 1);
+  AddToStack(sect.GetMaster()->listTreasure, item, 1);
   const Bytes file = AES::Encrypt(AsBytes(JsonMapper::ToJson(RootAwakeningData{})), UniversalSaveManager::PASSWORD());
   std::vector<std::string> seeds = {kWholeFile + std::string(AsText(file))};
   char letter = kFirstRecord;
@@ -68,12 +72,33 @@ std::vector<std::string> SaveSeeds() {
   return seeds;
 }
 
+/// Loads a sect as start-up does, and lets it live for some months.
+void PlaySect(const MenPaiPtr& sect) {
+  constexpr int kMonths = 3;
+  UserDataManager& data = UserDataManager::Instance();
+  if (!data.meipaiData) FoundSect();
+  data.meipaiData = sect;
+  data.LoadMenPaiPersistData();
+  if (data.meipaiData != sect) return;
+  sect->UpdateListFriarPeriodDefine();
+  sect->UpdateCleverRoot();
+  for (int month = 0; month < kMonths; ++month) PassMonth();
+  sect->CalcMenPaiFightValue(false);
+  sect->CountRecordFriars();
+  sect->CountCarryTreatureList();
+  sect->CalcPeopleCount();
+  sect->CalcFriarLimit();
+  sect->GetTotalPeopleCount();
+  for (const FriarPtr& friar : sect->listFriar) friar->GetRemainingLife();
+}
+
 template <class Record>
 void ReadRecord(std::string_view json) {
   const std::optional<Record> record = JsonMapper::TryToObject<Record>(json);
   if (!record) return;
   const std::string saved = JsonMapper::ToJson(*record);
   Require(JsonMapper::ToJson(JsonMapper::ToObject<Record>(saved)) == saved, "what was read survives the next save");
+  if constexpr (std::is_same_v<Record, MenPaiPtr>) PlaySect(*record);
 }
 
 void ReadSave(std::string_view input) {

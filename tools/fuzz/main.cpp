@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/engine.h"
 #include "engine/platform/files.h"
 #include "engine/platform/virtual_platform.h"
@@ -33,6 +34,18 @@ const Target& ChosenTarget() {
   if (name && targets.contains(name)) return *targets.at(name);
   fmt::print(stderr, "FUZZ_TARGET must be tables, save, markup, zip, replies or backend\n");
   std::exit(2);
+}
+
+/// Blind changes mostly break a text's syntax. This one keeps it, and so reaches the rules behind the reader.
+bool ReplaceANumber(std::string& text, Random& random) {
+  constexpr std::string_view kEdges[] = {
+      "0", "-1", "999999", "2147483647", "-2147483648", "9223372036854775807", "-9223372036854775808", "1e39", "null"};
+  constexpr const char* kNumber = "-0123456789";
+  const size_t digit = text.find_first_of(kNumber, random.Index(std::ssize(text) + 1));
+  if (digit == text.npos) return false;
+  const size_t start = text.find_last_not_of(kNumber, digit) + 1;
+  text.replace(start, text.find_first_not_of(kNumber, digit) - start, kEdges[random.Index(std::ssize(kEdges))]);
+  return true;
 }
 
 }  // namespace
@@ -63,7 +76,20 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  yx::Random::Shared() = yx::Random(1);
   yx::fuzz::target->run({reinterpret_cast<const char*>(data), size});
   for (const std::string& fault : yx::Log::TakeFaults()) yx::fuzz::Require(false, "no fault, but " + fault);
   return 0;
+}
+
+extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t capacity);
+
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t capacity, unsigned seed) {
+  yx::Random random(seed);
+  std::string text(data, data + size);
+  if (random.Index(2) == 0 || !yx::fuzz::ReplaceANumber(text, random) || text.size() > capacity) {
+    return LLVMFuzzerMutate(data, size, capacity);
+  }
+  std::ranges::copy(text, data);
+  return text.size();
 }

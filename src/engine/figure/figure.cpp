@@ -7,6 +7,7 @@
 #include "engine/scene/node.h"
 #include "engine/templates/template_binder.h"
 #include "engine/time/time.h"
+#include "engine/ui/presence.h"
 
 namespace yx {
 
@@ -36,7 +37,7 @@ void Figure::SetSkin(std::string_view skin) {
 }
 
 void Figure::Update() {
-  if (!playing_) return;
+  if (!playing_ || (loop_ && Presence::IsPlayerAway())) return;
   time_ += Time::Delta();
   if (time_ < Seconds()) return;
   playing_ = loop_;

@@ -64,6 +64,21 @@ void DropNullEntries(MenPai& sect) {
   for (const FriarPtr& friar : sect.listFriar) std::erase(friar->listTreasure, nullptr);
 }
 
+/// The rules add and subtract dates and counts freely. No run comes near these bounds, but a foreign save may.
+void BoundDatesAndCounts(MenPai& sect) {
+  static constexpr int kMost = 1'000'000;
+  const auto bound = [](int& value) { value = std::clamp(value, -kMost, kMost); };
+  sect.Year = std::clamp(sect.Year, 0, kMost);
+  sect.Month = std::clamp(sect.Month, 0, kMost);
+  sect.stone = std::max<int64_t>(sect.stone, -kMost);
+  for (const FriarPtr& friar : sect.listFriar) {
+    bound(friar->ageInit);
+    bound(friar->year);
+    for (const SVec2Ptr& carried : friar->listTreasure) bound(carried->Y);
+    friar->xw = std::max<int64_t>(friar->xw, 0);
+  }
+}
+
 }  // namespace
 
 SaveType UserDataManager::CheckSaveType(std::shared_ptr<RootAwakeningData>& record) {
@@ -118,7 +133,10 @@ void UserDataManager::init() {
 void UserDataManager::LoadMenPaiPersistData() {
   // A sect just taken from the cloud is in memory already, even if writing it to the store failed.
   if (isIniting && !isDownNew) meipaiData = Read<MenPai>(saveType, kSect);
-  if (meipaiData) DropNullEntries(*meipaiData);
+  if (meipaiData) {
+    DropNullEntries(*meipaiData);
+    BoundDatesAndCounts(*meipaiData);
+  }
   if (Engine::ApplicationVersion() == kVersionWithoutRuns || !meipaiData || !meipaiData->GetMaster() ||
       meipaiData->IsMasterDead) {
     const MenPaiPtr previous = std::exchange(meipaiData, std::make_shared<MenPai>());
