@@ -13,6 +13,7 @@ namespace {
 
 constexpr double kGlanceSeconds = 0.2;
 constexpr double kReadingSeconds = 2;
+constexpr int kActsBeforeGuessing = 20;
 
 /// The views that lead onwards by being confirmed. Any other is closed.
 constexpr std::string_view kConfirmed[] = {"UICreateMenPaiView",  "UIEnterSoarView",     "UITowerMenPaiDetailsView",
@@ -22,8 +23,11 @@ constexpr std::string_view kConfirmed[] = {"UICreateMenPaiView",  "UIEnterSoarVi
 
 void IdlePlayer::Act() {
   const std::string view = Hands::Top();
+  actsOnView_ = std::exchange(lastView_, view) == view ? actsOnView_ + 1 : 0;
   if (view == "UIMainView") {
     OnMainScreen(*UIManager::GetSingletonView<UIMainView>());
+  } else if (actsOnView_ > kActsBeforeGuessing && random_.Index(2) == 0) {
+    Guess();
   } else if (view == "UIStarView") {
     OnTitle();
   } else if (view == "UISelectDifficultyView") {
@@ -43,7 +47,7 @@ void IdlePlayer::OnMainScreen(UIMainView& main) {
     hands_.Pause(kReadingSeconds);
     if (hands_.TryAny({Format("buttonSelector{0}", option + 1), "buttonSelector1"})) return;
     // The question may have been scrolled out of sight.
-    if (main.IsAwaitingAnswer()) hands_.Drag("scrollPlot", 0, -500);
+    if (main.IsAwaitingAnswer()) hands_.Drag("scrollPlot", 0, 500);
   } else if (!RunErrand() && !UserDataManager::Instance().isAutoClick) {
     hands_.TryAny({"itemAuto", "buttonBGMask"});
   }
@@ -69,12 +73,14 @@ void IdlePlayer::GetPast(const std::string& view) {
     if (view == "UITowerMakeNameView") hands_.Try("buttonRandomTower");
     if (hands_.TryAny({"buttonSure", "buttonConfirm"})) return;
   }
-  if (hands_.TryAny({"_btnPrivacyOk", "_btnLoginVisitor", "btnAgree", "buttonOnce", "buttonContinue", "btnReplace",
+  if (!hands_.TryAny({"_btnPrivacyOk", "_btnLoginVisitor", "btnAgree", "buttonOK", "buttonOnce", "buttonContinue", "btnReplace",
                      "btnClose", "buttonClose", "closeBtn", "BtnClose", "btnReturn", "ButtonReturn", "btnSure",
                      "buttonSure", "buttonConfirm"})) {
-    return;
+    Guess();
   }
-  // A pop-up that a tap beside it closes, or a pick among equals.
+}
+
+void IdlePlayer::Guess() {
   const std::vector<Reachable> buttons = hands_.Buttons();
   if (!buttons.empty()) hands_.Press(buttons[random_.Index(std::ssize(buttons))]);
 }

@@ -27,6 +27,8 @@ class IdlePlayer {
   /// On the main screen, with no question open. False when there was nothing to do.
   virtual bool RunErrand();
 
+  bool IsOnNewView() const { return actsOnView_ == 0; }
+
   Hands& hands_;
   Random random_;
 
@@ -34,8 +36,12 @@ class IdlePlayer {
   void OnMainScreen(UIMainView& main);
   void PickTalents();
   void GetPast(const std::string& view);
+  /// For a screen that wants something first (a tick, a valid name), or has no known way out.
+  void Guess();
 
   int difficulty_;
+  std::string lastView_;
+  int actsOnView_ = 0;
 };
 
 }  // namespace yx

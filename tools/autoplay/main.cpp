@@ -13,7 +13,9 @@
 #include "engine/engine.h"
 #include "engine/platform/files.h"
 #include "engine/platform/virtual_platform.h"
+#include "game/model/player/user_data_manager.h"
 #include "startup/start_game.h"
+#include "tower/babel_tower_manager.h"
 
 namespace yx {
 namespace {
@@ -121,6 +123,8 @@ class Sitting {
             {"disciples", watch.disciples},
             {"force", watch.force},
             {"conquests", watch.conquests},
+            {"prestige", watch.prestige},
+            {"masters", watch.masters.size()},
             {"minutes", Tenths(watch.minutes)},
             {"firstConquest", Tenths(watch.firstConquest)},
             {"longestDrySpell", Tenths(watch.longestDrySpell)}};
@@ -131,6 +135,9 @@ class Sitting {
     for (const auto& [plot, months] : watch.tellings) maxRepeats = std::max(maxRepeats, months.size());
     nlohmann::ordered_json line = {{"result", watch.IsStuck() ? "stuck" : watch.result}};
     line.update(Figures(watch));
+    if (const auto& tower = BabelTowerManager::Instance().curBabelTowerData.safeTowerData) {
+      line["tower"] = {{"level", tower->lvl}, {"soars", UserDataManager::Instance().achievementData->fengShenTimes}};
+    }
     line.update({{"maxRepeats", maxRepeats}, {"faults", faults}, {"views", watch.views}});
     if (watch.IsStuck()) line["screen"] = {{"views", hands_.Views()}, {"texts", hands_.Texts()}};
     std::cout << line.dump() << '\n' << std::flush;

@@ -11,6 +11,9 @@ namespace {
 constexpr int kLongestBurst = 60;
 constexpr int kLongestCalm = 40;
 constexpr int kBurstsPerRestart = 25;
+/// It ends the run without asking, and would keep every run short.
+constexpr std::string_view kRebirthButton = "buttonReborn";
+constexpr int kTriesPerRebirth = 30;
 constexpr std::string_view kTexts[] = {"",
                                        "0",
                                        "-1",
@@ -31,16 +34,14 @@ void RandomPlayer::Act() {
     return Fidget();
   }
   IdlePlayer::Act();
-  const std::string view = Hands::Top();
-  const bool isNewView = std::exchange(lastView_, view) != view;
-  if (view == "UIMainView") {
+  if (Hands::Top() == "UIMainView") {
     const int turn = Sect().Year + Sect().Month;
     if (std::abs(turn - burstTurn_) <= calmTurns_) return;
     burstTurn_ = turn;
     calmTurns_ = random_.Between(1, kLongestCalm);
     if (random_.Index(kBurstsPerRestart) == 0) return hands_.CloseWindow();
     burstLeft_ = random_.Between(1, kLongestBurst);
-  } else if (isNewView && random_.Index(4) == 0) {
+  } else if (IsOnNewView() && random_.Index(4) == 0) {
     burstLeft_ = random_.Between(1, kLongestBurst / 4);
   }
 }
@@ -56,6 +57,7 @@ void RandomPlayer::Fidget() {
     return hands_.TapAt(random_.Real(0, Screen::Size().x - 1), random_.Real(0, Screen::Size().y - 1));
   }
   const Reachable& widget = buttons[random_.Index(std::ssize(buttons))];
+  if (widget.name == kRebirthButton && random_.Index(kTriesPerRebirth) != 0) return;
   if (gesture == 1) return hands_.Hold(widget.name, random_.Real(0.2f, 2));
   if (gesture == 2) return hands_.Drag(widget.name, random_.Real(-500, 500), random_.Real(-700, 700));
   const std::string name = widget.name;

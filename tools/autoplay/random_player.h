@@ -20,7 +20,6 @@ class RandomPlayer : public IdlePlayer {
 
   int burstLeft_ = 0;
   int burstTurn_ = -1, calmTurns_ = 0;
-  std::string lastView_;
 };
 
 }  // namespace yx

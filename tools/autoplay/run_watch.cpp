@@ -65,6 +65,8 @@ void RunWatch::LookAtSect(int turn) {
   if (owned > conquests) gainedAt_ = Now();
   if (owned > 0 && conquests == 0) firstConquest = minutes;
   conquests = owned;
+  prestige = sect.prestige;
+  if (master) masters.insert(master->id);
   year = sect.GetGameYear();
   disciples = static_cast<int>(sect.listFriar.size());
   force = sect.CalcMenPaiFightValue(true);

@@ -24,6 +24,8 @@ class RunWatch {
   int year = 0;
   int disciples = 0;
   int conquests = 0;
+  int prestige = 0;
+  std::set<int> masters;  ///< Their ids.
   int64_t force = 0;
   double minutes = 0;
   double firstConquest = 0;

@@ -71,12 +71,11 @@ std::vector<int> StoredItems() {
   return ids;
 }
 
-/// A suitable breakthrough pill, while the master's chance is not yet safe.
-const TreasureDefine* PillForMaster() {
+/// The breakthrough pills that suit the master, while his chance is not yet safe.
+SVec2List PillsForMaster() {
   const FriarPtr master = Sect().GetMaster();
-  if (!master || master->GetChanceBreak() >= kSafeChance) return nullptr;
-  const SVec2List pills = StaticHelper::FilterPillByFrairAndType(TypePill::UpPeriod, master);
-  return pills.empty() ? nullptr : Tables().GetTreasureByID(pills.front()->X);
+  if (!master || master->GetChanceBreak() >= kSafeChance) return {};
+  return StaticHelper::FilterPillByFrairAndType(TypePill::UpPeriod, master);
 }
 
 }  // namespace
@@ -150,13 +149,17 @@ bool SteadyPlayer::OpenStack(int itemId) {
   return false;
 }
 
+bool SteadyPlayer::CloseStack() { return Hands::Top() == "UIUseItemView" && hands_.Try("btnClose"); }
+
 void SteadyPlayer::ReadyMaster() {
-  const FriarPtr master = Sect().GetMaster();
-  if (!PillForMaster() || std::exchange(diary_.pillRealm, master->idPeriod) == master->idPeriod) return;
+  if (PillsForMaster().empty() || !IsDue(diary_.masterPills, 1)) return;
   hands_.Press({"buttonWarehouse", "丹药"});
-  for (auto* pill = PillForMaster(); pill && OpenStack(pill->ID); pill = PillForMaster()) {
-    hands_.Press({"btnMasterClick"});
-    if (Hands::Top() == "UIUseItemView") return;
+  for (const SVec2Ptr& stack : PillsForMaster()) {
+    bool isTaken = true;
+    while (isTaken && !PillsForMaster().empty() && OpenStack(stack->X)) {
+      hands_.Press({"btnMasterClick"});
+      isTaken = !CloseStack();
+    }
   }
   hands_.Press({"closeBtn"});
 }
@@ -174,7 +177,7 @@ bool SteadyPlayer::HandOutStore() {
     if (!isUsable && item.typeTreasure != TypeTreasure::Equip) continue;
     if (!OpenStack(id)) continue;
     hands_.Press({"btnAllClick", isUsable ? "btnRandomClick" : "btnSellClick"});
-    if (Hands::Top() == "UIUseItemView") hands_.Try("btnClose");
+    CloseStack();
   }
   return true;
 }

@@ -23,8 +23,7 @@ class SteadyPlayer : public IdlePlayer {
  private:
   /// What it remembers of the present run: the month of each errand's last try.
   struct Diary {
-    int orders = -1, store = 0, march = 0, auction = 0, talisman = 0, chest = 0;
-    int pillRealm = 0;  ///< The master's realm when he was last readied for a breakthrough.
+    int orders = -1, store = 0, march = 0, auction = 0, talisman = 0, chest = 0, masterPills = 0;
     bool hasSeenTower = false;
   };
 
@@ -35,6 +34,8 @@ class SteadyPlayer : public IdlePlayer {
   void ReadyMaster();
   /// Opens the stack's pop-up in the store house; false when its cell is out of sight.
   bool OpenStack(int itemId);
+  /// Closes a pop-up that refused and so stayed open; false when there is none.
+  bool CloseStack();
   bool Shop();
   bool RaiseTalisman();
   bool March();

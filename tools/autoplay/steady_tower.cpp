@@ -8,7 +8,11 @@ namespace {
 constexpr int kMostActions = 400;  ///< In one stay on a screen of the tower.
 
 BabelTowerManager& Manager() { return BabelTowerManager::Instance(); }
-const SafeTowerData& Tower() { return Manager().curBabelTowerData.safeTowerData.value(); }
+
+bool CanBuild() {
+  const SafeTowerData& tower = Manager().curBabelTowerData.safeTowerData.value();
+  return tower.lvl < Manager().towerMaxLvl && tower.coin >= Manager().curBabelTowerDefine->SpendCoin;
+}
 
 }  // namespace
 
@@ -19,12 +23,10 @@ bool SteadyPlayer::VisitTower() {
   diary_.hasSeenTower = true;
   hands_.Press({"buttonBabel", "btnSeeking"});
   SpinWheel();
-  while (Tower().lvl < Manager().towerMaxLvl && Tower().coin >= Manager().curBabelTowerDefine->SpendCoin) {
+  for (int action = 0; action < kMostActions && CanBuild(); ++action) {
     hands_.Pause(1);
-    while (Hands::Top() == "UIAchieveTipsView") Act();
-    const int level = Tower().lvl;
-    hands_.Press({"btnBuild"});
-    if (Tower().lvl == level) break;
+    if (Hands::Top() == "UIAchieveTipsView") Act();
+    hands_.TryAny({"btnBuild"});
   }
   if (hands_.Try("btnEnter")) Soar();
   return true;
