@@ -73,9 +73,9 @@ void IdlePlayer::GetPast(const std::string& view) {
     if (view == "UITowerMakeNameView") hands_.Try("buttonRandomTower");
     if (hands_.TryAny({"buttonSure", "buttonConfirm"})) return;
   }
-  if (!hands_.TryAny({"_btnPrivacyOk", "_btnLoginVisitor", "btnAgree", "buttonOK", "buttonOnce", "buttonContinue", "btnReplace",
-                     "btnClose", "buttonClose", "closeBtn", "BtnClose", "btnReturn", "ButtonReturn", "btnSure",
-                     "buttonSure", "buttonConfirm"})) {
+  if (!hands_.TryAny({"_btnPrivacyOk", "_btnLoginVisitor", "btnAgree", "buttonOK", "buttonOnce", "buttonContinue",
+                      "btnReplace", "btnClose", "buttonClose", "closeBtn", "BtnClose", "btnReturn", "ButtonReturn",
+                      "btnSure", "buttonSure", "buttonConfirm"})) {
     Guess();
   }
 }
