@@ -1,4 +1,5 @@
 #include "cloud/protocol/web_game_records.h"
+#include "tower/sects/tower_men_pai_view.h"
 #include "tower/tower_test.h"
 
 namespace yx {
@@ -66,6 +67,16 @@ TEST_F(TowerSoarTest, ATowerIsBuiltToTheTopAndSoarsIntoTheRankings) {
   platform.Stall(StaticHelper::gameSettingData->rankLastDay * BabelTowerManager::oneDaySeconds);
   RunFrames();
   EXPECT_TRUE(Manager().CheckIsCanSoar());
+}
+
+TEST_F(TowerSoarTest, TheTopBarLeavesWithAScreenThatOutlivedTheTower) {
+  Step("buttonBabel", "btnBuild");
+  Tap("btnClose");
+  UIManager::ShowView<UITowerMenPaiView>({.showMenpaiType = ShowMenpaiType::Show});
+  Until("closeBtn");
+  Tap("closeBtn");
+  Wait(1);
+  EXPECT_THAT(Views(), testing::ElementsAre("UIMainView"));
 }
 
 TEST_F(TowerSoarTest, AFailedSoarCostsLevelsOnceAndEndsEvenByTheCloseButton) {

@@ -1,11 +1,23 @@
 #include "tower/hub/tower_top_info_view.h"
 
+#include <algorithm>
+
+#include "engine/tasks/timer.h"
 #include "framework/core/events/event_listener_manager.h"
 #include "game/sim/helpers/ui_helper.h"
 #include "tower/babel_tower_manager.h"
 #include "tower/tower_widgets.h"
 
 namespace yx {
+namespace {
+
+constexpr double kOrphanCheckSeconds = 0.25;
+
+bool ShowsTheBar(const Ref<UIView>& view) {
+  return view->Controller && dynamic_cast<UITowerTopInfoBase*>(&*view->Controller);
+}
+
+}  // namespace
 
 Task<Ref<UIBabelTowerTopInfoView>> UIHelper::CreateUITowerInfo() {
   return UIManager::OpenView<UIBabelTowerTopInfoView>();
@@ -14,6 +26,10 @@ Task<Ref<UIBabelTowerTopInfoView>> UIHelper::CreateUITowerInfo() {
 void UIBabelTowerTopInfoView::OnShow() {
   EventListenerManager::AddEventListener<>(BabelTowerManager::kUpdatePower, {Showing(), [this] { RefreshUIInfo(); }});
   RefreshUIInfo();
+  // A screen that was still opening when the tower was left brings the bar back, and the bar would hold up the run.
+  Timer::Every(Showing(), kOrphanCheckSeconds, [this] {
+    if (!UIManager::IsInTransition() && std::ranges::none_of(UIManager::OpenViews(), ShowsTheBar)) Close();
+  });
 }
 
 void UIBabelTowerTopInfoView::RefreshUIInfo() {
