@@ -70,7 +70,10 @@ TEST_F(TurnEndings, ALostBattleWithNobodyLeftEndsTheRun) {
 
 TEST_F(TurnEndings, ADiscipleSucceedsAMasterWhomAPlotKillsEvenAfterAReward) {
   ScheduleEvent(TypeEvent::Dead);
-  OpenQuietRun();
+  // An heir who is ready for a breakthrough would be asked about it first.
+  OpenQuietRun([] {
+    for (const FriarPtr& friar : Sect().listFriar) friar->xw = 1;
+  });
   const FriarPtr founder = Sect().GetMaster();
   TapTurn();
   Await(Main().ContinueRewardPlot("奖"));
