@@ -228,8 +228,9 @@ TEST_F(TreasuresTest, AHeldRowDoesNotGoOnToTheStackThatTakesItsPlace) {
 }
 
 TEST_F(TreasuresTest, CarriedEquipmentIsTakenOffOrSoldOnceForADoubleTap) {
-  const TreasureDefine& sword = Equipment();
+  const TreasureDefine& sword = FirstItem([](auto& row) { return row.addSpeedPractice > 0; });
   OpenWith(sword, 3);
+  const int speed = Sect().GetMaster()->speedPractice;
   ASSERT_TRUE(Sect().TryMasterUseItem(sword.ID, 3));
   const int64_t stones = Sect().stone;
   Step("buttonFollower", "UIDiscipleView");
@@ -245,6 +246,7 @@ TEST_F(TreasuresTest, CarriedEquipmentIsTakenOffOrSoldOnceForADoubleTap) {
   EXPECT_EQ(Stored(sword), 1);
   EXPECT_EQ(Carried(sword), 1);
   EXPECT_EQ(Sect().stone - stones, sword.Price);
+  EXPECT_EQ(Sect().GetMaster()->speedPractice - speed, sword.addSpeedPractice);
 }
 
 TEST_F(TreasuresTest, TheGiftReportNamesWhoReceivedAndOnlyCountsTenOrMore) {

@@ -26,8 +26,9 @@ void UICancelItemView::OnClickBtnCancel() {
 void UICancelItemView::OnClickBtnSell() {
   if (!DetailView()) return;
   const FriarPtr friar = DetailView()->GetFriar();
-  if (!friar) return UIHelper::ShowToast("出售失败");
-  SellFrom(friar->listTreasure);
+  // Taken off first, so that the speed which it gave goes with it.
+  if (!friar || !friar->DismountEquip(treasureDefine, setUseItemNum)) return UIHelper::ShowToast("出售失败");
+  SellFrom(Sect().listTreasue);
 }
 
 void UICancelItemView::RefreshCurPage() {
