@@ -1,6 +1,7 @@
 #include "game/activities/items/cancel_item_view.h"
 
 #include "game/model/sect/friar.h"
+#include "game/model/sect/men_pai.h"
 #include "game/sim/disciples/friar_detail_info_view.h"
 #include "game/sim/helpers/ui_helper.h"
 
