@@ -14,6 +14,7 @@ namespace {
 constexpr double kGlanceSeconds = 0.2;
 constexpr double kReadingSeconds = 2;
 constexpr int kActsBeforeGuessing = 20;
+constexpr int kTriesBeforeScrolling = 6;
 
 /// The views that lead onwards by being confirmed. Any other is closed.
 constexpr std::string_view kConfirmed[] = {"UICreateMenPaiView",  "UIEnterSoarView",     "UITowerMenPaiDetailsView",
@@ -45,10 +46,13 @@ void IdlePlayer::OnMainScreen(UIMainView& main) {
   if (main.IsAwaitingAnswer()) {
     const size_t option = main.CurrPlotDefine ? Choose(*main.CurrPlotDefine) : 0;
     hands_.Pause(kReadingSeconds);
-    if (hands_.TryAny({Format("buttonSelector{0}", option + 1), "buttonSelector1"})) return;
-    // The question may have been scrolled out of sight.
-    if (main.IsAwaitingAnswer()) hands_.Drag("scrollPlot", 0, 500);
-  } else if (!RunErrand() && !UserDataManager::Instance().isAutoClick) {
+    hands_.TryAny({Format("buttonSelector{0}", option + 1), "buttonSelector1"});
+    // The question may be scrolled out of sight, or all but a sliver that a tap slips off.
+    if (++triesToAnswer_ > kTriesBeforeScrolling) hands_.Drag("scrollPlot", 0, random_.Real(-300, 600));
+    return;
+  }
+  triesToAnswer_ = 0;
+  if (!RunErrand() && !UserDataManager::Instance().isAutoClick) {
     hands_.TryAny({"itemAuto", "buttonBGMask"});
   }
 }

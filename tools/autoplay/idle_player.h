@@ -41,7 +41,7 @@ class IdlePlayer {
 
   int difficulty_;
   std::string lastView_;
-  int actsOnView_ = 0;
+  int actsOnView_ = 0, triesToAnswer_ = 0;
 };
 
 }  // namespace yx
