@@ -54,6 +54,40 @@ TEST(Rijndael, AgreesWithAesOnTheSmallBlock) {
   }
 }
 
+// Ciphertexts from an independent implementation: key bytes 0, 1, 2, ..., IV bytes A0, A1, ..., and two blocks of
+// 00 11 22 ... FF repeated.
+TEST(Rijndael, MatchesKnownCiphertextsOnTheLargerBlocks) {
+  const struct {
+    size_t block, key;
+    const char* cipher;
+  } kCases[] = {
+      {24, 16, "5ea122885aaa26a5f5c5dff67daf736bd8fa4a5bdf339ed362e71ef0bbdcf48663467a430c84217cef9fb3649bebb7d7"},
+      {24, 24, "761bd509e6bb54061c053c315925511a8e6eac4e6c1db6b59898d4295e9a6c051f7af4dadde19fd801206ecb8502d75b"},
+      {24, 32, "06be69556e09dcb02fbf5e308fe75ea311862a66c44638ef2fb70d1e4cb3d6c434caea6895d9c4e50fe53f4c3f6d3439"},
+      {32, 16,
+       "fe6d4aa97acc7b61bdd5ca37c2ee8a994d725b0eec694d239d98b723629bdf02"
+       "e5b8c0fc22be5f0fca79b21d7734b1c8a71cb958a6f2d6e0bbb98fff2da6fe86"},
+      {32, 24,
+       "e48fc3c1cb038087eee8c2a99a78bf9934fadc326cf7b9b0d78016751e80b4c5"
+       "2e180449a7451099c3da1c6e0f1ae436babd14b92802b69a161d02cd7899df0c"},
+      {32, 32,
+       "ec0e2d36e2c89bf077cee24f98aa9c4caadd3e4a2b2c2dfd0641299c0767e7a2"
+       "957a1d26af006fef7171fd9276ecb6ab9bef577d96bcf9839466bb53ee6dd57d"},
+  };
+  for (const auto& [block, key_size, cipher] : kCases) {
+    Bytes key(key_size), iv(block), plain(2 * block);
+    std::iota(key.begin(), key.end(), 0);
+    std::iota(iv.begin(), iv.end(), 0xA0);
+    for (size_t i = 0; i < plain.size(); ++i) plain[i] = static_cast<uint8_t>(0x11 * (i % 16));
+    const Rijndael rijndael(key, block);
+    Bytes data = plain;
+    rijndael.EncryptCbc(iv, data);
+    EXPECT_EQ(data, FromHex(cipher)) << block << " " << key_size;
+    rijndael.DecryptCbc(iv, data);
+    EXPECT_EQ(data, plain) << block << " " << key_size;
+  }
+}
+
 TEST(TextCipher, PassesBlanksAndRefusesBadInput) {
   const std::string_view iv = kPassword.substr(0, 16);
   EXPECT_EQ(AES::Decrypt(AES::Encrypt("灵石", kPassword, iv), kPassword, iv), "灵石");
