@@ -10,6 +10,7 @@
 #include "game/model/sect/men_pai.h"
 #include "kits/anti_addiction/anti_addiction_kit.h"
 #include "support/cloud_server.h"
+#include "support/file_size_limit.h"
 #include "support/game_test.h"
 #include "support/scripted_transport.h"
 
@@ -146,6 +147,17 @@ TEST_F(LaunchTest, DamagedFilesNeverStopTheStart) {
   }
   Relaunch();
   AnswerUntilLoaded();
+}
+
+TEST_F(LaunchTest, ADiskFullBeforeTheLaunchLetsTheRunGoOn) {
+  LaunchSave(RunSetup::MidGame());
+  const int month = Sect().Month;
+  Quit();
+  const FileSizeLimit full(0);
+  Relaunch();
+  AnswerUntilLoaded();
+  EXPECT_THAT(Views(), ElementsAre("UIMainView"));
+  EXPECT_EQ(Sect().Month, month);
 }
 
 TEST_F(LaunchTest, AFrozenAccountCanOnlyQuit) {
