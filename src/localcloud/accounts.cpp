@@ -40,11 +40,17 @@ Json CreateUser(Call& call, const Json& arguments) {
 Json QueryUser(Call& call, const Json& arguments) {
   const int64_t id = arguments.Get("userId").AsInt64();
   if (id <= 0 || id > kMaxInt32) throw Refusal(kNotFound, "账号不存在");
+  const auto find = [&] {
+    return call.db.First(
+        "SELECT frozen, auth_source, auth_id, union_id, channel, created_at FROM accounts WHERE id = ?", {id});
+  };
   // An id that this store has never seen is adopted: losing the store must not lock a player out of a local save.
-  call.db.Run("INSERT OR IGNORE INTO accounts VALUES (?, ?, ?, '', 0, ?, 0)",
-              {id, kVisitor, OptionalText(arguments, "authId"), call.Now()});
-  const Row account = *call.db.First(
-      "SELECT frozen, auth_source, auth_id, union_id, channel, created_at FROM accounts WHERE id = ?", {id});
+  // A known one is only read, which a store on a full disk can still do.
+  if (!find()) {
+    call.db.Run("INSERT INTO accounts VALUES (?, ?, ?, '', 0, ?, 0)",
+                {id, kVisitor, OptionalText(arguments, "authId"), call.Now()});
+  }
+  const Row account = *find();
   // A visitor's login is the device identifier, which opens the player's saves: only a caller who knows it sees it.
   const bool may_see_login = account.Int(1) != kVisitor || OptionalText(arguments, "authId") == account.Text(2);
   return Json::Object({{"freezing", account.Int(0) != 0},

@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include "engine/core/log.h"
 #include "engine/web/url.h"
 #include "framework/services/security/digests.h"
 #include "localcloud/call.h"
@@ -171,6 +172,14 @@ Database& Backend::Store() {
   try {
     Open();
   } catch (const DatabaseError& error) {
+    std::error_code unknown;
+    if (error.IsRefusedByTheDisk() && std::filesystem::exists(file_, unknown)) {
+      // Start-up needs the backend, and a full or read-only disk must not keep the player from the local save: the
+      // store is read as it is, and what would change it fails.
+      Log::Error(std::string("The backend's store cannot be written, and is only read: ") + error.what());
+      OpenToRead();
+      return *database_;
+    }
     if (!error.IsCorruption()) throw;
     // Start-up needs the backend, so a damaged store would keep the player from an intact local save for good.
     std::filesystem::rename(file_, file_.string() + ".damaged");
@@ -178,6 +187,12 @@ Database& Backend::Store() {
     Open();
   }
   return *database_;
+}
+
+void Backend::OpenToRead() {
+  auto database = std::make_unique<Database>(file_, Database::Access::ReadOnly);
+  if (database->First("PRAGMA user_version")->Int(0) == 0) throw DatabaseError::Corruption();
+  database_ = std::move(database);
 }
 
 void Backend::Open() {

@@ -45,7 +45,8 @@ class Backend {
  public:
   static constexpr const char* kFileName = "localcloud.db";
 
-  /// The file is opened by the first request. One that is no longer a database is set aside and replaced.
+  /// The file is opened by the first request. One that is no longer a database is set aside and replaced; one that
+  /// cannot be written is only read for as long as this backend lives.
   Backend(std::filesystem::path file, Credentials credentials, HostClock clock);
   ~Backend();
 
@@ -59,6 +60,7 @@ class Backend {
   void CheckCredentials(const Request& request) const;
   Reply Route(const Request& request);
   void Open();
+  void OpenToRead();
 
   std::filesystem::path file_;
   Credentials credentials_;

@@ -26,6 +26,20 @@ struct Binder {
   }
 };
 
+/// A path as SQLite's file address, whose query and fragment would otherwise begin at the first '?' or '#'.
+std::string FileUri(const std::filesystem::path& file) {
+  std::string uri = "file:";
+  for (const char c : std::filesystem::absolute(file).string()) {
+    if (c == '%' || c == '?' || c == '#') {
+      constexpr std::string_view kDigits = "0123456789ABCDEF";
+      uri += {'%', kDigits[static_cast<unsigned char>(c) >> 4], kDigits[c & 0xF]};
+    } else {
+      uri += c;
+    }
+  }
+  return uri;
+}
+
 Row ReadRow(sqlite3_stmt* statement) {
   std::vector<Row::Cell> cells;
   for (int column = 0; column < sqlite3_column_count(statement); ++column) {
@@ -43,9 +57,25 @@ Row ReadRow(sqlite3_stmt* statement) {
 
 void Database::Closer::operator()(sqlite3* connection) const { sqlite3_close(connection); }
 
-Database::Database(const std::filesystem::path& file) {
+Database::Database(const std::filesystem::path& file, Access access) : access_(access) {
+  if (access == Access::ReadWrite) {
+    Connect(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    return;
+  }
+  Connect(file, SQLITE_OPEN_READONLY);
+  try {
+    // Reading a logged database needs the shared index beside it, which a full or read-only disk may not give.
+    First("SELECT count(*) FROM sqlite_master");
+  } catch (const DatabaseError& error) {
+    if (error.IsCorruption()) throw;
+    // Then the file alone is read, as it was at the last checkpoint.
+    Connect(FileUri(file) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+  }
+}
+
+void Database::Connect(const std::string& name, int flags) {
   sqlite3* connection = nullptr;
-  const int status = sqlite3_open(file.c_str(), &connection);
+  const int status = sqlite3_open_v2(name.c_str(), &connection, flags, nullptr);
   connection_.reset(connection);
   Check(status);
   sqlite3_busy_timeout(connection, kBusyTimeoutMs);
@@ -86,7 +116,27 @@ DatabaseError DatabaseError::Corruption() { return {SQLITE_CORRUPT, "the databas
 
 bool DatabaseError::IsCorruption() const { return status_ == SQLITE_CORRUPT || status_ == SQLITE_NOTADB; }
 
-Transaction::Transaction(Database& database) : database_(database) { database_.Run("BEGIN IMMEDIATE"); }
+bool DatabaseError::IsRefusedByTheDisk() const {
+  switch (status_ & 0xFF) {
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// A read-only store takes no write lock: what would write fails by itself.
+Transaction::Transaction(Database& database) : database_(database) {
+  if (database_.IsReadOnly()) {
+    database_.Run("BEGIN");
+  } else {
+    database_.Run("BEGIN IMMEDIATE");
+  }
+}
 
 Transaction::~Transaction() {
   if (committed_) return;

@@ -45,8 +45,14 @@ class Database {
  public:
   using Values = std::initializer_list<std::variant<int64_t, std::string_view, Blob>>;
 
-  /// Opens or creates the file. ":memory:" gives a database that lasts as long as this object.
-  explicit Database(const std::filesystem::path& file);
+  /// Whether the database may be changed.
+  enum class Access { ReadWrite, ReadOnly };
+
+  /// Opens or creates the file. ":memory:" gives a database that lasts as long as this object. A file opened only to
+  /// be read is never written, not even its log beside it; a statement that would change it fails.
+  explicit Database(const std::filesystem::path& file, Access access = Access::ReadWrite);
+
+  bool IsReadOnly() const { return access_ == Access::ReadOnly; }
 
   /// Runs several statements that take no values.
   void RunScript(Sql script);
@@ -61,8 +67,10 @@ class Database {
   };
 
   void Check(int status) const;
+  void Connect(const std::string& name, int flags);
 
   std::unique_ptr<sqlite3, Closer> connection_;
+  Access access_;
 };
 
 /// A failure of the database, with SQLite's status code.
@@ -73,6 +81,8 @@ class DatabaseError : public std::runtime_error {
   static DatabaseError Corruption();
   /// Whether the file itself is unreadable, as opposed to busy, full or out of reach.
   bool IsCorruption() const;
+  /// Whether the disk refuses to take a change: it is full, read-only or failing.
+  bool IsRefusedByTheDisk() const;
 
  private:
   int status_;

@@ -9,6 +9,7 @@
 #include "kits/object_client/object_client.h"
 #include "support/cloud_server.h"
 #include "support/cloud_test.h"
+#include "support/file_size_limit.h"
 
 namespace yx {
 namespace {
@@ -81,6 +82,23 @@ TEST_F(BackendTest, ALostOrDamagedStoreLocksNobodyOut) {
   EXPECT_TRUE(account.IsSuccess());
   EXPECT_GT(account.createAtUnixTime, 0);
   EXPECT_EQ(UidOf(platform.deviceId), uid);
+}
+
+TEST_F(BackendTest, AStoreOnAFullDiskIsStillReadAndRefusesWhatWouldChangeIt) {
+  const int visitor = Await(CloudService::CreateUser(AuthSource::Visitor, "", "")).userId;
+  const std::string uid = UidOf(platform.deviceId);
+  Quit();
+  platform.transport = cloud = nullptr;
+  const FileSizeLimit full(0);
+  Relaunch();
+  Connect();
+
+  EXPECT_GT(Await(OldClient::GetServerDateTime()).Year(), 2024);
+  EXPECT_EQ(UidOf(platform.deviceId), uid);
+  EXPECT_EQ(Await(CloudService::CreateUser(AuthSource::Visitor, "", "")).userId, visitor);
+  EXPECT_TRUE(Await(CloudService::QueryUser({.userId = visitor})).IsSuccess());
+  EXPECT_FALSE(Await(CloudService::CreateUser(AuthSource::Visitor, "a stranger", "")).IsSuccess());
+  EXPECT_FALSE(Await(CloudService::UploadGameSave(visitor, {{"a", Json::Object()}}, 0)).IsSuccess());
 }
 
 TEST_F(BackendTest, AnAccountIdDoesNotRevealItsDevice) {

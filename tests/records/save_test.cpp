@@ -1,7 +1,4 @@
 #include <gmock/gmock.h>
-#include <sys/resource.h>
-
-#include <csignal>
 
 #include "engine/platform/disk.h"
 #include "engine/platform/preferences.h"
@@ -12,6 +9,7 @@
 #include "framework/services/save/save_setting.h"
 #include "framework/services/save/universal_save_manager.h"
 #include "support/engine_test.h"
+#include "support/file_size_limit.h"
 
 namespace yx {
 namespace {
@@ -69,24 +67,6 @@ class BlindDisk : public Disk {
 
  private:
   std::string ending_;
-};
-
-/// While it lives, the system really refuses to let any file grow past a size.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &before_);
-    const rlimit limit{bytes, before_.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &before_);
-    std::signal(SIGXFSZ, handler_);
-  }
-
- private:
-  rlimit before_{};
-  sighandler_t handler_ = std::signal(SIGXFSZ, SIG_IGN);
 };
 
 class SaveTest : public EngineTest {
@@ -193,6 +173,118 @@ TEST_F(SaveTest, SurvivesAKillAtEveryStepOfARestore) {
     EXPECT_EQ(VersionIn(save), 1) << steps;
     if (!disk->Died()) break;
   }
+}
+
+class SaveSetTest : public SaveTest {
+ protected:
+  static constexpr const char* kNames[] = {"L", "M", "N"};
+
+  /// The versions of the three records, as the next start finds them.
+  static std::vector<int> VersionsAfterRestart() {
+    UniversalSaveManager next;
+    std::vector<int> versions;
+    for (const char* name : kNames) {
+      const auto ledger = next.Deserialize<Ledger>(name);
+      versions.push_back(ledger ? ledger->version : -1);
+    }
+    return versions;
+  }
+  void StartWithVersionOne() {
+    fs::remove_all(File(""));
+    for (const char* name : kNames) ASSERT_TRUE(save.Serialize(name, Ledger{1}));
+  }
+  static bool StoreVersionTwo(IGameSave& store) {
+    RecordSet together(store);
+    for (const char* name : kNames) store.Serialize(name, Ledger{2});
+    return together.End();
+  }
+  /// What each record's backup holds: its previous version.
+  std::vector<int> BackupVersions() {
+    std::vector<int> versions;
+    for (const char* name : kNames) {
+      fs::remove(File(name));
+      const auto ledger = UniversalSaveManager().Deserialize<Ledger>(name);
+      versions.push_back(ledger ? ledger->version : -1);
+    }
+    return versions;
+  }
+};
+
+TEST_F(SaveSetTest, AKillAtAnyStepLeavesTheWholeSetOrNone) {
+  const std::vector<int> before(3, 1), after(3, 2);
+  for (int steps = 0;; ++steps) {
+    SCOPED_TRACE(steps);
+    StartWithVersionOne();
+    const auto disk = std::make_shared<DyingDisk>(steps);
+    UniversalSaveManager dying(disk);
+    EXPECT_NE(StoreVersionTwo(dying), disk->Died());
+    const std::vector<int> found = VersionsAfterRestart();
+    EXPECT_THAT(found, AnyOf(before, after));
+    if (found == after) EXPECT_EQ(BackupVersions(), before);
+    if (!disk->Died()) {
+      EXPECT_FALSE(fs::exists(File(UniversalSaveManager::kJournalFilename)));
+      break;
+    }
+  }
+}
+
+TEST_F(SaveSetTest, AKillWhileASetIsPutInPlaceAtTheNextStartLosesNothing) {
+  const std::vector<int> before(3, 1), after(3, 2);
+  for (int first = 0;; ++first) {
+    StartWithVersionOne();
+    const auto disk = std::make_shared<DyingDisk>(first);
+    UniversalSaveManager dying(disk);
+    StoreVersionTwo(dying);
+    const fs::path aside = DataFolder() / "aside";
+    fs::remove_all(aside);
+    fs::copy(File(""), aside, fs::copy_options::recursive);
+    for (int second = 0;; ++second) {
+      SCOPED_TRACE(testing::Message() << first << " then " << second);
+      fs::remove_all(File(""));
+      fs::copy(aside, File(""), fs::copy_options::recursive);
+      const auto again = std::make_shared<DyingDisk>(second);
+      UniversalSaveManager(again).Deserialize<Ledger>("M");
+      const std::vector<int> found = VersionsAfterRestart();
+      EXPECT_THAT(found, AnyOf(before, after));
+      if (found == after) EXPECT_EQ(BackupVersions(), before);
+      if (!again->Died()) break;
+    }
+    if (!disk->Died()) break;
+  }
+}
+
+TEST_F(SaveSetTest, ASetIsReadAsOneBeforeItIsStoredAndStoresNothingIfAnyPartFails) {
+  StartWithVersionOne();
+  {
+    const RecordSet together(save);
+    save.Serialize("L", Ledger{2});
+    EXPECT_EQ(VersionIn(save), 2) << "the set is read as it will be stored";
+    EXPECT_EQ(VersionsAfterRestart(), std::vector<int>(3, 1)) << "nothing is stored before the set ends";
+  }
+  EXPECT_EQ(VersionsAfterRestart(), (std::vector<int>{2, 1, 1}));
+
+  UniversalSaveManager without_m(std::make_shared<BlindDisk>("/M"));
+  EXPECT_EQ(without_m.Deserialize<Ledger>("M"), nullptr);
+  EXPECT_FALSE(StoreVersionTwo(without_m)) << "M's stored version was never read";
+  EXPECT_EQ(VersionsAfterRestart(), (std::vector<int>{2, 1, 1}));
+
+  bool stored = true;
+  {
+    const FileSizeLimit full(200);
+    stored = StoreVersionTwo(save);
+  }
+  EXPECT_FALSE(stored);
+  EXPECT_EQ(VersionsAfterRestart(), (std::vector<int>{2, 1, 1}));
+  EXPECT_TRUE(StoreVersionTwo(save)) << "a failed set does not hinder the next";
+  EXPECT_EQ(VersionsAfterRestart(), std::vector<int>(3, 2));
+}
+
+TEST_F(SaveSetTest, ADamagedJournalIsSetAsideAndTheRecordsReadAsBefore) {
+  StartWithVersionOne();
+  WriteFileAtomically(File(UniversalSaveManager::kJournalFilename), R"({"records":[{"filename":"L","content":"!)");
+  EXPECT_EQ(VersionsAfterRestart(), std::vector<int>(3, 1));
+  EXPECT_TRUE(save.Serialize("L", Ledger{2}));
+  EXPECT_EQ(VersionsAfterRestart(), (std::vector<int>{2, 1, 1}));
 }
 
 TEST_F(SaveTest, GraphStoresGiveADefaultForWhatTheyLack) {

@@ -10,6 +10,7 @@
 #include "game/model/sect/men_pai.h"
 #include "kits/anti_addiction/anti_addiction_kit.h"
 #include "support/cloud_server.h"
+#include "support/file_size_limit.h"
 #include "support/game_test.h"
 #include "support/scripted_transport.h"
 
@@ -146,6 +147,48 @@ TEST_F(LaunchTest, DamagedFilesNeverStopTheStart) {
   }
   Relaunch();
   AnswerUntilLoaded();
+}
+
+TEST_F(LaunchTest, ADamagedFileOfOneKindLeavesTheRunToGoOn) {
+  const std::pair<const char*, bool (*)(const fs::path&)> kinds[] = {
+      {"the preferences", [](const fs::path& file) { return file.filename() == "preferences"; }},
+      {"the records but not their backups",
+       [](const fs::path& file) {
+         return file.parent_path().filename() == "UserData" && !file.filename().string().starts_with("_");
+       }},
+      {"the backend's store", [](const fs::path& file) { return file.filename().string().starts_with("localcloud"); }},
+  };
+  for (const auto& [kind, isDamaged] : kinds) {
+    SCOPED_TRACE(kind);
+    Quit();
+    for (const fs::path& entry : std::vector<fs::path>(fs::directory_iterator(DataFolder()), {})) fs::remove_all(entry);
+    LaunchSave(RunSetup::MidGame());
+    const int month = Sect().Month;
+    ASSERT_TRUE(User().WriteAllRecords()) << "so that each record has a backup";
+    Quit();
+    int damaged = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(DataFolder())) {
+      if (!entry.is_regular_file() || !isDamaged(entry.path())) continue;
+      std::ofstream(entry.path(), std::ios::binary) << std::string(4096, '\x7f');
+      ++damaged;
+    }
+    ASSERT_GT(damaged, 0);
+    Relaunch();
+    AnswerUntilLoaded();
+    EXPECT_THAT(Views(), ElementsAre("UIMainView"));
+    EXPECT_EQ(Sect().Month, month);
+  }
+}
+
+TEST_F(LaunchTest, ADiskFullBeforeTheLaunchLetsTheRunGoOn) {
+  LaunchSave(RunSetup::MidGame());
+  const int month = Sect().Month;
+  Quit();
+  const FileSizeLimit full(0);
+  Relaunch();
+  AnswerUntilLoaded();
+  EXPECT_THAT(Views(), ElementsAre("UIMainView"));
+  EXPECT_EQ(Sect().Month, month);
 }
 
 TEST_F(LaunchTest, AFrozenAccountCanOnlyQuit) {

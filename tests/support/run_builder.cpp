@@ -150,6 +150,9 @@ MenPai& BuildRun(const RunSetup& setup) {
   SetCalendar(sect, setup);
   Conquer(sect, setup.conquests);
   Recruit(sect, setup, RaiseMaster(sect, setup.realm));
+  if (Friar& master = *sect.GetMaster(); setup.yearsLeft >= 0) {
+    master.extraAgeLimit = master.GetRealAge() + setup.yearsLeft - master.ageLimit;
+  }
   Stock(sect, setup.itemsEach);
   sect.stone = setup.stones;
   sect.prestige = setup.prestige;

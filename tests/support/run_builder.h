@@ -21,8 +21,9 @@ struct RunSetup {
   bool atWork = false;                    ///< Whether they are spread over the four tasks.
   int64_t stones = 10'000;
   int prestige = 100;
-  int itemsEach = 0;  ///< Pieces of every pill, equipment and diagram in the store house.
-  int conquests = 0;  ///< Rivals conquered, in table order. One is always left, so the run is not won.
+  int itemsEach = 0;   ///< Pieces of every pill, equipment and diagram in the store house.
+  int conquests = 0;   ///< Rivals conquered, in table order. One is always left, so the run is not won.
+  int yearsLeft = -1;  ///< The master's years to live; when negative, half his life.
 
   static RunSetup MidGame();
   static RunSetup LateGame();

@@ -13,7 +13,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: makesave DIR [mid|late] [NAME=NUMBER]...\n"
-    "names: year month difficulty realm (0 to 4) disciples atWork stones prestige itemsEach conquests points wins\n";
+    "names: year month difficulty realm (0 to 4) disciples atWork stones prestige itemsEach conquests yearsLeft points "
+    "wins\n";
 
 /// What outlasts a run.
 struct Lasting {
@@ -34,7 +35,8 @@ void Apply(const std::string& argument, RunSetup& setup, Lasting& lasting) {
   if (!(set("year", setup.year) || set("month", setup.month) || set("difficulty", setup.difficulty) ||
         set("realm", setup.realm) || set("disciples", setup.disciples) || set("atWork", setup.atWork) ||
         set("stones", setup.stones) || set("prestige", setup.prestige) || set("itemsEach", setup.itemsEach) ||
-        set("conquests", setup.conquests) || set("points", lasting.points) || set("wins", lasting.wins))) {
+        set("conquests", setup.conquests) || set("yearsLeft", setup.yearsLeft) || set("points", lasting.points) ||
+        set("wins", lasting.wins))) {
     throw std::invalid_argument("unknown argument " + argument);
   }
 }

@@ -20,19 +20,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Puts `fresh` in the place of `folder`, whose subfolders it takes along. Whatever fails, no file of `folder` is gone
-/// before all of `fresh` is there.
+/// Puts `fresh` in the place of `folder`, whose subfolders it takes along, and leaves the old folder under the name
+/// `fresh`. Whatever fails, even a kill, `folder` holds all of the old files or all of the new.
 void SwapIn(const fs::path& fresh, const fs::path& folder) {
-  const fs::path replaced = fresh.string() + ".old";
   fs::create_directories(folder);
   for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
     if (!entry.is_directory()) continue;
     fs::copy(entry, fresh / entry.path().filename(), fs::copy_options::recursive | fs::copy_options::skip_existing);
   }
-  fs::remove_all(replaced);
-  fs::rename(folder, replaced);
-  fs::rename(fresh, folder);
-  fs::remove_all(replaced);
+  ExchangePaths(fresh, folder);
 }
 
 /// Returns whether the zip could be unpacked. Throws when a file cannot be written.

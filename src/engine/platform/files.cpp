@@ -1,5 +1,6 @@
 #include "engine/platform/files.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -31,6 +32,16 @@ bool WriteFileAtomically(const fs::path& file, std::string_view bytes) {
     std::remove(Disk::StagingPath(file).c_str());
     return false;
   }
+}
+
+void ExchangePaths(const fs::path& first, const fs::path& second) {
+  if (renameat2(AT_FDCWD, first.c_str(), AT_FDCWD, second.c_str(), RENAME_EXCHANGE) == 0) return;
+  if (errno != EINVAL && errno != ENOSYS) throw std::system_error(errno, std::generic_category(), second.string());
+  // Without the single step, there is a moment in which `second` is missing.
+  const fs::path aside = Disk::StagingPath(second);
+  fs::rename(second, aside);
+  fs::rename(first, second);
+  fs::rename(aside, first);
 }
 
 fs::path InstallFolder() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path(); }

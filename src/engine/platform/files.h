@@ -12,6 +12,10 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
 /// After a crash or a full disk the file holds either its old bytes or all the new ones. False on failure.
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
 
+/// Swaps what two existing paths name, in one step where the file system allows, so that a crash leaves each of them in
+/// place. Throws std::system_error.
+void ExchangePaths(const std::filesystem::path& first, const std::filesystem::path& second);
+
 /// The folder above the running program's bin/, which holds content/.
 std::filesystem::path InstallFolder();
 

@@ -7,6 +7,7 @@
 #include "game/config/config.h"
 #include "game/model/game_toast.h"
 #include "game/model/helper/debug_log.h"
+#include "game/model/player/record_store.h"
 #include "game/model/player/user_data_manager.h"
 #include "game/model/sect/men_pai.h"
 #include "game/model/tables.h"
@@ -45,6 +46,8 @@ void GrantAndSave(const std::vector<Vec2>& rewards) {
       hasItems = true;
     }
   }
+  // The code is spent at the server, so a kill must not leave half of what it gave.
+  const RecordSet together(RecordStore());
   if (hasPoints) data.UpdateRootAwakeningData();
   if (hasItems) data.UpdateMenPaiData(/*OldRightNow=*/true, /*isRightNow=*/true);
 }

@@ -3,6 +3,7 @@
 #include "framework/core/events/event_listener_manager.h"
 #include "framework/services/audio/audio_manager.h"
 #include "game/activities/achievements/achievement_manager.h"
+#include "game/model/player/record_store.h"
 #include "game/model/tables.h"
 #include "tower/babel_tower_manager.h"
 #include "tower/hub/babel_tower_view.h"
@@ -92,10 +93,14 @@ void BabelTowerManager::OnClickSucContinue() {
 void BabelTowerManager::DoSoarSucAction() {
   Spawn(this, UpLoadAllMenpaiState());
   Spawn(this, UpLoadEnterRank());
-  Local().newestSoarTime = StaticHelper::GetServerTime();
-  LocalSave();
-  MarkRankingsStale();
-  AchievementManager::Instance().AddFengShenTimes(1, {});
+  {
+    // The tower's record and the count of soars must tell of the same soars.
+    const RecordSet together(RecordStore());
+    Local().newestSoarTime = StaticHelper::GetServerTime();
+    LocalSave();
+    MarkRankingsStale();
+    AchievementManager::Instance().AddFengShenTimes(1, {});
+  }
   ShowResult(Stage::Final, true, "飞升成功", Tuning().enterWorldResultSuc, &DoEnterWorldWin);
 }
 

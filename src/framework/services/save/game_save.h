@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <typeinfo>
+#include <utility>
 
 #include "framework/core/json_mapper.h"
 
@@ -85,6 +86,33 @@ class IGameSave : public IStorage {
  public:
   virtual void SetUserFolder(const std::string& folderName) = 0;
   virtual std::string GetDirectory() = 0;
+
+  /// Until the matching `EndSet`, records are held back and then stored as one set: whenever the game is killed, the
+  /// next start finds all of them or none. Sets nest, and the outermost one stores. A store that keeps each record by
+  /// itself stores them at once.
+  virtual void BeginSet() {}
+  /// Returns whether every record of the set was stored; an inner set tells only whether all went well so far.
+  virtual bool EndSet() { return true; }
+};
+
+/// Stores the records written while it lives as one set (see `IGameSave::BeginSet`).
+class RecordSet {
+ public:
+  explicit RecordSet(IGameSave& save) : save_(save) { save_.BeginSet(); }
+  RecordSet(const RecordSet&) = delete;
+  RecordSet& operator=(const RecordSet&) = delete;
+  ~RecordSet() { End(); }
+
+  /// Stores the set now, and tells whether all of it was stored. Later calls change nothing.
+  bool End() {
+    if (std::exchange(isOpen_, false)) isStored_ = save_.EndSet();
+    return isStored_;
+  }
+
+ private:
+  IGameSave& save_;
+  bool isOpen_ = true;
+  bool isStored_ = false;
 };
 
 }  // namespace yx

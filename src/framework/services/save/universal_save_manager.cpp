@@ -1,5 +1,6 @@
 #include "framework/services/save/universal_save_manager.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/core/log.h"
@@ -13,6 +14,33 @@ namespace yx {
 namespace {
 
 bool HoldsAValue(std::string_view json) { return !Json::Parse(json).IsNull(); }
+
+/// One record of a journal, its enciphered bytes in Base64.
+struct JournalEntry {
+  std::string filename;
+  std::string content;
+
+  RECORD_FIELDS(filename, content)
+};
+
+/// The file that makes a set of records one write: once it is there, every record of it is put in place.
+struct Journal {
+  std::vector<JournalEntry> records;
+
+  RECORD_FIELDS(records)
+};
+
+/// Runs `step`; when it throws, logs a failed save of each record of the set.
+template <class Records, class Step>
+bool AttemptForEach(const Records& set, Step&& step) {
+  try {
+    step();
+    return true;
+  } catch (const std::exception& error) {
+    for (const auto& record : set) Log::Error("Saving " + record.filename + ": " + error.what());
+    return false;
+  }
+}
 
 }  // namespace
 
@@ -36,12 +64,25 @@ std::string UniversalSaveManager::GetFullPath(const std::string& filename) {
   return folder / filename;
 }
 
+void UniversalSaveManager::SetUserFolder(const std::string& folderName) {
+  if (folderName == _userFolderName) return;
+  _userFolderName = folderName;
+  isJournalRead_ = false;
+  journal_.clear();
+}
+
 void UniversalSaveManager::Delete(const std::string& filename) {
-  LoggedAttempt("Deleting " + filename, [&] { disk_->Remove(GetFullPath(filename)); });
+  std::erase_if(staged_, [&](const Staged& record) { return record.filename == filename; });
+  LoggedAttempt("Deleting " + filename, [&] {
+    if (!IsWritable(filename)) throw std::runtime_error("a set of records that holds it is not in place yet");
+    disk_->Remove(GetFullPath(filename));
+  });
   unread_.erase(GetFullPath(filename));
 }
 
 bool UniversalSaveManager::FileExists(const std::string& filename) {
+  FinishJournal();
+  if (FindWaiting(filename)) return true;
   std::error_code error;
   // A file that cannot be looked at counts as there: the caller would otherwise replace it with defaults.
   if (std::filesystem::exists(GetFullPath(filename), error) || error) return true;
@@ -50,12 +91,103 @@ bool UniversalSaveManager::FileExists(const std::string& filename) {
 }
 
 bool UniversalSaveManager::Store(const std::string& filename, const OutgoingRecord& record) {
-  return LoggedAttempt("Saving " + filename, [&] {
+  const bool isStored = LoggedAttempt("Saving " + filename, [&] {
     if (unread_.contains(GetFullPath(filename))) throw std::runtime_error("the stored version could not be read");
-    const Bytes bytes = AES::Encrypt(AsBytes(JsonMapper::Write(record.source)), PASSWORD());
-    disk_->Write(GetFullPath(GetNewFilename(filename)), AsText(bytes), Disk::Flush::No);
-    Commit(filename, AsText(bytes));
+    std::string bytes(AsText(AES::Encrypt(AsBytes(JsonMapper::Write(record.source)), PASSWORD())));
+    if (setDepth_ > 0) {
+      std::erase_if(staged_, [&](const Staged& held) { return held.filename == filename; });
+      staged_.push_back({filename, std::move(bytes)});
+      return;
+    }
+    if (!IsWritable(filename)) throw std::runtime_error("a set of records that holds it is not in place yet");
+    disk_->Write(GetFullPath(GetNewFilename(filename)), bytes, Disk::Flush::No);
+    Commit(filename, bytes);
   });
+  if (!isStored && setDepth_ > 0) isSetFailed_ = true;
+  return isStored;
+}
+
+bool UniversalSaveManager::EndSet() {
+  if (setDepth_ == 0) return false;
+  if (--setDepth_ > 0) return !isSetFailed_;
+  const std::vector<Staged> set = std::exchange(staged_, {});
+  if (std::exchange(isSetFailed_, false)) {
+    // All or nothing: the records that could be stored wait with the rest for the next save.
+    AttemptForEach(set, [] { throw std::runtime_error("another record of its set could not be stored"); });
+    return false;
+  }
+  if (set.size() > 1) return StoreSet(set);
+  return AttemptForEach(set, [&] {
+    for (const Staged& record : set) {
+      if (!IsWritable(record.filename)) throw std::runtime_error("a set of records that holds it is not in place yet");
+      disk_->Write(GetFullPath(GetNewFilename(record.filename)), record.bytes, Disk::Flush::No);
+      Commit(record.filename, record.bytes);
+    }
+  });
+}
+
+// The journal is the moment of truth. Before it is renamed into place the records are untouched, and after it every
+// start puts them in place, however often it is cut short.
+bool UniversalSaveManager::StoreSet(const std::vector<Staged>& set) {
+  const bool isJournaled = AttemptForEach(set, [&] {
+    if (!FinishJournal()) throw std::runtime_error("an earlier set of records is not in place yet");
+    Journal journal;
+    for (const Staged& record : set) {
+      disk_->Write(GetFullPath(GetNewFilename(record.filename)), record.bytes, Disk::Flush::No);
+      journal.records.push_back({record.filename, Base64::Encode(record.bytes)});
+    }
+    disk_->Replace(GetFullPath(kJournalFilename), JsonMapper::ToJson(journal));
+    disk_->FlushFolder(GetDirectory());
+  });
+  if (!isJournaled) return false;
+  journal_ = set;
+  return FinishJournal();
+}
+
+bool UniversalSaveManager::FinishJournal() {
+  if (isJournalRead_ && journal_.empty()) return true;
+  const std::string path = GetFullPath(kJournalFilename);
+  if (!isJournalRead_) {
+    std::optional<std::string> text;
+    if (!LoggedAttempt("Reading the journal", [&] { text = disk_->Read(path); })) return false;
+    isJournalRead_ = true;
+    if (!text) return true;
+    try {
+      for (JournalEntry& entry : JsonMapper::ToObject<Journal>(*text).records) {
+        journal_.push_back({std::move(entry.filename), Base64::DecodeText(entry.content)});
+      }
+    } catch (const std::exception& error) {
+      // It was renamed into place whole, so only a damaged disk spoils it. What it held never replaced anything.
+      Log::Error(std::string("Reading the journal: ") + error.what());
+      journal_.clear();
+    }
+  }
+  return LoggedAttempt("Finishing a set of records", [&] {
+    for (const Staged& record : journal_) Apply(record);
+    disk_->Remove(path);
+    journal_.clear();
+  });
+}
+
+void UniversalSaveManager::Apply(const Staged& record) {
+  if (disk_->Read(GetFullPath(record.filename)) != record.bytes) return Commit(record.filename, record.bytes);
+  // The record is in place, but a kill may have come before its previous version reached the backup.
+  const std::string backup = GetFullPath(GetBackupFilename(record.filename));
+  if (disk_->Read(Disk::StagingPath(backup))) disk_->Rename(Disk::StagingPath(backup), backup);
+}
+
+bool UniversalSaveManager::IsWritable(const std::string& filename) {
+  if (FinishJournal()) return true;
+  return isJournalRead_ &&
+         std::ranges::none_of(journal_, [&](const Staged& held) { return held.filename == filename; });
+}
+
+const UniversalSaveManager::Staged* UniversalSaveManager::FindWaiting(const std::string& filename) const {
+  for (const std::vector<Staged>* records : {&staged_, &journal_}) {
+    const auto found = std::ranges::find(*records, filename, &Staged::filename);
+    if (found != records->end()) return &*found;
+  }
+  return nullptr;
 }
 
 // Both files are prepared aside and then renamed into place. The main file goes first: what it held may be damaged, and
@@ -72,6 +204,13 @@ void UniversalSaveManager::Commit(const std::string& filename, std::string_view 
 void UniversalSaveManager::Load(const std::string& filename, IncomingRecord& record) {
   const auto accept = [&](std::string_view json) { return record.Read(json); };
   unread_.erase(GetFullPath(filename));
+  FinishJournal();
+  if (const Staged* waiting = FindWaiting(filename)) {
+    const bool isRead = LoggedAttempt("Reading " + filename, [&] {
+      if (!accept(AsText(AES::Decrypt(AsBytes(waiting->bytes), PASSWORD())))) throw std::runtime_error("null");
+    });
+    if (isRead) return;
+  }
   const FileState main = ReadFile(filename, accept).state;
   if (main == FileState::Good) return;
   if (main == FileState::Damaged) Delete(filename);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "framework/services/save/game_save.h"
 
@@ -12,7 +13,9 @@ namespace yx {
 class Disk;
 
 /// The game's save service. Each record is enciphered JSON in the folder "UserData", with its previous version kept as
-/// a backup. Whenever the game is killed, one whole version is there. It never throws: failures are logged.
+/// a backup. Whenever the game is killed, one whole version is there. A set of records goes first into a journal, which
+/// the next use of the service finishes if a kill or a failing disk cut its writing short, so that the set is there as
+/// a whole or not at all. It never throws: failures are logged.
 class UniversalSaveManager : public IGameSave {
  public:
   UniversalSaveManager();
@@ -22,6 +25,8 @@ class UniversalSaveManager : public IGameSave {
   static const std::string& PASSWORD();
   static std::string GetNewFilename(const std::string& name) { return "_New_" + name; }
   static std::string GetBackupFilename(const std::string& name) { return "_Backup_" + name; }
+  /// Holds the set of records that is being put in place.
+  static constexpr const char* kJournalFilename = "_Journal";
 
   /// Deletes only the file of exactly this name: the record's backup brings its previous version back.
   void Delete(const std::string& filename) override;
@@ -29,8 +34,10 @@ class UniversalSaveManager : public IGameSave {
   bool FileExists(const std::string& filename) override;
   std::string GetFullPath(const std::string& filename) override;
   void WriteToDisk() override {}
-  void SetUserFolder(const std::string& folderName) override { _userFolderName = folderName; }
+  void SetUserFolder(const std::string& folderName) override;
   std::string GetDirectory() override;
+  void BeginSet() override { ++setDepth_; }
+  bool EndSet() override;
 
  protected:
   bool Store(const std::string& filename, const OutgoingRecord& record) override;
@@ -43,14 +50,37 @@ class UniversalSaveManager : public IGameSave {
     std::string bytes;
   };
 
+  /// A record's enciphered bytes on their way to its file.
+  struct Staged {
+    std::string filename;
+    std::string bytes;
+  };
+
   Reading ReadFile(const std::string& filename, const std::function<bool(std::string_view)>& accept);
   void Commit(const std::string& filename, std::string_view bytes);
+  bool StoreSet(const std::vector<Staged>& set);
+  /// Puts a journal's record in place, and may be called again for it after a kill at any point.
+  void Apply(const Staged& record);
+  /// Puts in place what is left of a journal. Returns false while some of it is not in place yet.
+  bool FinishJournal();
+  /// Whether `filename` may be written now: not while a journal that holds it, or that could not be read, is left.
+  bool IsWritable(const std::string& filename);
+  /// The newest bytes of a record that are not in its file yet: held in an open set, or in an unfinished journal.
+  const Staged* FindWaiting(const std::string& filename) const;
 
   std::shared_ptr<Disk> disk_;
   std::string _userFolderName;
   /// The paths of records whose last read gave nothing only because their files were out of reach. Their reader goes on
   /// with defaults, so they are not written until they have been read or deleted.
   std::set<std::string> unread_;
+
+  int setDepth_ = 0;
+  bool isSetFailed_ = false;
+  std::vector<Staged> staged_;
+  /// Whether the journal of the current folder has been looked for.
+  bool isJournalRead_ = false;
+  /// What a journal holds until all of it is in place.
+  std::vector<Staged> journal_;
 };
 
 }  // namespace yx

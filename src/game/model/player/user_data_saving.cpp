@@ -29,6 +29,8 @@ void UserDataManager::UpdatePersistRetransmissionData() { Write(StaticHelper::Re
 void UserDataManager::UpdatePersistAuctionTreasureData() { Write(kAuctionRecord, auctionData); }
 
 void UserDataManager::SaveMenpaiChengjiuPaimaiData() {
+  // What was bought at the auction is in both the sect and the auction's record.
+  const RecordSet together(RecordStore());
   Write(kSectRecord, meipaiData);
   UpdatePersistAuctionTreasureData();
   UpdatePersistAchievementData();
@@ -46,11 +48,12 @@ void UserDataManager::UpdateMenPaiData(bool OldRightNow, bool isRightNow) {
 
 bool UserDataManager::WriteAllRecords() {
   constexpr std::string_view kMarker = StaticHelper::NewAwakeningData;
+  RecordSet together(RecordStore());
   bool isComplete = true;
   ForEachRecord(*this, [&](const char* name, const auto& record) {
     if (name != kMarker && !Write(name, record)) isComplete = false;
   });
-  return isComplete && Write(StaticHelper::NewAwakeningData, awakeningData);
+  return isComplete && Write(StaticHelper::NewAwakeningData, awakeningData) && together.End();
 }
 
 }  // namespace yx

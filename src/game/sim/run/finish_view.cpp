@@ -6,6 +6,7 @@
 
 #include "engine/core/saturate.h"
 #include "game/activities/achievements/achievement_manager.h"
+#include "game/model/player/record_store.h"
 #include "game/model/player/user_data_manager.h"
 #include "game/model/static_helper.h"
 #include "game/model/tables.h"
@@ -70,7 +71,9 @@ void UIFinishView::Rebirth(int times) {
   // The screen stays open behind an achievement's notice.
   if (std::exchange(isPaid_, true)) return;
   UserDataManager& data = UserDataManager::Instance();
-  // The points are written first: a crash between the two writes must not end the run unpaid.
+  // The points, the ended sect and the count of rebirths go as one. Apart, a kill between them could lose a rebirth,
+  // or pay the run twice: its sect would still be alive at the next start.
+  const RecordSet together(RecordStore());
   int& spiritPoint = data.awakeningData->spiritPoint;
   spiritPoint = Saturate<int>(spiritPoint + int64_t{times} * Ui().iGetZhenyuan);
   data.UpdateRootAwakeningData();
