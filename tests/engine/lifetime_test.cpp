@@ -5,6 +5,7 @@
 #include "engine/tasks/completion.h"
 #include "engine/tasks/timer.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/presence.h"
 #include "support/engine_test.h"
 
 namespace yx {
@@ -162,6 +163,31 @@ TEST_F(LifetimeTest, ASequenceStartsEachStepFromWhereTheLastEnded) {
   Wait(3);
   EXPECT_EQ(node->AnchoredPosition(), (Vector2{100, 50}));
   EXPECT_THAT(trace, ElementsAre("turn", "turn", "done"));
+}
+
+TEST_F(LifetimeTest, OnlyAnEndlessTweenRestsWhileThePlayerIsAway) {
+  Wait(Presence::kAwayAfterSeconds + 1);
+  Node* pulsing = Node::Create("pulsing");
+  Node* moving = Node::Create("moving");
+  Tween::Scale(pulsing, 2, 1).SetEase(Ease::Linear).SetLoops(Tween::kForever, LoopType::Yoyo).SetClock(Clock::Real);
+  Tween::MoveAnchored(moving, {100, 0}, 1).SetEase(Ease::Linear).SetLoops(2);
+  Wait(0.5);
+  EXPECT_EQ(pulsing->LocalScale(), (Vector2{1, 1}));
+  EXPECT_NEAR(moving->AnchoredPosition().x, 50, 2);
+
+  platform.Queue({InputEvent::Kind::PointerMove});
+  Wait(0.5);
+  EXPECT_NEAR(pulsing->LocalScale().x, 1.5, 0.05);
+  Wait(Presence::kAwayAfterSeconds);
+  const Vector2 rested = pulsing->LocalScale();
+  Wait(0.5);
+  EXPECT_EQ(pulsing->LocalScale(), rested);
+
+  // It goes on from where it stood.
+  platform.Queue({InputEvent::Kind::PointerMove});
+  Wait(0.1);
+  EXPECT_NEAR(pulsing->LocalScale().x, rested.x, 0.15);
+  EXPECT_NE(pulsing->LocalScale(), rested);
 }
 
 }  // namespace

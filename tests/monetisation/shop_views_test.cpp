@@ -1,4 +1,5 @@
 #include "engine/core/format.h"
+#include "engine/ui/presence.h"
 #include "engine/ui/screen.h"
 #include "framework/services/utilities/process_util.h"
 #include "monetisation/payment/pay_views.h"
@@ -61,6 +62,11 @@ TEST_F(ShopViewsTest, ThePromotionPanelGlidesBothWaysAndKeepsItsLengthWhenShownA
 
   EXPECT_TRUE(RunUntil([&] { return ui.scrollRect->Offset().y > 0.99f * ui.scrollRect->MaxOffset().y; }, 10));
   EXPECT_TRUE(RunUntil([&] { return ui.scrollRect->Offset().y < 100; }, 10));
+
+  Wait(Presence::kAwayAfterSeconds);
+  const float rested = ui.scrollRect->Offset().y;
+  Wait(3);
+  EXPECT_EQ(ui.scrollRect->Offset().y, rested);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/assets/assets.h"
 #include "engine/render/software_renderer.h"
 #include "engine/templates/template_registry.h"
+#include "engine/ui/presence.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/mesh_graphic.h"
 #include "engine/widgets/recycling_list.h"
@@ -151,6 +152,23 @@ TEST_F(GalleryTest, AFieldTakesTypingAndEndsItsEditBeforeAnotherClick) {
   Press(Key::SelectAll);
   Type("1a2二3");
   EXPECT_EQ(field.GetText(), "123");
+}
+
+TEST_F(GalleryTest, AFocusedFieldsCaretBlinksOnlyWhileThePlayerIsThere) {
+  Tap(Named("field"));
+  // The field's panel holds its placeholder and its text; the text holds the selection and the caret.
+  const Node* caret = Named("field")->Child(0)->Child(1)->Child(1);
+  ASSERT_NE(caret->GetComponent<Image>(), nullptr);
+  const auto litInABlink = [&] {
+    int lit = 0;
+    for (int frame = 0; frame < 66; ++frame, RunFrames()) lit += caret->IsActive() ? 1 : 0;
+    return lit;
+  };
+  const int lit = litInABlink();
+  EXPECT_GT(lit, 20);
+  EXPECT_LT(lit, 46);
+  Wait(Presence::kAwayAfterSeconds);
+  EXPECT_EQ(litInABlink(), 66);
 }
 
 TEST_F(GalleryTest, AListBuildsOnlyTheCellsInView) {

@@ -8,6 +8,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/presence.h"
 
 namespace yx {
 
@@ -202,8 +203,11 @@ void Tween::UpdateAll() {
   for (size_t i = 0; i < count; ++i) {
     State& tween = *tweens[i];
     if (tween.inSequence) continue;
-    tween.elapsed += Time::Delta(tween.clock);
-    Guarded("a tween failed", [&tween] { tween.Seek(tween.elapsed); });
+    // An endless tween is idle animation, and rests as looping figures do while nobody is at the game.
+    if (tween.loops >= 0 || !Presence::IsPlayerAway()) {
+      tween.elapsed += Time::Delta(tween.clock);
+      Guarded("a tween failed", [&tween] { tween.Seek(tween.elapsed); });
+    }
     if (!tween.IsPlaying()) tween.DropCallbacks();
   }
   std::erase_if(tweens, [](const auto& tween) { return tween->inSequence || !tween->IsPlaying(); });

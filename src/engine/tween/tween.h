@@ -17,7 +17,8 @@ class Node;
 enum class LoopType { Restart, Yoyo };
 
 /// A handle to a value that changes over time. Tweens begin with the next update, advance in the order of their
-/// creation and die with their target. The default is an out-quad ease in game time.
+/// creation and die with their target. The default is an out-quad ease in game time. One that loops forever stands
+/// still while the player is away (`Presence`).
 class Tween {
  public:
   static constexpr int kForever = -1;

@@ -4,6 +4,7 @@
 #include "engine/platform/platform.h"
 #include "engine/templates/template_binder.h"
 #include "engine/time/time.h"
+#include "engine/ui/presence.h"
 #include "engine/ui/screen.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
@@ -141,7 +142,9 @@ void InputField::ShowText() {
 }
 
 void InputField::ShowCaret() {
-  const bool lit = std::fmod(Time::Now(Clock::Real) - lastEdit_, kBlinkSeconds) < kBlinkSeconds / 2;
+  // The caret stays lit while the player is away, as other idle animation rests.
+  const bool lit =
+      Presence::IsPlayerAway() || std::fmod(Time::Now(Clock::Real) - lastEdit_, kBlinkSeconds) < kBlinkSeconds / 2;
   caretMark_->SetActive(IsFocused() && lit && !allSelected_);
   selectionMark_->SetActive(allSelected_);
   Node* line = text_->GetNode();

@@ -1,5 +1,6 @@
 #include "monetisation/promotion/auto_scroll_rect.h"
 
+#include "engine/ui/presence.h"
 #include "engine/ui/screen.h"
 #include "monetisation/promotion/game_push.h"
 
@@ -28,7 +29,7 @@ void AutoScrollRect::FollowPointer() {
 void AutoScrollRect::LateUpdate() {
   FollowPointer();
   const float range = MaxOffset().y;
-  if (!_autoMove || range <= 0) return;
+  if (!_autoMove || range <= 0 || Presence::IsPlayerAway()) return;
   if (_curRunTime < _delay) {
     _curRunTime += Time::Delta();
     return;

@@ -4,7 +4,8 @@
 
 namespace yx {
 
-/// A scroll view that glides up and down by itself, resting at each end and while the pointer is on it.
+/// A scroll view that glides up and down by itself, resting at each end, while the pointer is on it and while the
+/// player is away.
 class AutoScrollRect : public ScrollView {
  public:
   void OnEnter() { SetAutoMove(false); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/time/time.h"
 #include "game/activities/achievements/achievement_manager.h"
@@ -13,6 +14,15 @@
 #include "startup/title/title_view.h"
 
 namespace yx {
+namespace {
+
+/// For whoever times a launch: by the next frame, the one that first showed the main screen has been drawn.
+Task<> NoteMainScreenShown() {
+  co_await NextFrame();
+  Log::Info("The main screen is shown.");
+}
+
+}  // namespace
 
 Task<> UILoadingView::Run() {
   co_await RunBar();
@@ -26,6 +36,7 @@ Task<> UILoadingView::Run() {
     data.CreateListMeiPaiMap();
     AchievementManager::Instance().GenerateAchievementPlot();
     co_await UIManager::OpenView<UIMainView>();
+    Spawn(kApplication, NoteMainScreenShown());
   }
   // Only now, or the scene below would show for a frame between the two screens.
   Close();
