@@ -69,6 +69,25 @@ TEST_F(AssetsTest, DamagedFilesAreFaults) {
   EXPECT_THAT(Log::TakeFaults(), ElementsAre(HasSubstr("junk"), HasSubstr("noise"), HasSubstr("cut")));
 }
 
+TEST_F(AssetsTest, OnlyPixelsThatTheFileCanGiveAgainAreLetGo) {
+  PutPicture("content/art/ui/panel.png");
+  const std::shared_ptr<Texture> fromFile = Assets::Load<Sprite>("panel")->GetTexture();
+  const std::vector<Color32> whole = fromFile->Level(0).pixels, halved = fromFile->Level(1).pixels;
+  EXPECT_TRUE(fromFile->ReleasePixels());
+  EXPECT_EQ(fromFile->Level(1).pixels, halved);
+  EXPECT_EQ(fromFile->Level(0).pixels, whole);
+
+  // Once changed, a picture no longer matches its file.
+  fromFile->Edit().At(0, 0) = {0, 0, 255, 255};
+  EXPECT_FALSE(fromFile->ReleasePixels());
+  EXPECT_EQ(fromFile->Level(0).At(0, 0), (Color32{0, 0, 255, 255}));
+
+  Texture made(2, 1, {{255, 255, 255, 255}, {0, 0, 0, 255}});
+  EXPECT_FALSE(made.ReleasePixels());
+  EXPECT_EQ(made.Level(0).At(1, 0), (Color32{0, 0, 0, 255}));
+  EXPECT_THAT(Log::TakeFaults(), testing::IsEmpty());
+}
+
 TEST_F(AssetsTest, ASoundPlaysOnTheFrameClock) {
   // One second of 8-bit mono at 8000 Hz.
   constexpr char kHeader[] =

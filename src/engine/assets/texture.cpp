@@ -51,6 +51,12 @@ Bitmap& Texture::Edit() {
   return levels_.front();
 }
 
+bool Texture::ReleasePixels() {
+  if (file_.empty() || version_ != 0) return false;
+  levels_ = {};
+  return true;
+}
+
 Bitmap Texture::Decode() const {
   if (std::optional<Bitmap> decoded = Bitmap::LoadPng(file_)) return std::move(*decoded);
   Log::Fault("the picture " + file_.filename().string() + " is damaged");

@@ -30,6 +30,9 @@ class Texture {
   Bitmap& Edit();
   /// Grows with every `Edit`.
   uint32_t Version() const { return version_; }
+  /// Lets go of the pixels of a picture that its file can give again, once the graphics card holds its own copy; the
+  /// next `Level` decodes the file afresh. Pixels made or changed in memory are kept. True when they were let go.
+  bool ReleasePixels();
 
  private:
   Texture(int width, int height) : width_(width), height_(height) {}

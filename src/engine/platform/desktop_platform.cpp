@@ -43,6 +43,7 @@ DesktopPlatform::DesktopPlatform(const char* title)
       window_(title, contentFolder_ / "art/ui/app_icon.png"),
       frameStart_(SteadyNow()),
       lastActivity_(frameStart_) {
+  host::MapLargeBlocksApart();
   std::signal(SIGPIPE, SIG_IGN);
   // SDL turns SIGINT and SIGTERM into a request to quit, which saves the game. A closed terminal must do so too.
   if (std::signal(SIGHUP, [](int) { std::raise(SIGTERM); }) == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
@@ -52,6 +53,8 @@ double DesktopPlatform::WaitForFrame(int targetFrameRate) {
   const int rate = targetFrameRate > 0 ? targetFrameRate : kDefaultFrameRate;
   const double due = frameStart_ + 1.0 / (IsVisible() ? rate : std::min(rate, kHiddenFrameRate));
   if (IsVisible() && frameStart_ - lastActivity_ > kStillAfterSeconds) {
+    // What closed screens and their pictures left free goes back to the system once, while nothing moves.
+    if (std::exchange(trimmedAfter_, lastActivity_) != lastActivity_) host::ReturnFreeMemory();
     window_.WaitForEvent(std::max(static_cast<int>((frameStart_ + kStillFrameSeconds - SteadyNow()) * 1000), 0));
   }
   std::this_thread::sleep_for(Seconds(due - SteadyNow()));

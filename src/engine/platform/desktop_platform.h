@@ -48,6 +48,7 @@ class DesktopPlatform : public Platform {
   CurlTransport transport_;
   std::optional<std::unique_ptr<AudioDevice>> audio_;  ///< Opened for the first sound.
   double frameStart_, lastActivity_;
+  double trimmedAfter_ = -1;  ///< The last activity after which free memory went back to the system.
 };
 
 }  // namespace yx

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <ifaddrs.h>
+#include <malloc.h>
 #include <net/if.h>
 #include <openssl/sha.h>
 #include <pwd.h>
@@ -17,6 +18,9 @@ namespace yx::host {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// A picture of 256 by 256 pixels, and anything larger.
+constexpr int kLargeBlockBytes = 256 << 10;
 
 constexpr size_t kDeviceIdBytes = 16;
 
@@ -75,6 +79,18 @@ bool HasNetwork() {
   }
   freeifaddrs(interfaces);
   return found;
+}
+
+void MapLargeBlocksApart() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+#endif
+}
+
+void ReturnFreeMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
 }
 
 FolderLock::FolderLock(const fs::path& folder)

@@ -13,6 +13,13 @@ std::string DeviceId(const std::filesystem::path& dataFolder);
 /// Whether an interface other than the loopback is up and has an address.
 bool HasNetwork();
 
+/// Has the allocator map each large block on its own, so that freeing one gives its pages back to the system at once.
+/// Left to itself, it raises that size after every such block freed and keeps later pictures in a heap that seldom
+/// shrinks.
+void MapLargeBlocksApart();
+/// Gives back to the system the pages that the allocator holds free. It takes a few milliseconds: for a still screen.
+void ReturnFreeMemory();
+
 /// Keeps other copies of the game off a folder. The system lets go of it however the process ends.
 class FolderLock {
  public:

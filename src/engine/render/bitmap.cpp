@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 namespace yx {
@@ -13,15 +14,25 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 uint8_t Scale(uint8_t channel, uint8_t alpha) { return static_cast<uint8_t>((channel * alpha + 127) / 255); }
 
 std::optional<Bitmap> ReadPicture(SDL_RWops* source, const char* format) {
-  const Surface loaded(IMG_LoadTyped_RW(source, 1, format), SDL_FreeSurface);
+  Surface loaded(IMG_LoadTyped_RW(source, 1, format), SDL_FreeSurface);
   if (!loaded) return std::nullopt;
-  const Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-  if (!rgba) return std::nullopt;
-  Bitmap bitmap = Bitmap::Filled(rgba->w, rgba->h, {});
-  for (int y = 0; y < bitmap.height; ++y) {
-    const auto* row = reinterpret_cast<const Color32*>(static_cast<const char*>(rgba->pixels) + y * rgba->pitch);
-    std::transform(row, row + bitmap.width, &bitmap.At(0, y), Premultiplied);
+  // A large picture is converted straight into its bitmap: a third full-size copy would make the decoding of a map
+  // the moment at which the game needs the most memory.
+  Bitmap bitmap = Bitmap::Filled(loaded->w, loaded->h, {});
+  const int pitch = bitmap.width * static_cast<int>(sizeof(Color32));
+  // A transparent colour, or a palette, takes a converted surface.
+  if (SDL_HasColorKey(loaded.get()) ||
+      SDL_ConvertPixels(loaded->w, loaded->h, loaded->format->format, loaded->pixels, loaded->pitch,
+                        SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), pitch) != 0) {
+    loaded.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!loaded) return std::nullopt;
+    for (int y = 0; y < bitmap.height; ++y) {
+      const auto* row = static_cast<const char*>(loaded->pixels) + static_cast<ptrdiff_t>(y) * loaded->pitch;
+      std::memcpy(&bitmap.At(0, y), row, pitch);
+    }
   }
+  loaded.reset();
+  std::ranges::transform(bitmap.pixels, bitmap.pixels.begin(), Premultiplied);
   return bitmap;
 }
 

@@ -88,6 +88,8 @@ SDL_Texture* WindowRenderer::Upload(const std::shared_ptr<Texture>& texture, int
     copy.reset(CreateTexture(renderer_, texture->Level(level)));
     SDL_SetTextureBlendMode(copy.get(), PremultipliedBlend());
     SDL_SetTextureScaleMode(copy.get(), texture->smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    // The card holds the picture now. Should it lose its memory, the file is decoded again.
+    texture->ReleasePixels();
   }
   return copy.get();
 }
