@@ -134,6 +134,18 @@ TEST_F(SectTest, AMonthThatCannotBePaidEmptiesTheStoresAndStopsCultivation) {
   EXPECT_EQ(sect.RecordMaxMenPaiXW, 33);
 }
 
+TEST_F(SectTest, TheCultivationRecordCountsTheInjuredAndNeverFalls) {
+  const FriarPtr scholar = Recruit(0, kQi1, TaskPractice), invalid = Recruit(500, kQi1, TaskPractice);
+  invalid->hurtStatusLastTime = 2;
+  sect.stone = 1000;
+  sect.AddXWByMonth(&screen);
+  EXPECT_EQ(std::tuple(master->xw, scholar->xw, invalid->xw), std::tuple(10, 20, 500));
+  EXPECT_EQ(sect.RecordMaxMenPaiXW, 530);
+  invalid->xw = 0;
+  sect.AddXWByMonth(&screen);
+  EXPECT_EQ(sect.RecordMaxMenPaiXW, 530);
+}
+
 TEST_F(SectTest, IncomeRoundsToEvenAndLookingAtItPaysNothing) {
   const FriarPtr trader = Recruit(2500, kQi1, TaskBusiness);
   Recruit(9000, kQi1, TaskBusiness)->hurtStatusLastTime = 1;
@@ -161,8 +173,7 @@ TEST_F(SectTest, NoTaskRunsInTheAssignmentMonth) {
 
 TEST_F(SectTest, BreakthroughsAdvanceSetBackOrKillThoseAtTheirCap) {
   const FriarPtr lucky = Recruit(2000, kQi2), unlucky = Recruit(1000), doomed = Recruit(2000, kQi2);
-  Recruit(999);
-  Recruit(5000, kFoundation);
+  const FriarPtr unready = Recruit(999), capped = Recruit(5000, kFoundation);
   master->xw = 1000;
   lucky->danyaoChanceBreak = unlucky->danyaoChanceBreak = 100;
   unlucky->chanceBreak = doomed->chanceBreak = -1;
@@ -173,7 +184,7 @@ TEST_F(SectTest, BreakthroughsAdvanceSetBackOrKillThoseAtTheirCap) {
   EXPECT_EQ(sect.listFriarInfoBreak.size(), 3u);
   EXPECT_EQ(std::tuple(lucky->idPeriod, lucky->xw, lucky->GetChanceBreak()), std::tuple(kFoundation, 2007, 30));
   EXPECT_EQ(std::tuple(unlucky->idPeriod, unlucky->xw, unlucky->chanceBreak), std::tuple(kQi1, 970, 4));
-  EXPECT_THAT(sect.listFriar, testing::Not(testing::Contains(doomed)));
+  EXPECT_THAT(sect.listFriar, ElementsAre(master, lucky, unlucky, unready, capped));
   EXPECT_EQ(sect.GetMonthBroadCast(false), "本月云岫宗弟子<color=#9C4CE7>" + unlucky->name +
                                                "</color>突破失败，突破成功率<color=#E5890A>+5%</color>," +
                                                "弟子<color=#9C4CE7>" + doomed->name + "</color>突破失败，不幸身陨,");

@@ -27,13 +27,20 @@ void Month(benchmark::State& state) {
   constexpr int kMonthsPerSect = 120;
   LateRun run(state.range(0));
   int months = 0;
+  int64_t members = 0, breakthroughs = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(PassMonth());
+    // Both sizes must do the same work for each disciple: the two shares below show that none is mostly dead or idle.
+    members += std::ssize(Sect().listFriar);
+    breakthroughs += std::ssize(Sect().listFriarInfoBreak);
     if (++months % kMonthsPerSect != 0) continue;
     state.PauseTiming();
     BuildRun(run.setup);
     state.ResumeTiming();
   }
+  const double recruited = static_cast<double>(state.range(0)) * static_cast<double>(state.iterations());
+  state.counters["alive"] = static_cast<double>(members) / recruited;
+  state.counters["breaking"] = static_cast<double>(breakthroughs) / recruited;
 }
 BENCHMARK(Month)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 

@@ -14,29 +14,38 @@ struct TreasureDefine;
 struct ZhenFaDefine;
 
 /// One disciple of a sect. The master is the disciple with `isMaster` set.
-class Friar {
+///
+/// The monthly turn walks every disciple several times. What it reads therefore comes first, and a disciple starts a
+/// cache line, so that each walk fetches one line a disciple instead of two or three; in a sect of thousands those
+/// lines no longer fit the cache. The stored order is the one in `RECORD_FIELDS`, not this one.
+class alignas(64) Friar {
+ public:
+  int64_t xw = 0;    ///< Cultivation.
+  int idPeriod = 0;  ///< Realm row; call `UpdatePeriodDefine` after changing it.
+  int speedPractice = 0;
+  int chanceBreak = 0;         ///< Breakthrough chance in percent.
+  int danyaoChanceBreak = 0;   ///< Chance from realm pills; counts on the last step of a major realm only.
+  int hurtStatusLastTime = 0;  ///< Months of injury left.
+  TypeTask taskType = TypeTask::Idle;
+  bool isMaster = false;
+
+ private:
+  const PeriodDefine* periodDefine = nullptr;
+
  public:
   int id = 0;
   std::string headIcon;
   std::string name;
-  int ageInit = 0;            ///< Age when recruited.
-  int idPeriod = 0;           ///< Realm row; call `UpdatePeriodDefine` after changing it.
-  int ageLimit = 0;           ///< Life span that the realm gives.
-  int extraAgeLimit = 0;      ///< Life span added by pills.
-  int64_t xw = 0;             ///< Cultivation.
-  int chanceBreak = 0;        ///< Breakthrough chance in percent.
-  int danyaoChanceBreak = 0;  ///< Chance from realm pills; counts on the last step of a major realm only.
-  int speedPractice = 0;
+  int ageInit = 0;        ///< Age when recruited.
+  int ageLimit = 0;       ///< Life span that the realm gives.
+  int extraAgeLimit = 0;  ///< Life span added by pills.
   int idCleverRoot = 0;
   int64_t hp = 0;  ///< Fight value left in the current battle.
   int year = 0;    ///< Game year of joining.
   int layer = 0;   ///< Generation.
   std::vector<int> listTalent;
-  SVec2List listTreasure;  ///< Equipment.
-  bool isMaster = false;
-  TypeTask taskType = TypeTask::Idle;
-  int hurtStatusLastTime = 0;  ///< Months of injury left.
-  bool isSelected = false;     ///< Means something only on the picking screen that set it.
+  SVec2List listTreasure;   ///< Equipment.
+  bool isSelected = false;  ///< Means something only on the picking screen that set it.
 
   RECORD_FIELDS(id, headIcon, name, ageInit, idPeriod, ageLimit, extraAgeLimit, xw, chanceBreak, danyaoChanceBreak,
                 speedPractice, idCleverRoot, hp, year, layer, listTalent, listTreasure, isMaster, taskType,
@@ -101,9 +110,6 @@ class Friar {
   void UseOnceEquip();
   /// Drops single-use equipment only.
   void RemoveMiBao();
-
- private:
-  const PeriodDefine* periodDefine = nullptr;
 };
 
 }  // namespace yx

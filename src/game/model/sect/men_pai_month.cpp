@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/random.h"
@@ -76,12 +77,17 @@ void MenPai::AddXWByMonth(IMainScreen* uiMainView) {
   }
   AddStone(-cost, true);
   const Vec4Float factors = IsAssignmentMonth() ? Vec4Float{1, 1, 1, 1} : Tuning().paramPractice;
+  // The sect's total is summed in the same walk, each disciple once his gain is in: a second walk over a large sect
+  // would fetch every disciple from memory again.
+  int64_t total = 0;
   for (const FriarPtr& friar : listFriar) {
-    if (friar->GetDegreeOfFriar() != DegreeOfFriar::None) continue;
-    const float gain = PracticeFactor(friar->taskType, factors) * static_cast<float>(friar->GetSpeedPractice());
-    friar->AddXW(CeilTo<int64_t>(gain), true, true);
+    if (friar->GetDegreeOfFriar() == DegreeOfFriar::None) {
+      const float gain = PracticeFactor(friar->taskType, factors) * static_cast<float>(friar->GetSpeedPractice());
+      friar->AddXW(CeilTo<int64_t>(gain), true, true);
+    }
+    total = SaturatingAdd(total, friar->xw);
   }
-  UpdateRecordMaxMenPaiXW();
+  RecordMaxMenPaiXW = std::max(RecordMaxMenPaiXW, total);
 }
 
 int64_t MenPai::BusinessIncome() const {
@@ -136,13 +142,24 @@ void MenPai::UpdateFriarHurtStatus() {
 
 void MenPai::ListAllFriarNotMasterBreak() {
   const int limitPeriod = GetLimitPeriod();
+  // The dead are closed up in the same walk. In a large sect someone dies nearly every month, so a second sweep of the
+  // whole list, with a lookup for each disciple, would be paid nearly every month too. They are let go after the walk,
+  // in the order of the list.
   FriarList dead;
-  for (const FriarPtr& friar : listFriar) {
-    if (!IsReadyToBreak(*friar, limitPeriod)) continue;
-    listFriarInfoBreak.push_back(AttemptBreak(*friar));
-    if (listFriarInfoBreak.back().state == StateBreak::Dead) dead.push_back(friar);
+  size_t kept = 0;
+  for (size_t i = 0; i < listFriar.size(); ++i) {
+    FriarPtr& friar = listFriar[i];
+    if (IsReadyToBreak(*friar, limitPeriod)) {
+      listFriarInfoBreak.push_back(AttemptBreak(*friar));
+      if (listFriarInfoBreak.back().state == StateBreak::Dead) {
+        dead.push_back(std::move(friar));
+        continue;
+      }
+    }
+    if (kept != i) listFriar[kept] = std::move(friar);
+    ++kept;
   }
-  RemoveFriars(dead);
+  listFriar.resize(kept);
 }
 
 }  // namespace yx
