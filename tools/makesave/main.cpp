@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -13,12 +14,19 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: makesave DIR [mid|late] [NAME=NUMBER]...\n"
-    "names: year month difficulty realm (0 to 4) disciples atWork stones prestige itemsEach conquests points wins\n";
+    "names: year month difficulty realm (0 to 4) disciples atWork stones prestige itemsEach conquests points wins\n"
+    "       rebirths recruits topRealmID fastestWinYear gods soars\n";
 
-/// What outlasts a run.
+/// What outlasts a run: the awakening's points and the counters that achievements are judged by.
 struct Lasting {
   int points = 0;
   int wins = 0;
+  int rebirths = 0;
+  int recruits = 0;
+  int topRealmID = 0;
+  int fastestWinYear = 0;
+  int gods = 0;
+  int soars = 0;
 };
 
 void Apply(const std::string& argument, RunSetup& setup, Lasting& lasting) {
@@ -34,7 +42,10 @@ void Apply(const std::string& argument, RunSetup& setup, Lasting& lasting) {
   if (!(set("year", setup.year) || set("month", setup.month) || set("difficulty", setup.difficulty) ||
         set("realm", setup.realm) || set("disciples", setup.disciples) || set("atWork", setup.atWork) ||
         set("stones", setup.stones) || set("prestige", setup.prestige) || set("itemsEach", setup.itemsEach) ||
-        set("conquests", setup.conquests) || set("points", lasting.points) || set("wins", lasting.wins))) {
+        set("conquests", setup.conquests) || set("points", lasting.points) || set("wins", lasting.wins) ||
+        set("rebirths", lasting.rebirths) || set("recruits", lasting.recruits) ||
+        set("topRealmID", lasting.topRealmID) || set("fastestWinYear", lasting.fastestWinYear) ||
+        set("gods", lasting.gods) || set("soars", lasting.soars))) {
     throw std::invalid_argument("unknown argument " + argument);
   }
 }
@@ -51,7 +62,14 @@ int main(int argc, char** argv) {
     yx::WriteSave(argv[1], setup, [&] {
       yx::UserDataManager& data = yx::UserDataManager::Instance();
       data.awakeningData->spiritPoint += lasting.points;
-      data.achievementData->winTimes += lasting.wins;
+      yx::AchievementData& counters = *data.achievementData;
+      counters.winTimes += lasting.wins;
+      counters.rebirthTimes += lasting.rebirths;
+      counters.recruitDisciplesNum += lasting.recruits;
+      counters.topPeriodID = std::max(counters.topPeriodID, lasting.topRealmID);
+      if (lasting.fastestWinYear > 0) counters.minPassGameAge = lasting.fastestWinYear;
+      counters.fengShenTimes += lasting.gods;
+      counters.towerUpTimes += lasting.soars;
     });
     return 0;
   } catch (const std::exception& error) {
