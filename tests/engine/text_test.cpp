@@ -27,7 +27,8 @@ TEST_F(TextTest, LinesBreakAsChineseIsSet) {
   const std::pair<const char*, const char*> cases[] = {
       {"天地玄黄宇宙", "天地玄黄|宇宙"}, {"天地玄黄，宇宙", "天地玄|黄，宇宙"}, {"天地玄黄！」宇", "天地玄|黄！」宇"},
       {"天地玄「黄」", "天地玄|「黄」"}, {"灵石共12345", "灵石共|12345"},       {"天\n地", "天\n|地"},
-      {"！！！！！！", "！！！！|！！"}, {"天地<b>玄黄</b>宇", "天地玄黄|宇"}};
+      {"！！！！！！", "！！！！|！！"}, {"天地<b>玄黄</b>宇", "天地玄黄|宇"},  {"力3.31万", "力|3.31万"},
+      {"力3.31亿", "力|3.31亿"},         {"天地玄黄万", "天地玄黄|万"}};
   for (const auto& [text, lines] : cases) EXPECT_EQ(LinesOf(text), lines);
   EXPECT_EQ(TextLayout("天地", {}, {0, 0, -5, 0}).LineCount(), 2);
 }

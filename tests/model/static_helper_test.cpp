@@ -15,7 +15,8 @@ TEST_F(StaticHelperTest, LargeNumbersAreCutToTenThousands) {
                                     {12'000, "1.2万"},
                                     {155'900, "15.5万"},
                                     {1'005'000, "100万"},
-                                    {50'000'000'000, "5000000万"}}) {
+                                    {50'000'000'000, "5000000万"},
+                                    {1'234'567'891'234, "123456789万"}}) {
     EXPECT_EQ(StaticHelper::ToShowNumber(number), text);
   }
 }

@@ -217,6 +217,18 @@ TEST_F(Turns, TipsTakeTurnsAndExplainThemselves) {
   EXPECT_TRUE(Shows("无法突破"));
 }
 
+TEST_F(Turns, FloatingNumbersWaitUnderADialogAndRiseOnceItCloses) {
+  OpenQuietRun();
+  Open("UIStoneNotEnoughCostView");
+  Main().EnqueueFloatFone({"灵石", 1234});
+  Wait(0.5);
+  EXPECT_FALSE(Shows("灵石 +1234")) << "drawn over the dialog";
+  Tap("buttonConfirm");
+  Until("UIMainView");
+  Wait(0.5);
+  EXPECT_TRUE(Shows("灵石 +1234"));
+}
+
 TEST_F(Turns, TheAuctionOpensWithARedrawAndTheBeastNoticeStaysRead) {
   EditTuning().ageShowAuctionInit = EditTuning().ageShowMonsterInit = {22};
   OpenQuietRun([] { UserDataManager::Instance().auctionData->playTimes = 0; });

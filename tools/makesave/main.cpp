@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -15,12 +16,19 @@ constexpr const char* kUsage =
     "usage: makesave DIR [mid|late] [NAME=NUMBER]...\n"
     "names: year month difficulty realm (0 to 4) disciples atWork stones prestige itemsEach conquests yearsLeft points "
     "wins\n"
-    "       chest (1: a chest waits on the main screen)\n";
+    "       rebirths recruits topRealmID fastestWinYear gods soars chest (1: a chest waits on the main screen)\n";
 
-/// What the run's setup leaves alone: what outlasts a run, and a chest that waits to be opened.
+/// What the run's setup leaves alone: what outlasts a run (the awakening's points and the counters that achievements
+/// are judged by), and a chest that waits to be opened.
 struct Extras {
   int points = 0;
   int wins = 0;
+  int rebirths = 0;
+  int recruits = 0;
+  int topRealmID = 0;
+  int fastestWinYear = 0;
+  int gods = 0;
+  int soars = 0;
   bool chest = false;
 };
 
@@ -38,7 +46,9 @@ void Apply(const std::string& argument, RunSetup& setup, Extras& extras) {
         set("realm", setup.realm) || set("disciples", setup.disciples) || set("atWork", setup.atWork) ||
         set("stones", setup.stones) || set("prestige", setup.prestige) || set("itemsEach", setup.itemsEach) ||
         set("conquests", setup.conquests) || set("yearsLeft", setup.yearsLeft) || set("points", extras.points) ||
-        set("wins", extras.wins) || set("chest", extras.chest))) {
+        set("wins", extras.wins) || set("rebirths", extras.rebirths) || set("recruits", extras.recruits) ||
+        set("topRealmID", extras.topRealmID) || set("fastestWinYear", extras.fastestWinYear) ||
+        set("gods", extras.gods) || set("soars", extras.soars) || set("chest", extras.chest))) {
     throw std::invalid_argument("unknown argument " + argument);
   }
 }
@@ -55,7 +65,14 @@ int main(int argc, char** argv) {
     yx::WriteSave(argv[1], setup, [&] {
       yx::UserDataManager& data = yx::UserDataManager::Instance();
       data.awakeningData->spiritPoint += extras.points;
-      data.achievementData->winTimes += extras.wins;
+      yx::AchievementData& counters = *data.achievementData;
+      counters.winTimes += extras.wins;
+      counters.rebirthTimes += extras.rebirths;
+      counters.recruitDisciplesNum += extras.recruits;
+      counters.topPeriodID = std::max(counters.topPeriodID, extras.topRealmID);
+      if (extras.fastestWinYear > 0) counters.minPassGameAge = extras.fastestWinYear;
+      counters.fengShenTimes += extras.gods;
+      counters.towerUpTimes += extras.soars;
       data.meipaiData->isHaveChest = data.meipaiData->isHaveChest || extras.chest;
     });
     return 0;

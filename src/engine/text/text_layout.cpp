@@ -38,9 +38,12 @@ struct Line {
 bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u3000'; }
 bool IsInvisible(char32_t c) { return (c < U' ' && c != U'\t') || c == U'\u200b' || c == U'\ufeff' || c == U'\ufe0f'; }
 bool IsInWord(char32_t c) { return c > U' ' && c < 0x250; }
+/// 万 and 亿 are part of the figure that they follow: "3.31万" is one word.
+bool IsLargeUnit(char32_t c) { return c == U'万' || c == U'亿'; }
 
 bool CanBreakBetween(char32_t before, char32_t after) {
   if (IsSpace(after) || kNeverFirst.find(after) != kNeverFirst.npos) return false;
+  if (IsLargeUnit(after) && before >= U'0' && before <= U'9') return false;
   return kNeverLast.find(before) == kNeverLast.npos && !(IsInWord(before) && IsInWord(after));
 }
 

@@ -22,8 +22,9 @@ void AppendColored(std::string& sb, std::string_view color, std::string_view con
 std::string StaticHelper::ToShowNumber(int64_t inNum) {
   if (inNum < kWan) return std::to_string(inNum);
   const float wans = static_cast<float>(inNum) / kWan;
-  if (wans > 100) return Format("{0}万", static_cast<int64_t>(wans));
-  // The digits come from the whole number: 1.15 has no exact float, and would be cut to 1.14.
+  // The digits come from the whole number: 1.15 has no exact float, and would be cut to 1.14, and above 16777216万
+  // a float no longer holds every whole one.
+  if (wans > 100) return Format("{0}万", inNum / kWan);
   std::string decimals = std::to_string(kWan + inNum % kWan).substr(1, wans > 10 ? 1 : 2);
   while (decimals.ends_with('0')) decimals.pop_back();
   return Format("{0}{1}{2}万", inNum / kWan, decimals.empty() ? "" : ".", decimals);

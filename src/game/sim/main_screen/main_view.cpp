@@ -5,6 +5,7 @@
 #include "engine/figure/figure.h"
 #include "engine/widgets/widgets.h"
 #include "framework/ui/components/time_count_down_component.h"
+#include "framework/ui/ui_manager.h"
 #include "game/activities/auction/auction_treasure_helper.h"
 #include "game/model/player/user_data_manager.h"
 #include "game/model/static_helper.h"
@@ -139,7 +140,9 @@ void UIMainView::EnqueueFloatFone(FloatFont floatFont) {
 
 Task<> UIMainView::FloatNumCorutinue() {
   while (true) {
-    if (!queueFloatFont.empty()) {
+    // A number floats above the main screen and every toast before it, so over a dialog it would cover the dialog's
+    // text: it waits until the main screen is on top again.
+    if (!queueFloatFont.empty() && UIManager::GetTopView() == this) {
       UIHelper::ShowFlutter({queueFloatFont.front().name, queueFloatFont.front().value}, SortingOrder + 1);
       queueFloatFont.pop_front();
     }
