@@ -17,12 +17,24 @@ Bytes FromHex(const std::string& hex) {
   return bytes;
 }
 
-TEST(PasswordCipher, ReadsAKnownFile) {
+/// A salt of bytes 0 to 31 and an IV of bytes 32 to 63, then the body.
+Bytes KnownFile(const std::string& body) {
   Bytes file(64);
   std::iota(file.begin(), file.end(), 0);
-  const Bytes body = FromHex("49d6774f4a0eb623c669b0bb8add7673860372a4cefe71e763cf5bcd550db475");
-  file.insert(file.end(), body.begin(), body.end());
+  const Bytes cipher = FromHex(body);
+  file.insert(file.end(), cipher.begin(), cipher.end());
+  return file;
+}
+
+TEST(PasswordCipher, ReadsAKnownFile) {
+  const Bytes file = KnownFile("49d6774f4a0eb623c669b0bb8add7673860372a4cefe71e763cf5bcd550db475");
   EXPECT_EQ(AsText(AES::Decrypt(file, kPassword)), R"({"a":1})");
+  // A password longer than a digest block is digested first by the key derivation.
+  const std::string_view long_password = "a password longer than the sixty-four bytes of one digest block, 云岫";
+  ASSERT_GT(long_password.size(), 64);
+  EXPECT_EQ(AsText(AES::Decrypt(KnownFile("6e6da0111ff36051ed522641fc88caf3d4216415fbead5925995caa8ca260668"),
+                                long_password)),
+            R"({"a":1})");
   EXPECT_THROW(AES::Decrypt(file, "another password"), CipherError);
   for (const size_t size : {0, 50, 64, 95}) {
     EXPECT_THROW(AES::Decrypt(ByteView(file).first(size), kPassword), CipherError) << size;
@@ -79,12 +91,34 @@ TEST(Rijndael, MatchesKnownCiphertextsOnTheLargerBlocks) {
     std::iota(key.begin(), key.end(), 0);
     std::iota(iv.begin(), iv.end(), 0xA0);
     for (size_t i = 0; i < plain.size(); ++i) plain[i] = static_cast<uint8_t>(0x11 * (i % 16));
-    const Rijndael rijndael(key, block);
-    Bytes data = plain;
-    rijndael.EncryptCbc(iv, data);
-    EXPECT_EQ(data, FromHex(cipher)) << block << " " << key_size;
-    rijndael.DecryptCbc(iv, data);
-    EXPECT_EQ(data, plain) << block << " " << key_size;
+    for (const Rijndael::Rounds rounds : {Rijndael::Rounds::Fastest, Rijndael::Rounds::Tables}) {
+      const Rijndael rijndael(key, block, rounds);
+      Bytes data = plain;
+      rijndael.EncryptCbc(iv, data);
+      EXPECT_EQ(data, FromHex(cipher)) << block << " " << key_size << " " << static_cast<int>(rounds);
+      rijndael.DecryptCbc(iv, data);
+      EXPECT_EQ(data, plain) << block << " " << key_size << " " << static_cast<int>(rounds);
+    }
+  }
+}
+
+// The processor's instructions decipher several blocks at a time: lengths around that batch must chain correctly.
+TEST(Rijndael, InstructionsAndTablesAgreeOnEveryLength) {
+  const Bytes iv = SecureRandomBytes(32);
+  for (const size_t key_size : {16, 24, 32}) {
+    const Bytes key = SecureRandomBytes(key_size);
+    const Rijndael fastest(key, 32), tables(key, 32, Rijndael::Rounds::Tables);
+    for (const size_t blocks : {1, 3, 4, 5, 8, 11}) {
+      const Bytes plain = SecureRandomBytes(32 * blocks);
+      Bytes quick = plain, slow = plain;
+      fastest.EncryptCbc(iv, quick);
+      tables.EncryptCbc(iv, slow);
+      EXPECT_EQ(quick, slow) << key_size << " " << blocks;
+      fastest.DecryptCbc(iv, slow);
+      tables.DecryptCbc(iv, quick);
+      EXPECT_EQ(slow, plain) << key_size << " " << blocks;
+      EXPECT_EQ(quick, plain) << key_size << " " << blocks;
+    }
   }
 }
 

@@ -3,11 +3,13 @@
 #include "engine/platform/disk.h"
 #include "engine/platform/preferences.h"
 #include "framework/core/bytes.h"
+#include "framework/core/json_mapper.h"
 #include "framework/services/save/graph_stores.h"
 #include "framework/services/save/legacy_files.h"
 #include "framework/services/save/mini_game_stores.h"
 #include "framework/services/save/save_setting.h"
 #include "framework/services/save/universal_save_manager.h"
+#include "framework/services/security/aes.h"
 #include "support/engine_test.h"
 #include "support/file_size_limit.h"
 
@@ -285,6 +287,34 @@ TEST_F(SaveSetTest, ADamagedJournalIsSetAsideAndTheRecordsReadAsBefore) {
   EXPECT_EQ(VersionsAfterRestart(), std::vector<int>(3, 1));
   EXPECT_TRUE(save.Serialize("L", Ledger{2}));
   EXPECT_EQ(VersionsAfterRestart(), (std::vector<int>{2, 1, 1}));
+}
+
+TEST_F(SaveSetTest, AJournalThatCarriesTheRecordsItselfIsStillFinished) {
+  StartWithVersionOne();
+  std::string records;
+  for (const char* name : kNames) {
+    const std::string bytes = AES::Encrypt(JsonMapper::ToJson(Ledger{2}), SaveSetting::Instance().PASSWORD);
+    records += std::string(records.empty() ? "" : ",") + R"({"filename":")" + name + R"(","content":")" + bytes + "\"}";
+  }
+  // The record's new file still holds the first version: only the journal's bytes count.
+  WriteFileAtomically(File(UniversalSaveManager::kJournalFilename), R"({"records":[)" + records + "]}");
+  EXPECT_EQ(VersionsAfterRestart(), std::vector<int>(3, 2));
+  EXPECT_EQ(BackupVersions(), std::vector<int>(3, 1));
+  EXPECT_FALSE(fs::exists(File(UniversalSaveManager::kJournalFilename)));
+}
+
+TEST_F(SaveSetTest, AJournalWhoseNewFileIsSpoiltChangesNothing) {
+  for (int steps = 0;; ++steps) {
+    StartWithVersionOne();
+    UniversalSaveManager dying(std::make_shared<DyingDisk>(steps));
+    StoreVersionTwo(dying);
+    if (fs::exists(File(UniversalSaveManager::kJournalFilename))) break;
+  }
+  fs::resize_file(File("_New_M"), 40);
+  EXPECT_EQ(VersionsAfterRestart(), std::vector<int>(3, 1));
+  EXPECT_FALSE(fs::exists(File(UniversalSaveManager::kJournalFilename)));
+  EXPECT_TRUE(StoreVersionTwo(save));
+  EXPECT_EQ(VersionsAfterRestart(), std::vector<int>(3, 2));
 }
 
 TEST_F(SaveTest, GraphStoresGiveADefaultForWhatTheyLack) {

@@ -29,8 +29,11 @@ char* PutWideCharacter(char* out, char32_t code) {
   return PutCodeUnit(PutCodeUnit(out, 0xD800 + (code >> 10)), 0xDC00 + (code & 0x3FF));
 }
 
+/// Whether a character stands for itself in a JSON string.
+bool IsPlain(char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; }
+
 char* PutAscii(char* out, char c) {
-  if (c >= ' ' && c <= '~' && c != '"' && c != '\\') {
+  if (IsPlain(c)) {
     *out++ = c;
     return out;
   }
@@ -91,6 +94,12 @@ void JsonWriter::AppendQuoted(std::string_view text) {
   char* out = Reserve(text.size() * kLongestEscape + 2);
   *out++ = '"';
   while (!text.empty()) {
+    // Names and most texts are plain runs, copied whole.
+    const size_t plain = std::find_if_not(text.begin(), text.end(), IsPlain) - text.begin();
+    std::memcpy(out, text.data(), plain);
+    out += plain;
+    text.remove_prefix(plain);
+    if (text.empty()) break;
     if (text[0] & 0x80) {
       out = PutWideCharacter(out, utf8::Pop(text));
     } else {

@@ -9,19 +9,24 @@
 #include "framework/services/files/logged_attempt.h"
 #include "framework/services/save/save_setting.h"
 #include "framework/services/security/aes.h"
+#include "framework/services/security/digests.h"
 
 namespace yx {
 namespace {
 
 bool HoldsAValue(std::string_view json) { return !Json::Parse(json).IsNull(); }
 
-/// One record of a journal, its enciphered bytes in Base64.
+/// One record of a journal. Its enciphered bytes wait, flushed, in the record's new file, which the digest proves.
+/// Journals written before there were digests carry the bytes themselves, in Base64.
 struct JournalEntry {
   std::string filename;
   std::string content;
+  std::string digest;
 
-  RECORD_FIELDS(filename, content)
+  RECORD_FIELDS(filename, content, digest)
 };
+
+std::string DigestOf(std::string_view bytes) { return SHA::GetSHA256Hash(bytes); }
 
 /// The file that makes a set of records one write: once it is there, every record of it is put in place.
 struct Journal {
@@ -133,8 +138,8 @@ bool UniversalSaveManager::StoreSet(const std::vector<Staged>& set) {
     if (!FinishJournal()) throw std::runtime_error("an earlier set of records is not in place yet");
     Journal journal;
     for (const Staged& record : set) {
-      disk_->Write(GetFullPath(GetNewFilename(record.filename)), record.bytes, Disk::Flush::No);
-      journal.records.push_back({record.filename, Base64::Encode(record.bytes)});
+      disk_->Write(GetFullPath(GetNewFilename(record.filename)), record.bytes, Disk::Flush::Yes);
+      journal.records.push_back({.filename = record.filename, .digest = DigestOf(record.bytes)});
     }
     disk_->Replace(GetFullPath(kJournalFilename), JsonMapper::ToJson(journal));
     disk_->FlushFolder(GetDirectory());
@@ -149,28 +154,59 @@ bool UniversalSaveManager::FinishJournal() {
   const std::string path = GetFullPath(kJournalFilename);
   if (!isJournalRead_) {
     std::optional<std::string> text;
-    if (!LoggedAttempt("Reading the journal", [&] { text = disk_->Read(path); })) return false;
+    std::vector<Staged> records;
+    const auto read = [&] {
+      text = disk_->Read(path);
+      if (text) records = ReadJournal(*text);
+    };
+    if (!LoggedAttempt("Reading the journal", read)) return false;
     isJournalRead_ = true;
     if (!text) return true;
-    try {
-      for (JournalEntry& entry : JsonMapper::ToObject<Journal>(*text).records) {
-        journal_.push_back({std::move(entry.filename), Base64::DecodeText(entry.content)});
-      }
-    } catch (const std::exception& error) {
-      // It was renamed into place whole, so only a damaged disk spoils it. What it held never replaced anything.
-      Log::Error(std::string("Reading the journal: ") + error.what());
-      journal_.clear();
-    }
+    journal_ = std::move(records);
   }
   return LoggedAttempt("Finishing a set of records", [&] {
     for (const Staged& record : journal_) Apply(record);
+    // The records may have been renamed into place, and none of it may be forgotten once the journal is gone.
+    disk_->FlushFolder(GetDirectory());
     disk_->Remove(path);
     journal_.clear();
   });
 }
 
+// Every record's bytes are found before any is put in place, so a journal that cannot be finished changes nothing.
+std::vector<UniversalSaveManager::Staged> UniversalSaveManager::ReadJournal(const std::string& text) {
+  std::vector<Staged> records;
+  try {
+    for (JournalEntry& entry : JsonMapper::ToObject<Journal>(text).records) {
+      records.push_back({std::move(entry.filename), Base64::DecodeText(entry.content)});
+      if (!entry.digest.empty()) records.back().bytes = FindStagedBytes(records.back().filename, entry.digest);
+    }
+  } catch (const std::system_error&) {
+    throw;  // A file out of reach is no damage: the journal is read again later.
+  } catch (const std::exception& error) {
+    // It was renamed into place whole, after the files it names were flushed, so only a damaged disk spoils it. What
+    // it held never replaced anything.
+    Log::Error(std::string("Reading the journal: ") + error.what());
+    records.clear();
+  }
+  return records;
+}
+
+std::string UniversalSaveManager::FindStagedBytes(const std::string& filename, const std::string& digest) {
+  // Once the record is in place, its new file has been renamed to it.
+  for (const std::string& name : {GetNewFilename(filename), filename}) {
+    std::optional<std::string> bytes = disk_->Read(GetFullPath(name));
+    if (bytes && DigestOf(*bytes) == digest) return std::move(*bytes);
+  }
+  throw std::runtime_error("the new version of " + filename + " is lost");
+}
+
 void UniversalSaveManager::Apply(const Staged& record) {
-  if (disk_->Read(GetFullPath(record.filename)) != record.bytes) return Commit(record.filename, record.bytes);
+  if (disk_->Read(GetFullPath(record.filename)) != record.bytes) {
+    const std::string staged = GetFullPath(GetNewFilename(record.filename));
+    if (disk_->Read(staged) == record.bytes) return CommitStaged(record.filename, staged);
+    return Commit(record.filename, record.bytes);
+  }
   // The record is in place, but a kill may have come before its previous version reached the backup.
   const std::string backup = GetFullPath(GetBackupFilename(record.filename));
   if (disk_->Read(Disk::StagingPath(backup))) disk_->Rename(Disk::StagingPath(backup), backup);
@@ -199,6 +235,16 @@ void UniversalSaveManager::Commit(const std::string& filename, std::string_view 
   disk_->Replace(main, bytes);
   if (has_previous) disk_->Rename(Disk::StagingPath(backup), backup);
   disk_->FlushFolder(GetDirectory());
+}
+
+// As `Commit`, but the new version is already flushed in `staged`, which is renamed into place. The caller flushes
+// the folder.
+void UniversalSaveManager::CommitStaged(const std::string& filename, const std::string& staged) {
+  const std::string main = GetFullPath(filename);
+  const std::string backup = GetFullPath(GetBackupFilename(filename));
+  const bool has_previous = disk_->Link(main, Disk::StagingPath(backup));
+  disk_->Rename(staged, main);
+  if (has_previous) disk_->Rename(Disk::StagingPath(backup), backup);
 }
 
 void UniversalSaveManager::Load(const std::string& filename, IncomingRecord& record) {

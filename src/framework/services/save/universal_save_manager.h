@@ -58,7 +58,12 @@ class UniversalSaveManager : public IGameSave {
 
   Reading ReadFile(const std::string& filename, const std::function<bool(std::string_view)>& accept);
   void Commit(const std::string& filename, std::string_view bytes);
+  void CommitStaged(const std::string& filename, const std::string& staged);
   bool StoreSet(const std::vector<Staged>& set);
+  /// The records of a journal's text, none when it is damaged. Throws when a file it names cannot be read.
+  std::vector<Staged> ReadJournal(const std::string& text);
+  /// The bytes of that digest in the record's new file, or in its file once it is in place.
+  std::string FindStagedBytes(const std::string& filename, const std::string& digest);
   /// Puts a journal's record in place, and may be called again for it after a kill at any point.
   void Apply(const Staged& record);
   /// Puts in place what is left of a journal. Returns false while some of it is not in place yet.

@@ -1,9 +1,13 @@
 #include "framework/services/security/aes.h"
 
+// The key derivation runs the digest's own steps, which OpenSSL 3 calls deprecated but keeps.
+#define OPENSSL_SUPPRESS_DEPRECATED
 #include <openssl/evp.h>
 #include <openssl/rand.h>
+#include <openssl/sha.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 #include "engine/core/global.h"
@@ -28,15 +32,67 @@ const ResetAtShutdown kReset(sizes);
 
 enum class Direction { Decrypt, Encrypt };
 
-Rijndael CipherFor(std::string_view password, ByteView salt) {
-  Bytes key(sizes._bufferKeySize);
-  if (!PKCS5_PBKDF2_HMAC_SHA1(password.data(), static_cast<int>(password.size()), salt.data(),
-                              static_cast<int>(salt.size()), kKeyIterations, static_cast<int>(key.size()),
-                              key.data())) {
-    // Not a CipherError: it says nothing about the input, which must not be taken for damaged.
-    throw std::runtime_error("The key could not be derived");
+/// HMAC-SHA1 with the key's two padded blocks digested once, so that each use costs two digest blocks.
+class KeyedDigest {
+ public:
+  explicit KeyedDigest(std::string_view key) {
+    uint8_t block[SHA_CBLOCK] = {};
+    if (key.size() > sizeof(block)) {
+      SHA1(AsBytes(key).data(), key.size(), block);
+    } else {
+      std::memcpy(block, key.data(), key.size());
+    }
+    Start(inner_, block, 0x36);
+    Start(outer_, block, 0x5C);
   }
-  return Rijndael(key, sizes._blockSize / 8);
+
+  /// The code of `first` followed by `second`.
+  void Sign(ByteView first, ByteView second, uint8_t (&code)[SHA_DIGEST_LENGTH]) const {
+    SHA_CTX context = inner_;
+    Check(SHA1_Update(&context, first.data(), first.size()) && SHA1_Update(&context, second.data(), second.size()) &&
+          SHA1_Final(code, &context));
+    context = outer_;
+    Check(SHA1_Update(&context, code, sizeof(code)) && SHA1_Final(code, &context));
+  }
+
+ private:
+  static void Start(SHA_CTX& context, const uint8_t (&block)[SHA_CBLOCK], uint8_t pad) {
+    uint8_t padded[SHA_CBLOCK];
+    for (size_t i = 0; i < sizeof(padded); ++i) padded[i] = block[i] ^ pad;
+    Check(SHA1_Init(&context) && SHA1_Update(&context, padded, sizeof(padded)));
+  }
+  static void Check(bool isDone) {
+    // Not a CipherError: it says nothing about the input, which must not be taken for damaged.
+    if (!isDone) throw std::runtime_error("The key could not be derived");
+  }
+
+  SHA_CTX inner_;
+  SHA_CTX outer_;
+};
+
+/// PBKDF2 with HMAC-SHA1. OpenSSL's own rebuilds its digest objects at every iteration, which made up most of a small
+/// save's cost.
+Bytes DeriveKey(std::string_view password, ByteView salt, size_t size) {
+  const KeyedDigest digest(password);
+  Bytes key;
+  for (uint32_t index = 1; key.size() < size; ++index) {
+    const uint8_t number[4] = {static_cast<uint8_t>(index >> 24), static_cast<uint8_t>(index >> 16),
+                               static_cast<uint8_t>(index >> 8), static_cast<uint8_t>(index)};
+    uint8_t chained[SHA_DIGEST_LENGTH];
+    digest.Sign(salt, number, chained);
+    uint8_t sum[SHA_DIGEST_LENGTH];
+    std::memcpy(sum, chained, sizeof(sum));
+    for (int i = 1; i < kKeyIterations; ++i) {
+      digest.Sign(chained, {}, chained);
+      for (size_t at = 0; at < sizeof(sum); ++at) sum[at] ^= chained[at];
+    }
+    key.insert(key.end(), sum, sum + std::min(sizeof(sum), size - key.size()));
+  }
+  return key;
+}
+
+Rijndael CipherFor(std::string_view password, ByteView salt) {
+  return Rijndael(DeriveKey(password, salt, sizes._bufferKeySize), sizes._blockSize / 8);
 }
 
 void RemovePadding(Bytes& bytes, size_t block_size) {

@@ -12,8 +12,12 @@ namespace yx {
 /// saves use the 256-bit one.
 class Rijndael {
  public:
+  /// How the rounds are computed: with the processor's AES instructions where it has them and the block is 32 bytes
+  /// long, or from tables everywhere. Both give the same bytes.
+  enum class Rounds { Fastest, Tables };
+
   /// The key and the block are each 16, 24 or 32 bytes long; anything else throws `CipherError`.
-  Rijndael(ByteView key, size_t block_size);
+  Rijndael(ByteView key, size_t block_size, Rounds rounds = Rounds::Fastest);
 
   /// Both work in place on whole blocks, with an IV of one block.
   void EncryptCbc(ByteView iv, std::span<uint8_t> data) const;
@@ -28,6 +32,7 @@ class Rijndael {
 
   size_t columns_;
   size_t rounds_;
+  bool isWide_;
   RoundKeys keys_{};
 };
 
