@@ -281,12 +281,22 @@ TEST_F(SaveSetTest, ASetIsReadAsOneBeforeItIsStoredAndStoresNothingIfAnyPartFail
   EXPECT_EQ(VersionsAfterRestart(), std::vector<int>(3, 2));
 }
 
-TEST_F(SaveSetTest, ADamagedJournalIsSetAsideAndTheRecordsReadAsBefore) {
-  StartWithVersionOne();
-  WriteFileAtomically(File(UniversalSaveManager::kJournalFilename), R"({"records":[{"filename":"L","content":"!)");
-  EXPECT_EQ(VersionsAfterRestart(), std::vector<int>(3, 1));
-  EXPECT_TRUE(save.Serialize("L", Ledger{2}));
-  EXPECT_EQ(VersionsAfterRestart(), (std::vector<int>{2, 1, 1}));
+TEST_F(SaveSetTest, ADamagedOrStrayJournalIsSetAsideAndTheRecordsReadAsBefore) {
+  const std::string bytes = AES::Encrypt(JsonMapper::ToJson(Ledger{2}), SaveSetting::Instance().PASSWORD);
+  const fs::path outside = DataFolder() / "outside";
+  // A restored archive brings whatever files it holds into the folder, a journal among them.
+  for (const std::string& journal :
+       {std::string(R"({"records":[{"filename":"L","content":"!)"),
+        R"({"records":[{"filename":"../outside","content":")" + bytes + R"("}]})",
+        R"({"records":[{"filename":")" + outside.string() + R"(","content":")" + bytes + R"("}]})"}) {
+    SCOPED_TRACE(journal.substr(0, 40));
+    StartWithVersionOne();
+    WriteFileAtomically(File(UniversalSaveManager::kJournalFilename), journal);
+    EXPECT_EQ(VersionsAfterRestart(), std::vector<int>(3, 1));
+    EXPECT_FALSE(fs::exists(outside));
+    EXPECT_TRUE(save.Serialize("L", Ledger{2}));
+    EXPECT_EQ(VersionsAfterRestart(), (std::vector<int>{2, 1, 1}));
+  }
 }
 
 TEST_F(SaveSetTest, AJournalThatCarriesTheRecordsItselfIsStillFinished) {

@@ -1,6 +1,7 @@
 // What the game reads from files: tables, saves, texts with markup and zipped archives.
 
 #include <fstream>
+#include <set>
 
 #include "cloud/archive/zip_helper.h"
 #include "engine/platform/disk.h"
@@ -55,9 +56,11 @@ void ReadTables(std::string_view input) {
   }
 }
 
-// A save input begins with a letter: one for each record's JSON, and this one for an enciphered file.
+// A save input begins with a letter: one for each record's JSON, this one for an enciphered file, and this one for the
+// journal of a set of records.
 constexpr char kFirstRecord = 'a';
 constexpr char kWholeFile = 'F';
+constexpr char kJournal = 'J';
 
 std::vector<std::string> SaveSeeds() {
   MenPai& sect = BuildRun({.month = 11, .disciples = 4, .atWork = true, .conquests = 1});
@@ -65,7 +68,9 @@ std::vector<std::string> SaveSeeds() {
   AddToStack(sect.listTreasue, item, 1);
   AddToStack(sect.GetMaster()->listTreasure, item, 1);
   const Bytes file = AES::Encrypt(AsBytes(JsonMapper::ToJson(RootAwakeningData{})), UniversalSaveManager::PASSWORD());
-  std::vector<std::string> seeds = {kWholeFile + std::string(AsText(file))};
+  std::vector<std::string> seeds = {kWholeFile + std::string(AsText(file)),
+                                    kJournal + std::string(R"({"records":[{"filename":"record","content":")") +
+                                        Base64::Encode(file) + R"(","digest":""}]})"};
   char letter = kFirstRecord;
   ForEachRecord(UserDataManager::Instance(),
                 [&](const char*, const auto& record) { seeds.push_back(letter++ + JsonMapper::ToJson(record)); });
@@ -103,10 +108,19 @@ void ReadRecord(std::string_view json) {
 
 void ReadSave(std::string_view input) {
   if (input.empty()) return;
-  if (input.front() == kWholeFile) {
+  if (input.front() == kWholeFile || input.front() == kJournal) {
     UniversalSaveManager store;
-    Put(store.GetFullPath("record"), input.substr(1));
+    fs::remove_all(store.GetDirectory());
+    const bool isJournal = input.front() == kJournal;
+    Put(store.GetFullPath(isJournal ? UniversalSaveManager::kJournalFilename : "record"), input.substr(1));
+    const auto beside = [] {
+      std::set<fs::path> found;
+      for (const fs::directory_entry& entry : fs::directory_iterator(Scratch(""))) found.insert(entry.path());
+      return found;
+    };
+    const std::set<fs::path> before = beside();
     store.Deserialize<RootAwakeningData>("record");
+    Require(beside() == before, "reading a save writes nothing beside its folder");
     return;
   }
   char letter = kFirstRecord;

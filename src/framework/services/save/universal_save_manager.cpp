@@ -26,6 +26,10 @@ struct JournalEntry {
   RECORD_FIELDS(filename, content, digest)
 };
 
+bool IsRecordName(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string_view::npos;
+}
+
 std::string DigestOf(std::string_view bytes) { return SHA::GetSHA256Hash(bytes); }
 
 /// The file that makes a set of records one write: once it is there, every record of it is put in place.
@@ -178,6 +182,9 @@ std::vector<UniversalSaveManager::Staged> UniversalSaveManager::ReadJournal(cons
   std::vector<Staged> records;
   try {
     for (JournalEntry& entry : JsonMapper::ToObject<Journal>(text).records) {
+      // A journal may come in with a restored archive: it names records of this folder, and nothing elsewhere.
+      if (!IsRecordName(entry.filename))
+        throw std::runtime_error("it names a file outside the save: " + entry.filename);
       records.push_back({std::move(entry.filename), Base64::DecodeText(entry.content)});
       if (!entry.digest.empty()) records.back().bytes = FindStagedBytes(records.back().filename, entry.digest);
     }
