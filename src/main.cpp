@@ -9,7 +9,7 @@
 
 int main() {
   try {
-    yx::DecodeLoaderPictureAhead();
+    yx::DecodeLoaderPicturesAhead();
     yx::DesktopPlatform platform("云岫录");
     yx::Engine engine(platform);
     yx::StartGame();

@@ -30,8 +30,10 @@ void BuildScene(Node* scene, std::string_view templateKey, int sortingLayer) {
 
 }  // namespace
 
-void DecodeLoaderPictureAhead() {
-  Texture::DecodeAhead(InstallFolder() / "content" / "art" / (std::string(kLoaderPicture) + ".png"));
+void DecodeLoaderPicturesAhead() {
+  for (const std::string_view key : kLoaderPictures) {
+    Texture::DecodeAhead(InstallFolder() / "content" / "art" / (std::string(key) + ".png"));
+  }
 }
 
 void StartLoaderScene() {

@@ -42,8 +42,9 @@ TEST_F(Templates, EveryViewHasOneWithItsController) {
 
 TEST_F(Templates, PicturesAreThoseNamedOutrightEachOnce) {
   const auto sprite = [](std::string_view key) { return Assets::Load<Sprite>(key); };
-  // The one that start-up decodes before the window opens must be the one that the loader's first frame draws.
-  EXPECT_THAT(Template::Load("LoaderScene")->Pictures(), testing::Contains(sprite(kLoaderPicture)));
+  // Those that start-up decodes before the window opens must be those that the loader's first frame draws.
+  const std::vector<std::shared_ptr<Sprite>> loader = Template::Load("LoaderScene")->Pictures();
+  for (const std::string_view key : kLoaderPictures) EXPECT_THAT(loader, testing::Contains(sprite(key))) << key;
 
   // Its paper and mountains fill the main screen; its seals frame pictures that the data picks.
   const std::vector<std::shared_ptr<Sprite>> main = Template::Load("UIMainView")->Pictures();
