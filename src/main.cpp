@@ -4,10 +4,12 @@
 
 #include "engine/engine.h"
 #include "engine/platform/desktop_platform.h"
+#include "startup/scenes.h"
 #include "startup/start_game.h"
 
 int main() {
   try {
+    yx::DecodeLoaderPicturesAhead();
     yx::DesktopPlatform platform("云岫录");
     yx::Engine engine(platform);
     yx::StartGame();

@@ -1,9 +1,11 @@
 #include "startup/scenes.h"
 
 #include "cloud/platform/plugin_bridge_service.h"
+#include "engine/assets/texture.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
+#include "engine/platform/files.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/world.h"
 #include "engine/templates/template.h"
@@ -27,6 +29,12 @@ void BuildScene(Node* scene, std::string_view templateKey, int sortingLayer) {
 }
 
 }  // namespace
+
+void DecodeLoaderPicturesAhead() {
+  for (const std::string_view key : kLoaderPictures) {
+    Texture::DecodeAhead(InstallFolder() / "content" / "art" / (std::string(key) + ".png"));
+  }
+}
 
 void StartLoaderScene() {
   ResManager::RegisterScene("Game", [](Node* scene) { BuildScene(scene, "GameScene", kGameLayer); });

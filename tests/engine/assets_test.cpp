@@ -88,6 +88,45 @@ TEST_F(AssetsTest, OnlyPixelsThatTheFileCanGiveAgainAreLetGo) {
   EXPECT_THAT(Log::TakeFaults(), testing::IsEmpty());
 }
 
+TEST_F(AssetsTest, PicturesDecodedAheadAreTheFilesOwn) {
+  Bitmap painting = Bitmap::Filled(16, 32, {40, 90, 200, 255});
+  painting.At(3, 5) = {255, 255, 0, 128};
+  ASSERT_TRUE(painting.SavePng(Put("content/art/scenery/early.png")));
+  ASSERT_TRUE(painting.SavePng(Put("content/art/scenery/late.png")));
+  const std::vector<Color32> expected = Bitmap::LoadPng(DataFolder() / "content/art/scenery/early.png")->pixels;
+
+  // One begun before its sprite exists, as the first picture of a launch is.
+  Texture::DecodeAhead(DataFolder() / "content/art/scenery/early.png");
+  Texture::DecodeAhead(DataFolder() / "content/art/scenery/early.png");
+  const std::shared_ptr<Texture> early = Assets::Load<Sprite>("early")->GetTexture();
+  EXPECT_EQ(early->Level(0).pixels, expected);
+  EXPECT_EQ(early->Level(1).width, 8);
+
+  // One begun once its sprite is loaded; the pixels still come again from the file once they are let go.
+  const std::shared_ptr<Texture> late = Assets::Load<Sprite>("late")->GetTexture();
+  late->DecodeAhead();
+  late->DecodeAhead();
+  EXPECT_EQ(late->Level(0).pixels, expected);
+  EXPECT_TRUE(late->ReleasePixels());
+  late->DecodeAhead();
+  EXPECT_EQ(late->Level(0).pixels, expected);
+
+  Texture made(1, 1, {{1, 2, 3, 255}});
+  made.DecodeAhead();
+  EXPECT_EQ(made.Level(0).At(0, 0), (Color32{1, 2, 3, 255}));
+  EXPECT_THAT(Log::TakeFaults(), testing::IsEmpty());
+}
+
+TEST_F(AssetsTest, ADamagedPictureDecodedAheadIsAFaultWhenItIsWanted) {
+  PutPicture("content/art/cut.png");
+  resize_file(DataFolder() / "content/art/cut.png", 30);
+  const std::shared_ptr<Texture> cut = Assets::Load<Sprite>("cut")->GetTexture();
+  cut->DecodeAhead();
+  EXPECT_THAT(Log::TakeFaults(), testing::IsEmpty());
+  EXPECT_EQ(cut->Level(0).width, 1);
+  EXPECT_THAT(Log::TakeFaults(), ElementsAre(HasSubstr("cut")));
+}
+
 TEST_F(AssetsTest, ASoundPlaysOnTheFrameClock) {
   // One second of 8-bit mono at 8000 Hz.
   constexpr char kHeader[] =

@@ -1,7 +1,10 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/assets/assets.h"
+#include "engine/assets/sprite.h"
 #include "framework/ui/view/view_registry.h"
+#include "startup/scenes.h"
 #include "support/ui_test.h"
 
 namespace yx {
@@ -35,6 +38,19 @@ TEST_F(Templates, EveryViewHasOneWithItsController) {
     const UIController* controller = root ? root->GetComponent<UIController>() : nullptr;
     EXPECT_TRUE(controller && view->acceptsController(*controller)) << view->Name;
   }
+}
+
+TEST_F(Templates, PicturesAreThoseNamedOutrightEachOnce) {
+  const auto sprite = [](std::string_view key) { return Assets::Load<Sprite>(key); };
+  // Those that start-up decodes before the window opens must be those that the loader's first frame draws.
+  const std::vector<std::shared_ptr<Sprite>> loader = Template::Load("LoaderScene")->Pictures();
+  for (const std::string_view key : kLoaderPictures) EXPECT_THAT(loader, testing::Contains(sprite(key))) << key;
+
+  // Its paper and mountains fill the main screen; its seals frame pictures that the data picks.
+  const std::vector<std::shared_ptr<Sprite>> main = Template::Load("UIMainView")->Pictures();
+  EXPECT_THAT(main, testing::IsSupersetOf({sprite("ui/paper"), sprite("scenery/main_mountains"), sprite("ui/seal")}));
+  EXPECT_THAT(main, testing::Not(testing::Contains(nullptr)));
+  for (const auto& picture : main) EXPECT_EQ(std::ranges::count(main, picture), 1) << picture->Name();
 }
 
 }  // namespace

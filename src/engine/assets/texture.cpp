@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
+#include <system_error>
 
 #include "engine/core/log.h"
 
@@ -15,6 +17,23 @@ uint32_t ReadBigEndian(const char* bytes) {
   uint32_t value = 0;
   for (int i = 0; i < 4; ++i) value = value << 8 | static_cast<uint8_t>(bytes[i]);
   return value;
+}
+
+/// Not valid when no thread can be had; the picture is then decoded when it is first wanted, as usual.
+std::future<std::optional<Bitmap>> DecodeElsewhere(std::filesystem::path file) {
+  Bitmap::PrepareDecoders();
+  try {
+    return std::async(std::launch::async, [file = std::move(file)] { return Bitmap::LoadPng(file); });
+  } catch (const std::system_error&) {
+    return {};
+  }
+}
+
+/// The decodings that were begun before their texture was made, by file. Only the main thread touches it; it lives
+/// outside the engine, since the first picture is begun before there is one.
+std::map<std::filesystem::path, std::future<std::optional<Bitmap>>>& EarlyDecodings() {
+  static std::map<std::filesystem::path, std::future<std::optional<Bitmap>>> decodings;
+  return decodings;
 }
 
 }  // namespace
@@ -35,7 +54,21 @@ std::shared_ptr<Texture> Texture::FromPng(const std::filesystem::path& file) {
   if (width == 0 || height == 0 || width > kLongestSide || height > kLongestSide) return nullptr;
   std::shared_ptr<Texture> texture(new Texture(static_cast<int>(width), static_cast<int>(height)));
   texture->file_ = file;
+  if (const auto early = EarlyDecodings().find(file); early != EarlyDecodings().end()) {
+    texture->ahead_ = std::move(early->second);
+    EarlyDecodings().erase(early);
+  }
   return texture;
+}
+
+void Texture::DecodeAhead(const std::filesystem::path& file) {
+  auto& early = EarlyDecodings()[file];
+  if (!early.valid()) early = DecodeElsewhere(file);
+}
+
+void Texture::DecodeAhead() {
+  if (file_.empty() || !levels_.empty() || ahead_.valid()) return;
+  ahead_ = DecodeElsewhere(file_);
 }
 
 const Bitmap& Texture::Level(int level) {
@@ -57,8 +90,10 @@ bool Texture::ReleasePixels() {
   return true;
 }
 
-Bitmap Texture::Decode() const {
-  if (std::optional<Bitmap> decoded = Bitmap::LoadPng(file_)) return std::move(*decoded);
+Bitmap Texture::Decode() {
+  std::optional<Bitmap> decoded = ahead_.valid() ? ahead_.get() : Bitmap::LoadPng(file_);
+  ahead_ = {};
+  if (decoded) return std::move(*decoded);
   Log::Fault("the picture " + file_.filename().string() + " is damaged");
   return Bitmap::Filled(1, 1, {0, 0, 0, 0});
 }

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <future>
 #include <memory>
+#include <optional>
 
 #include "engine/render/bitmap.h"
 
@@ -14,8 +16,11 @@ class Texture {
  public:
   /// From colours whose alpha is not multiplied in, the top row first.
   Texture(int width, int height, std::vector<Color32> pixels);
-  /// Reads only the header. Null when the file is not a PNG.
+  /// Reads only the header. Null when the file is not a PNG. Takes over a decoding that `DecodeAhead` began for it.
   static std::shared_ptr<Texture> FromPng(const std::filesystem::path& file);
+  /// Begins decoding a file on another thread before anything has asked for it, even before there is an engine. The
+  /// next `FromPng` of that file takes the pixels over; until then they are held here.
+  static void DecodeAhead(const std::filesystem::path& file);
 
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -33,15 +38,19 @@ class Texture {
   /// Lets go of the pixels of a picture that its file can give again, once the graphics card holds its own copy; the
   /// next `Level` decodes the file afresh. Pixels made or changed in memory are kept. True when they were let go.
   bool ReleasePixels();
+  /// Begins decoding its file on another thread, so that the first `Level` finds the pixels ready or nearly so. Does
+  /// nothing when they are there or on their way, or when the picture has no file.
+  void DecodeAhead();
 
  private:
   Texture(int width, int height) : width_(width), height_(height) {}
-  Bitmap Decode() const;
+  Bitmap Decode();
 
   int width_, height_;
   uint32_t version_ = 0;
   std::filesystem::path file_;
   std::deque<Bitmap> levels_;
+  std::future<std::optional<Bitmap>> ahead_;  ///< Decodes the file elsewhere. Never touches the log.
 };
 
 }  // namespace yx

@@ -47,6 +47,11 @@ Bitmap Bitmap::Filled(int width, int height, Color32 color) {
   return {width, height, std::vector<Color32>(static_cast<size_t>(width) * height, color)};
 }
 
+void Bitmap::PrepareDecoders() {
+  static const bool prepared = (IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG), true);
+  (void)prepared;
+}
+
 std::optional<Bitmap> Bitmap::LoadPng(const std::filesystem::path& file) {
   return ReadPicture(SDL_RWFromFile(file.c_str(), "rb"), "PNG");
 }

@@ -14,7 +14,10 @@ struct Bitmap {
   std::vector<Color32> pixels;
 
   static Bitmap Filled(int width, int height, Color32 color);
+  /// Safe on any thread once `PrepareDecoders` has run.
   static std::optional<Bitmap> LoadPng(const std::filesystem::path& file);
+  /// Readies the image library on the calling thread, which its first use on two threads at once would race to do.
+  static void PrepareDecoders();
   /// From the bytes of a PNG or JPEG file.
   static std::optional<Bitmap> Decode(std::string_view bytes);
   /// For an opaque picture. False when the file cannot be written.

@@ -1,8 +1,10 @@
 #include "engine/templates/template.h"
 
+#include <algorithm>
 #include <set>
 
 #include "engine/assets/assets.h"
+#include "engine/assets/sprite.h"
 #include "engine/core/format.h"
 #include "engine/core/global.h"
 #include "engine/layout/layout_group.h"
@@ -148,6 +150,16 @@ class TreeBuilder {
   std::vector<std::pair<const TemplateElement*, Node*>> innermostFirst_;
 };
 
+void CollectPictures(const TemplateElement& element, std::vector<std::shared_ptr<Sprite>>& pictures) {
+  for (const TemplateElement::Attribute& attribute : element.attributes) {
+    if (attribute.name != "sprite" && attribute.name != "background") continue;
+    if (attribute.value.find('$') != std::string::npos || Color::Parse(attribute.value)) continue;
+    std::shared_ptr<Sprite> sprite = Assets::TryLoad<Sprite>(attribute.value);
+    if (sprite && std::ranges::find(pictures, sprite) == pictures.end()) pictures.push_back(std::move(sprite));
+  }
+  for (const TemplateElement& child : element.children) CollectPictures(child, pictures);
+}
+
 }  // namespace
 
 std::shared_ptr<Template> Template::Load(std::string_view key) {
@@ -167,6 +179,12 @@ std::shared_ptr<Template> Template::Parse(std::string_view xml, std::string_view
   if (!root.Find("name")) root.Merge({"name", parsed->Name()});
   parsed->root_ = std::make_shared<TemplateElement>(TemplateResolver::Resolve(std::move(root)));
   return parsed;
+}
+
+std::vector<std::shared_ptr<Sprite>> Template::Pictures() const {
+  std::vector<std::shared_ptr<Sprite>> pictures;
+  CollectPictures(*root_, pictures);
+  return pictures;
 }
 
 Node* Template::Instantiate(Node* parent, bool wake) const {

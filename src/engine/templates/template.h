@@ -4,12 +4,14 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/assets/asset.h"
 
 namespace yx {
 
 class Node;
+class Sprite;
 struct TemplateElement;
 
 /// A template is at fault. The message begins with the file and the line.
@@ -31,6 +33,8 @@ class Template : public Asset {
   /// Builds again, as its template describes it, any node that came from one. The copy is active even if the prototype
   /// is hidden, and goes beside the prototype unless a parent is given.
   static Node* Clone(const Node* prototype, Node* parent = nullptr);
+  /// The pictures that its elements name outright, loaded but not yet decoded. Those chosen by data are not among them.
+  std::vector<std::shared_ptr<Sprite>> Pictures() const;
 
  private:
   friend class TemplateResolver;

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/sprite.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/templates/template.h"
 #include "engine/time/time.h"
 #include "game/activities/achievements/achievement_manager.h"
 #include "game/model/player/user_data_manager.h"
@@ -22,11 +24,29 @@ Task<> NoteMainScreenShown() {
   Log::Info("The main screen is shown.");
 }
 
+/// A picture this large takes a good part of a second to decode on a slow device, and would stall the first frame.
+constexpr int kPixelsWorthDecodingAhead = 512 * 512;
+
+/// Starts decoding the main screen's large pictures, which the caller holds until the screen has them.
+std::vector<std::shared_ptr<Sprite>> DecodeMainScreenAhead() {
+  std::vector<std::shared_ptr<Sprite>> held;
+  for (std::shared_ptr<Sprite>& picture : Template::Load("UIMainView")->Pictures()) {
+    Texture& texture = *picture->GetTexture();
+    if (texture.Width() * texture.Height() < kPixelsWorthDecodingAhead) continue;
+    texture.DecodeAhead();
+    held.push_back(std::move(picture));
+  }
+  return held;
+}
+
 }  // namespace
 
 Task<> UILoadingView::Run() {
-  co_await RunBar();
   UserDataManager& data = UserDataManager::Instance();
+  // The bar is there to be waited through, so the next screen's pictures decode meanwhile.
+  std::vector<std::shared_ptr<Sprite>> ahead;
+  if (!data.meipaiData->IsMasterDead) ahead = DecodeMainScreenAhead();
+  co_await RunBar();
   if (data.meipaiData->IsMasterDead) {
     co_await WaitUntil([] { return !UIManager::GetSingletonView<UIStarView>(); });
     StaticHelper::MakeMapXianMenData();
@@ -36,6 +56,7 @@ Task<> UILoadingView::Run() {
     data.CreateListMeiPaiMap();
     AchievementManager::Instance().GenerateAchievementPlot();
     co_await UIManager::OpenView<UIMainView>();
+    ahead.clear();
     Spawn(kApplication, NoteMainScreenShown());
   }
   // Only now, or the scene below would show for a frame between the two screens.
