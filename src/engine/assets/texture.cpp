@@ -1,5 +1,7 @@
 #include "engine/assets/texture.h"
 
+#include <SDL_thread.h>
+
 #include <algorithm>
 #include <fstream>
 #include <map>
@@ -23,7 +25,12 @@ uint32_t ReadBigEndian(const char* bytes) {
 std::future<std::optional<Bitmap>> DecodeElsewhere(std::filesystem::path file) {
   Bitmap::PrepareDecoders();
   try {
-    return std::async(std::launch::async, [file = std::move(file)] { return Bitmap::LoadPng(file); });
+    return std::async(std::launch::async, [file = std::move(file)] {
+      std::optional<Bitmap> bitmap = Bitmap::LoadPng(file);
+      // SDL keeps the message of a failed decoding for the thread, and frees it only for threads that it made itself.
+      SDL_TLSCleanup();
+      return bitmap;
+    });
   } catch (const std::system_error&) {
     return {};
   }
