@@ -73,9 +73,10 @@ void Texture::DecodeAhead(const std::filesystem::path& file) {
   if (!early.valid()) early = DecodeElsewhere(file);
 }
 
-void Texture::DecodeAhead() {
-  if (file_.empty() || !levels_.empty() || ahead_.valid()) return;
+bool Texture::DecodeAhead() {
+  if (file_.empty() || !levels_.empty() || ahead_.valid()) return false;
   ahead_ = DecodeElsewhere(file_);
+  return ahead_.valid();
 }
 
 const Bitmap& Texture::Level(int level) {

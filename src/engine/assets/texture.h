@@ -39,8 +39,8 @@ class Texture {
   /// next `Level` decodes the file afresh. Pixels made or changed in memory are kept. True when they were let go.
   bool ReleasePixels();
   /// Begins decoding its file on another thread, so that the first `Level` finds the pixels ready or nearly so. Does
-  /// nothing when they are there or on their way, or when the picture has no file.
-  void DecodeAhead();
+  /// nothing when they are there or on their way, or when the picture has no file. True when a decoding began.
+  bool DecodeAhead();
 
  private:
   Texture(int width, int height) : width_(width), height_(height) {}

@@ -9,6 +9,10 @@
 namespace yx {
 namespace {
 
+/// Smaller pictures decode in less time than a thread takes to start.
+constexpr int kPixelsWorthDecodingAside = 128 * 128;
+constexpr int kMostDecodingsAtOnce = 16;
+
 SDL_BlendMode PremultipliedBlend() {
   return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                     SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
@@ -52,12 +56,26 @@ void WindowRenderer::Present(const DrawList& list, const Rect& area) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
   SDL_RenderClear(renderer_);
+  DecodeNewPictures(list);
   if (accelerated_) {
     Walk(list, viewport);
   } else {
     CopyFromSoftware(list, viewport);
   }
   SDL_RenderPresent(renderer_);
+}
+
+void WindowRenderer::DecodeNewPictures(const DrawList& list) {
+  int begun = 0;
+  for (const DrawList::Batch& batch : list.batches) {
+    if (begun == kMostDecodingsAtOnce) return;
+    Texture* texture = batch.texture.get();
+    if (!texture || texture->Width() * texture->Height() < kPixelsWorthDecodingAside) continue;
+    if (const auto found = uploaded_.find(batch.texture); found != uploaded_.end() && !found->second.levels.empty()) {
+      continue;
+    }
+    begun += texture->DecodeAhead() ? 1 : 0;
+  }
 }
 
 void WindowRenderer::CopyFromSoftware(const DrawList& list, const Box& viewport) {

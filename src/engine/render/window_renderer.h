@@ -37,6 +37,9 @@ class WindowRenderer : public Renderer {
   };
 
   void Fill(const Run& run) override;
+  /// The pictures that this frame shows for the first time decode side by side, not one after another as the drawing
+  /// reaches them.
+  void DecodeNewPictures(const DrawList& list);
   void CopyFromSoftware(const DrawList& list, const Box& viewport);
   SDL_Texture* Upload(const std::shared_ptr<Texture>& texture, int level);
 
