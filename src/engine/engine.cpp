@@ -63,7 +63,7 @@ void Engine::Run() {
 }
 
 void Engine::RunFrame() {
-  Time::BeginFrame(platform_.WaitForFrame(targetFrameRate));
+  Time::BeginFrame(platform_.WaitForFrame(targetFrameRate, tasks::SecondsUntilDue()));
   const std::vector<InputEvent> events = platform_.PollEvents();
   Screen::Refresh();
   for (const InputEvent& event : events) Guarded("input", [&] { Handle(event); });
@@ -74,9 +74,11 @@ void Engine::RunFrame() {
   RunFixedSteps();
   world.RunUpdate();
   tasks::ResumeDue();
+  tasks::ResumeLaterThisFrame();
   Tween::UpdateAll();
   world.RunLateUpdate();
   tasks::ResumeAtEndOfFrame();
+  tasks::ResumeLaterThisFrame();
 
   world.RunDestruction();
   // Cancelled tasks go while the memory of their owners is still there.

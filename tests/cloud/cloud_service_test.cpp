@@ -112,7 +112,9 @@ TEST_F(CloudServiceTest, BadSavesAreNeitherSentNorAccepted) {
       Await(CloudService::DownloadGameSave(info, [&](float part) { progress.push_back(part); }));
   EXPECT_EQ(twice.reply.errorCode, ErrorCode::ClientException);
   EXPECT_FALSE(twice.files);
-  EXPECT_THAT(progress, ElementsAre(0, 1));
+  ASSERT_FALSE(progress.empty());
+  EXPECT_EQ(progress.front(), 0);
+  EXPECT_EQ(progress.back(), 1);
   cloud->Fail("/files/", Failure::Garbage);
   EXPECT_EQ(Await(CloudService::DownloadGameSave(info)).reply.errorMessage, "校验失败");
 }

@@ -1,8 +1,10 @@
+#include <limits>
 #include <stdexcept>
 
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "engine/tasks/completion.h"
+#include "engine/tasks/scheduler.h"
 #include "engine/tasks/timer.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/presence.h"
@@ -58,6 +60,8 @@ TEST_F(LifetimeTest, AFrameRunsItsHooksInOrderAndDestroysLast) {
   Spawn(node, [this]() -> Task<> {
     co_await NextFrame();
     trace.push_back("task");
+    co_await LaterThisFrame();
+    trace.push_back("later");
     co_await EndOfFrame();
     trace.push_back("end");
   });
@@ -65,7 +69,8 @@ TEST_F(LifetimeTest, AFrameRunsItsHooksInOrderAndDestroysLast) {
   EXPECT_TRUE(node);
   RunFrames(1);
 
-  EXPECT_THAT(trace, ElementsAre("awake", "enable", "start", "update", "task", "late", "end", "disable", "destroy"));
+  EXPECT_THAT(trace,
+              ElementsAre("awake", "enable", "start", "update", "task", "later", "late", "end", "disable", "destroy"));
   EXPECT_FALSE(node);
   EXPECT_THROW(recorder->Note(), std::logic_error);
 }
@@ -136,6 +141,41 @@ TEST_F(LifetimeTest, OnlyRealTimePassesWhileTheGameIsFrozen) {
   Timer::After(kApplication, 1, [this] { trace.push_back("cancelled"); }, Clock::Real).Cancel();
   RunFrames(90);
   EXPECT_THAT(trace, ElementsAre("real"));
+}
+
+TEST_F(LifetimeTest, WaitingForLaterInTheFrameNeitherRunsInsideTheCallerNorHoldsTheFrame) {
+  const auto resumed = std::make_shared<int>(0);
+  Spawn(kApplication, [resumed]() -> Task<> {
+    for (;;) {
+      co_await LaterThisFrame();
+      ++*resumed;
+    }
+  });
+  EXPECT_EQ(*resumed, 0);
+  RunFrames(1);
+  const int inOneFrame = *resumed;
+  EXPECT_GT(inOneFrame, 1);
+  RunFrames(1);
+  EXPECT_EQ(*resumed, 2 * inOneFrame);
+}
+
+TEST_F(LifetimeTest, TheFrameLoopKnowsWhenTheFirstTimedWaitFallsDue) {
+  constexpr double kNever = std::numeric_limits<double>::infinity();
+  Spawn(kApplication, []() -> Task<> {
+    for (;;) co_await NextFrame();
+  });
+  EXPECT_EQ(tasks::SecondsUntilDue(), kNever);
+  Timer::After(kApplication, 3, [] {});
+  EXPECT_NEAR(tasks::SecondsUntilDue(), 3, 1e-3);
+  Time::SetScale(2);
+  EXPECT_NEAR(tasks::SecondsUntilDue(), 1.5, 1e-3);
+  Time::SetScale(0);
+  EXPECT_EQ(tasks::SecondsUntilDue(), kNever);
+  const Timer real = Timer::After(kApplication, 2, [] {}, Clock::Real);
+  Wait(0.5);
+  EXPECT_NEAR(tasks::SecondsUntilDue(), 1.5, 0.02);
+  Wait(2);
+  EXPECT_EQ(tasks::SecondsUntilDue(), kNever);
 }
 
 TEST_F(LifetimeTest, AListenerMayRemoveItselfAndItsEvent) {

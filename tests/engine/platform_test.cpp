@@ -39,6 +39,23 @@ TEST_F(PlatformTest, OneCopyAtATimeHoldsTheDataFolder) {
   EXPECT_NO_THROW(host::FolderLock{DataFolder()});
 }
 
+TEST_F(PlatformTest, ABackendInsideTheGameAnswersInTheFrameThatAsked) {
+  class Echo : public WebTransport {
+    Task<WebResponse> Send(WebRequest request) override { co_return WebResponse{.status = 200, .body = request.url}; }
+  };
+  Web::Route("local://echo", std::make_shared<Echo>());
+  Task<std::string> chain = []() -> Task<std::string> {
+    std::string bodies;
+    for (const char* path : {"/a", "/b", "/c"})
+      bodies += (co_await Web::Send({.url = "local://echo" + std::string(path)})).body;
+    co_return bodies;
+  }();
+  EXPECT_FALSE(chain.IsDone());
+  RunFrames(1);
+  ASSERT_TRUE(chain.IsDone());
+  EXPECT_EQ(chain.Result(), "local://echo/alocal://echo/blocal://echo/c");
+}
+
 /// A loopback port that takes connections, and answers only when told to.
 class TransportTest : public EngineTest {
  protected:

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <ctime>
 #include <random>
@@ -49,13 +50,14 @@ DesktopPlatform::DesktopPlatform(const char* title)
   if (std::signal(SIGHUP, [](int) { std::raise(SIGTERM); }) == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
 }
 
-double DesktopPlatform::WaitForFrame(int targetFrameRate) {
+double DesktopPlatform::WaitForFrame(int targetFrameRate, double dueWithin) {
   const int rate = targetFrameRate > 0 ? targetFrameRate : kDefaultFrameRate;
   const double due = frameStart_ + 1.0 / (IsVisible() ? rate : std::min(rate, kHiddenFrameRate));
   if (IsVisible() && frameStart_ - lastActivity_ > kStillAfterSeconds) {
     // What closed screens and their pictures left free goes back to the system once, while nothing moves.
     if (std::exchange(trimmedAfter_, lastActivity_) != lastActivity_) host::ReturnFreeMemory();
-    window_.WaitForEvent(std::max(static_cast<int>((frameStart_ + kStillFrameSeconds - SteadyNow()) * 1000), 0));
+    const double wakeAt = frameStart_ + std::min(kStillFrameSeconds, dueWithin);
+    window_.WaitForEvent(std::max(static_cast<int>(std::ceil((wakeAt - SteadyNow()) * 1000)), 0));
   }
   std::this_thread::sleep_for(Seconds(due - SteadyNow()));
   const double previous = std::exchange(frameStart_, SteadyNow());

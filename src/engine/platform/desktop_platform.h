@@ -15,7 +15,7 @@ class DesktopPlatform : public Platform {
   explicit DesktopPlatform(const char* title);
 
   bool IsVirtual() const override { return false; }
-  double WaitForFrame(int targetFrameRate) override;
+  double WaitForFrame(int targetFrameRate, double dueWithin) override;
   std::vector<InputEvent> PollEvents() override;
   int64_t UtcNowMilliseconds() const override;
   int LocalOffsetSeconds() const override;

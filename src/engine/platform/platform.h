@@ -26,8 +26,9 @@ class Platform {
 
   /// Whether time passes only as frames are run.
   virtual bool IsVirtual() const = 0;
-  /// Waits until the next frame is due, and gives the seconds since the last.
-  virtual double WaitForFrame(int targetFrameRate) = 0;
+  /// Waits until the next frame is due, and gives the seconds since the last. A timer falls due `dueWithin` seconds
+  /// after the start of the last frame, so a platform that waits longer on a still screen wakes for it.
+  virtual double WaitForFrame(int targetFrameRate, double dueWithin) = 0;
   virtual std::vector<InputEvent> PollEvents() = 0;
   virtual int64_t UtcNowMilliseconds() const = 0;
   virtual int LocalOffsetSeconds() const = 0;

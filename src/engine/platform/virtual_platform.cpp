@@ -17,7 +17,7 @@ void VirtualPlatform::SetUtcNow(int64_t milliseconds) {
   sinceClockSet_ = 0;
 }
 
-double VirtualPlatform::WaitForFrame(int targetFrameRate) {
+double VirtualPlatform::WaitForFrame(int targetFrameRate, double /*dueWithin*/) {
   const double seconds = 1.0 / kFramesPerSecond + std::exchange(stall_, 0);
   sinceClockSet_ += seconds;
   return seconds;

@@ -38,7 +38,7 @@ class VirtualPlatform : public Platform {
   void Stall(double seconds) { stall_ += seconds; }
 
   bool IsVirtual() const override { return true; }
-  double WaitForFrame(int targetFrameRate) override;
+  double WaitForFrame(int targetFrameRate, double dueWithin) override;
   std::vector<InputEvent> PollEvents() override;
   int64_t UtcNowMilliseconds() const override;
   int LocalOffsetSeconds() const override { return localOffsetSeconds; }

@@ -1,5 +1,6 @@
 #include "engine/tasks/task.h"
 
+#include <algorithm>
 #include <future>
 #include <vector>
 
@@ -16,8 +17,11 @@ using Sleepers = std::vector<std::shared_ptr<Sleeper>>;
 
 struct Scheduler {
   std::vector<Promise*> detached;
-  Sleepers polled, endOfFrame;
+  Sleepers polled, later, endOfFrame;
 };
+
+/// How often in one frame the routines that wait for later in it are resumed.
+constexpr int kLaterPasses = 8;
 
 /// While this is set no coroutine is running, so one that is dropped can be freed at once.
 bool sweeping = false;
@@ -47,8 +51,15 @@ void WakeDue(Sleepers& sleepers) {
   std::erase_if(sleepers, [](const auto& sleeper) { return !sleeper->promise && sleeper.use_count() == 1; });
 }
 
-Wait Sleep(Sleepers& queue, std::function<bool()> isDue) {
-  return Wait(queue.emplace_back(std::make_shared<Sleeper>(nullptr, std::move(isDue))));
+Wait Sleep(Sleepers& queue, std::function<bool()> isDue, double dueAt = std::numeric_limits<double>::infinity(),
+           Clock clock = Clock::Game) {
+  return Wait(queue.emplace_back(std::make_shared<Sleeper>(nullptr, std::move(isDue), nullptr, dueAt, clock)));
+}
+
+double RealSecondsUntil(const Sleeper& sleeper) {
+  const double left = std::max(sleeper.dueAt - Time::Now(sleeper.clock), 0.0);
+  if (sleeper.clock == Clock::Real) return left;
+  return Time::Scale() > 0 ? left / Time::Scale() : std::numeric_limits<double>::infinity();
 }
 
 }  // namespace
@@ -112,7 +123,23 @@ void StartScheduler() {
 }
 
 void ResumeDue() { WakeDue(Global<Scheduler>().polled); }
+void ResumeLaterThisFrame() {
+  Sleepers& later = Global<Scheduler>().later;
+  for (int pass = 0; pass < kLaterPasses; ++pass) {
+    WakeDue(later);
+    if (std::ranges::none_of(later, &Sleeper::IsWaiting)) return;
+  }
+}
+
 void ResumeAtEndOfFrame() { WakeDue(Global<Scheduler>().endOfFrame); }
+
+double SecondsUntilDue() {
+  double soonest = std::numeric_limits<double>::infinity();
+  for (const auto& sleeper : Global<Scheduler>().polled) {
+    if (sleeper->IsWaiting()) soonest = std::min(soonest, RealSecondsUntil(*sleeper));
+  }
+  return soonest;
+}
 
 void Sweep() {
   std::vector<Promise*> over;
@@ -138,15 +165,19 @@ void Spawn(const Object* owner, std::function<Task<>()> routine) {
 
 tasks::Wait NextFrame() { return Delay(0); }
 
+tasks::Wait LaterThisFrame() { return tasks::Sleep(Global<tasks::Scheduler>().later, nullptr); }
+
 tasks::Wait EndOfFrame() { return tasks::Sleep(Global<tasks::Scheduler>().endOfFrame, nullptr); }
 
 tasks::Wait Delay(double seconds, Clock clock) {
   // Frame lengths do not add up exactly; without the allowance a delay of n frames could take n + 1.
   constexpr double kAllowance = 1e-6;
   const double due = Time::Now(clock) + seconds - kAllowance;
-  return tasks::Sleep(Global<tasks::Scheduler>().polled, [due, clock, frame = Time::FrameCount()] {
-    return Time::FrameCount() > frame && Time::Now(clock) >= due;
-  });
+  // Waiting for the next frame is no reason to wake a still screen sooner than it would wake anyway.
+  return tasks::Sleep(
+      Global<tasks::Scheduler>().polled,
+      [due, clock, frame = Time::FrameCount()] { return Time::FrameCount() > frame && Time::Now(clock) >= due; },
+      seconds > 0 ? due : std::numeric_limits<double>::infinity(), clock);
 }
 
 tasks::Wait WaitUntil(std::function<bool()> condition) {

@@ -3,6 +3,7 @@
 #include <coroutine>
 #include <exception>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -62,6 +63,9 @@ struct Sleeper {
   Promise* promise = nullptr;  ///< Null once the coroutine has been woken or freed.
   std::function<bool()> isDue;
   std::exception_ptr error;
+  /// For a timed wait: when it falls due on `clock`.
+  double dueAt = std::numeric_limits<double>::infinity();
+  Clock clock = Clock::Game;
 
   bool IsWaiting() const { return promise && !promise->IsCancelled(); }
   void Wake();
@@ -151,6 +155,9 @@ void Spawn(const Object* owner, std::function<Task<>()> routine);
 
 /// Resumes in the next frame, after the components' updates.
 tasks::Wait NextFrame();
+/// Resumes later in this frame, once the tasks due in it or those at its end have run, and never inside its caller. A
+/// routine that waits so again and again goes on in the next frame.
+tasks::Wait LaterThisFrame();
 /// Resumes after the late updates of this frame, or of the next when those are over.
 tasks::Wait EndOfFrame();
 /// Resumes in the first later frame by which that much time has passed.

@@ -23,7 +23,7 @@ std::shared_ptr<WebTransport> RouteOf(const std::string& url) {
 }  // namespace
 
 Task<WebResponse> Web::Send(WebRequest request) {
-  co_await NextFrame();
+  co_await LaterThisFrame();
   Platform& platform = Platform::Current();
   if (platform.GetReachability() == Reachability::NotReachable)
     co_return WebResponse{.error = "the network is unreachable"};

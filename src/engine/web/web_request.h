@@ -42,7 +42,8 @@ class WebTransport {
 /// The launch's way to the network.
 class Web {
  public:
-  /// Always answers on a later frame, and with an error while the network is unreachable.
+  /// Never answers inside its caller, and with an error while the network is unreachable. A backend inside the game
+  /// answers later in the same frame.
   static Task<WebResponse> Send(WebRequest request);
   /// Sends the requests whose URL begins with `prefix` to `transport` instead of the platform's. The longest prefix
   /// wins.

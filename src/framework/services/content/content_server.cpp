@@ -124,7 +124,7 @@ ContentSetting& ContentSetting::Instance() { return LoadSetting<ContentSetting>(
 Task<std::vector<std::string>> ContentServer::UpdateCatalog() {
   std::vector<std::string> keys;
   if (ContentSetting::Instance().contentAddress.empty()) {
-    co_await NextFrame();
+    co_await LaterThisFrame();
     co_return keys;
   }
   const WebResponse response = co_await Web::Send({.url = UrlOf(kCatalogName)});

@@ -21,8 +21,9 @@ const ResetAtShutdown kReset(ResManager::AutoReleaseInstantiatedAssets, ResManag
 
 ContentCache& Cache() { return ContentCache::Get(); }
 
+/// Content is read from the install folder, so a load ends later in the frame that asked for it.
 Task<> RunLoad(std::string key, const std::type_info* type, AssetHandle handle) {
-  co_await NextFrame();
+  co_await LaterThisFrame();
   if (!handle.IsValid()) co_return;
   const std::shared_ptr<Asset> asset = Assets::Load(key, *type);
   const auto enterCache = [&] {
