@@ -35,8 +35,8 @@ void Activate(const SceneInstance& instance) {
   World::Get().ActivateScene(&*instance.Scene);
 }
 
-Task<> ActivateNextFrame(SceneInstance instance) {
-  co_await NextFrame();
+Task<> ActivateLater(SceneInstance instance) {
+  co_await LaterThisFrame();
   Activate(instance);
 }
 
@@ -72,7 +72,7 @@ Task<> UnloadWhenLoaded(SceneHandle load, bool release, SceneHandle unload) {
 
 }  // namespace
 
-Task<> SceneInstance::ActivateAsync() const { return ActivateNextFrame(*this); }
+Task<> SceneInstance::ActivateAsync() const { return ActivateLater(*this); }
 
 void ResManager::RegisterScene(const std::string& key, std::function<void(Node* scene)> build) {
   Global<Scenes>().builders[key] = std::move(build);
