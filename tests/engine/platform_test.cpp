@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include "engine/platform/desktop_platform.h"
 #include "engine/platform/host.h"
 #include "engine/platform/preferences.h"
 #include "engine/web/curl_transport.h"
@@ -54,6 +55,23 @@ TEST_F(PlatformTest, ABackendInsideTheGameAnswersInTheFrameThatAsked) {
   RunFrames(1);
   ASSERT_TRUE(chain.IsDone());
   EXPECT_EQ(chain.Result(), "local://echo/alocal://echo/blocal://echo/c");
+}
+
+TEST(FramePacerTest, OversleepingDoesNotAddUpAndAFrameFarBehindStartsAnew) {
+  constexpr double kPeriod = 1.0 / 60;
+  FramePacer pacer(0);
+  double now = 0;
+  for (int frame = 0; frame < 100; ++frame) {
+    const double due = pacer.NextDue(kPeriod);
+    now = std::max(now + 0.004, due) + 0.0004;  // some work, then a wait that oversleeps
+    pacer.Began(due, kPeriod, now);
+  }
+  EXPECT_NEAR(pacer.NextDue(kPeriod), 101 * kPeriod, 1e-9);
+
+  // A frame that took two periods: the next is due a period after it began, not straight away.
+  const double late = pacer.NextDue(kPeriod) + 2 * kPeriod;
+  pacer.Began(pacer.NextDue(kPeriod), kPeriod, late);
+  EXPECT_NEAR(pacer.NextDue(kPeriod), late + kPeriod, 1e-9);
 }
 
 /// A loopback port that takes connections, and answers only when told to.

@@ -79,6 +79,10 @@ bool Texture::DecodeAhead() {
   return ahead_.valid();
 }
 
+bool Texture::IsReady() const {
+  return !ahead_.valid() || ahead_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 const Bitmap& Texture::Level(int level) {
   if (levels_.empty()) levels_.push_back(Decode());
   while (std::ssize(levels_) <= level) levels_.push_back(levels_.back().Halved());

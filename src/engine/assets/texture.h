@@ -41,6 +41,8 @@ class Texture {
   /// Begins decoding its file on another thread, so that the first `Level` finds the pixels ready or nearly so. Does
   /// nothing when they are there or on their way, or when the picture has no file. True when a decoding began.
   bool DecodeAhead();
+  /// False while a decoding on another thread is under way, so that asking for a level now would wait for it.
+  bool IsReady() const;
 
  private:
   Texture(int width, int height) : width_(width), height_(height) {}

@@ -43,7 +43,8 @@ DesktopPlatform::DesktopPlatform(const char* title)
       deviceId_(host::DeviceId(dataFolder_)),
       window_(title, contentFolder_ / "art/ui/app_icon.png"),
       frameStart_(SteadyNow()),
-      lastActivity_(frameStart_) {
+      lastActivity_(frameStart_),
+      pacer_(frameStart_) {
   host::MapLargeBlocksApart();
   std::signal(SIGPIPE, SIG_IGN);
   // SDL turns SIGINT and SIGTERM into a request to quit, which saves the game. A closed terminal must do so too.
@@ -52,7 +53,8 @@ DesktopPlatform::DesktopPlatform(const char* title)
 
 double DesktopPlatform::WaitForFrame(int targetFrameRate, double dueWithin) {
   const int rate = targetFrameRate > 0 ? targetFrameRate : kDefaultFrameRate;
-  const double due = frameStart_ + 1.0 / (IsVisible() ? rate : std::min(rate, kHiddenFrameRate));
+  const double period = 1.0 / (IsVisible() ? rate : std::min(rate, kHiddenFrameRate));
+  const double due = pacer_.NextDue(period);
   if (IsVisible() && frameStart_ - lastActivity_ > kStillAfterSeconds) {
     // What closed screens and their pictures left free goes back to the system once, while nothing moves.
     if (std::exchange(trimmedAfter_, lastActivity_) != lastActivity_) host::ReturnFreeMemory();
@@ -61,6 +63,7 @@ double DesktopPlatform::WaitForFrame(int targetFrameRate, double dueWithin) {
   }
   std::this_thread::sleep_for(Seconds(due - SteadyNow()));
   const double previous = std::exchange(frameStart_, SteadyNow());
+  pacer_.Began(due, period, frameStart_);
   return frameStart_ - previous;
 }
 

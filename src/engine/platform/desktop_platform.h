@@ -8,6 +8,21 @@
 
 namespace yx {
 
+/// Spaces frames by when each was due rather than by when it began, so that what each wait oversleeps does not add up
+/// over many frames. A frame that begins more than a period late starts the count anew, and no frames follow back to
+/// back to catch up.
+class FramePacer {
+ public:
+  explicit FramePacer(double now) : due_(now) {}
+  /// When the frame after the current one is due.
+  double NextDue(double period) const { return due_ + period; }
+  /// The frame that was due at `due` began at `now`.
+  void Began(double due, double period, double now) { due_ = now - due < period ? due : now; }
+
+ private:
+  double due_;
+};
+
 /// The player's Linux desktop: a window, real time, sound and the network.
 class DesktopPlatform : public Platform {
  public:
@@ -25,6 +40,7 @@ class DesktopPlatform : public Platform {
   Vector2 ScreenSize() const override { return window_.ScreenArea().Size(); }
   bool IsVisible() const override { return window_.IsVisible(); }
   void Present(const DrawList& list, bool changed) override;
+  void Prepare(const std::shared_ptr<Texture>& picture, float scale) override { window_.Prepare(picture, 1 / scale); }
   void SetTextInput(std::optional<Rect> caret) override { window_.SetTextInput(caret); }
   void KeepScreenAwake(bool awake) override;
   AudioDevice* Audio() override;
@@ -48,6 +64,7 @@ class DesktopPlatform : public Platform {
   CurlTransport transport_;
   std::optional<std::unique_ptr<AudioDevice>> audio_;  ///< Opened for the first sound.
   double frameStart_, lastActivity_;
+  FramePacer pacer_;
   double trimmedAfter_ = -1;  ///< The last activity after which free memory went back to the system.
 };
 

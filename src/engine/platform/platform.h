@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 namespace yx {
 
 class AudioDevice;
+class Texture;
 class WebTransport;
 struct DrawList;
 
@@ -42,6 +44,9 @@ class Platform {
   virtual bool IsVisible() const = 0;
   /// Called for every visible frame; `changed` is false when the list is the same as the last one.
   virtual void Present(const DrawList& list, bool changed) = 0;
+  /// Readies a picture that a coming frame draws at `scale` screen pixels to one of its own, so that the frame need
+  /// not wait for it.
+  virtual void Prepare(const std::shared_ptr<Texture>& picture, float scale) {}
   /// Starts the input method beside that box of pixels, or stops it.
   virtual void SetTextInput(std::optional<Rect> caret) = 0;
   virtual void KeepScreenAwake(bool awake) {}

@@ -110,6 +110,10 @@ void Window::Present(const DrawList& list, bool changed) {
   if (std::exchange(damaged_, false) || changed) renderer_->Present(list, ScreenArea());
 }
 
+void Window::Prepare(const std::shared_ptr<Texture>& texture, float texelsPerPixel) {
+  renderer_->Prepare(texture, texelsPerPixel);
+}
+
 float Window::PixelsPerPoint() const {
   int height = 0;
   SDL_GetWindowSize(window_.get(), nullptr, &height);

@@ -13,6 +13,7 @@ union SDL_Event;
 
 namespace yx {
 
+class Texture;
 class WindowRenderer;
 struct DrawList;
 
@@ -28,6 +29,7 @@ class Window {
   bool IsVisible() const;
   /// Draws when the picture changed or the desktop has lost it.
   void Present(const DrawList& list, bool changed);
+  void Prepare(const std::shared_ptr<Texture>& texture, float texelsPerPixel);
 
   std::vector<InputEvent> PollEvents();
   /// Returns early when an event comes.

@@ -10,17 +10,14 @@ constexpr float kMostTexelsPerPixel = 2.3f;
 constexpr int kDeepestLevel = 5;
 
 /// How many times to halve the picture for the shape that begins with these three vertices.
-int LevelFor(const Texture* texture, const Vertex* corners) {
-  if (!texture || !texture->mipmapped || !texture->smooth) return 0;
+int LevelForShape(const Texture* texture, const Vertex* corners) {
+  if (!texture) return 0;
   const Vector2 size{static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
   const auto density = [&](const Vertex& a, const Vertex& b) {
     return ((a.uv - b.uv) * size).Length() / std::max((a.position - b.position).Length(), 1e-3f);
   };
   // The less crowded direction decides, or a squeezed slice would blur beside its neighbours.
-  float texelsPerPixel = std::min(density(corners[0], corners[1]), density(corners[1], corners[2]));
-  int level = 0;
-  for (; texelsPerPixel > kMostTexelsPerPixel && level < kDeepestLevel; texelsPerPixel /= 2) ++level;
-  return level;
+  return Renderer::LevelFor(*texture, std::min(density(corners[0], corners[1]), density(corners[1], corners[2])));
 }
 
 int FirstCentreFrom(float edge, int low, int high) {
@@ -29,6 +26,13 @@ int FirstCentreFrom(float edge, int low, int high) {
 }
 
 }  // namespace
+
+int Renderer::LevelFor(const Texture& texture, float texelsPerPixel) {
+  if (!texture.mipmapped || !texture.smooth) return 0;
+  int level = 0;
+  for (; texelsPerPixel > kMostTexelsPerPixel && level < kDeepestLevel; texelsPerPixel /= 2) ++level;
+  return level;
+}
 
 Renderer::Box Renderer::Covered(Vector2 min, Vector2 max, const Box& within) {
   return {FirstCentreFrom(min.x, within.left, within.right), FirstCentreFrom(min.y, within.top, within.bottom),
@@ -52,9 +56,10 @@ void Renderer::Walk(const DrawList& list, const Box& viewport) {
     if (clip.IsEmpty()) continue;
     const size_t corners = batch.quads ? 4 : 3;
     for (auto rest = std::span(vertices_).subspan(batch.first, batch.count); rest.size() >= corners;) {
-      const int level = LevelFor(batch.texture.get(), rest.data());
+      const int level = LevelForShape(batch.texture.get(), rest.data());
       size_t count = corners;
-      while (count + corners <= rest.size() && LevelFor(batch.texture.get(), &rest[count]) == level) count += corners;
+      while (count + corners <= rest.size() && LevelForShape(batch.texture.get(), &rest[count]) == level)
+        count += corners;
       Fill({batch.texture, level, clip, batch.quads, rest.first(count)});
       rest = rest.subspan(count);
     }

@@ -16,6 +16,9 @@ class Renderer {
  public:
   virtual ~Renderer() = default;
 
+  /// How many times to halve a picture that is drawn with this many of its pixels to one of the target's.
+  static int LevelFor(const Texture& texture, float texelsPerPixel);
+
  protected:
   /// Whole pixels, from the top left; `right` and `bottom` lie outside.
   struct Box {

@@ -43,6 +43,21 @@ WindowRenderer::~WindowRenderer() {
 
 void WindowRenderer::ForgetTextures() { uploaded_.clear(); }
 
+void WindowRenderer::Prepare(const std::shared_ptr<Texture>& texture, float texelsPerPixel) {
+  // Without the card every frame draws from the pixels themselves.
+  if (!accelerated_) return;
+  texture->DecodeAhead();
+  prepared_.emplace_back(texture, LevelFor(*texture, texelsPerPixel));
+}
+
+void WindowRenderer::UploadPrepared() {
+  std::erase_if(prepared_, [](const auto& entry) { return entry.first.expired(); });
+  const auto ready = std::ranges::find_if(prepared_, [](const auto& entry) { return entry.first.lock()->IsReady(); });
+  if (ready == prepared_.end()) return;
+  Upload(ready->first.lock(), ready->second);
+  prepared_.erase(ready);
+}
+
 Vector2 WindowRenderer::OutputSize() const {
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
@@ -57,6 +72,7 @@ void WindowRenderer::Present(const DrawList& list, const Rect& area) {
   SDL_SetRenderDrawColor(renderer_, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
   SDL_RenderClear(renderer_);
   DecodeNewPictures(list);
+  UploadPrepared();
   if (accelerated_) {
     Walk(list, viewport);
   } else {

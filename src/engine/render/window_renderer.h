@@ -21,6 +21,9 @@ class WindowRenderer : public Renderer {
   Vector2 OutputSize() const;
   /// Draws into `area`, given from the window's top left. The rest shows the backdrop.
   void Present(const DrawList& list, const Rect& area);
+  /// Copies a picture to the graphics card ahead of the frame that first draws it with that many of its pixels to one
+  /// of the window's: once it has decoded, and one picture a frame. It is not held for that.
+  void Prepare(const std::shared_ptr<Texture>& texture, float texelsPerPixel);
   /// After the graphics card has lost its memory.
   void ForgetTextures();
 
@@ -40,12 +43,15 @@ class WindowRenderer : public Renderer {
   /// The pictures that this frame shows for the first time decode side by side, not one after another as the drawing
   /// reaches them.
   void DecodeNewPictures(const DrawList& list);
+  /// Uploads the first prepared picture that has decoded.
+  void UploadPrepared();
   void CopyFromSoftware(const DrawList& list, const Box& viewport);
   SDL_Texture* Upload(const std::shared_ptr<Texture>& texture, int level);
 
   SDL_Renderer* renderer_;
   bool accelerated_ = false;
   std::map<std::weak_ptr<Texture>, Uploaded, std::owner_less<>> uploaded_;
+  std::vector<std::pair<std::weak_ptr<Texture>, int>> prepared_;  ///< With the level to upload.
   std::vector<int> quadIndices_;
   SoftwareRenderer software_;
 };

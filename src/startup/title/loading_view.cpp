@@ -6,6 +6,7 @@
 #include "engine/assets/sprite.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/platform/platform.h"
 #include "engine/templates/template.h"
 #include "engine/time/time.h"
 #include "game/activities/achievements/achievement_manager.h"
@@ -27,13 +28,15 @@ Task<> NoteMainScreenShown() {
 /// A picture this large takes a good part of a second to decode on a slow device, and would stall the first frame.
 constexpr int kPixelsWorthDecodingAhead = 512 * 512;
 
-/// Starts decoding the main screen's large pictures, which the caller holds until the screen has them.
-std::vector<std::shared_ptr<Sprite>> DecodeMainScreenAhead() {
+/// Starts decoding the main screen's large pictures and copying them to the graphics card, drawn at their own size on
+/// a canvas of that scale. The caller holds them until the screen has them.
+std::vector<std::shared_ptr<Sprite>> DecodeMainScreenAhead(float scale) {
   std::vector<std::shared_ptr<Sprite>> held;
   for (std::shared_ptr<Sprite>& picture : Template::Load("UIMainView")->Pictures()) {
-    Texture& texture = *picture->GetTexture();
-    if (texture.Width() * texture.Height() < kPixelsWorthDecodingAhead) continue;
-    texture.DecodeAhead();
+    const std::shared_ptr<Texture>& texture = picture->GetTexture();
+    if (texture->Width() * texture->Height() < kPixelsWorthDecodingAhead) continue;
+    texture->DecodeAhead();
+    Platform::Current().Prepare(texture, scale);
     held.push_back(std::move(picture));
   }
   return held;
@@ -45,7 +48,7 @@ Task<> UILoadingView::Run() {
   UserDataManager& data = UserDataManager::Instance();
   // The bar is there to be waited through, so the next screen's pictures decode meanwhile.
   std::vector<std::shared_ptr<Sprite>> ahead;
-  if (!data.meipaiData->IsMasterDead) ahead = DecodeMainScreenAhead();
+  if (!data.meipaiData->IsMasterDead) ahead = DecodeMainScreenAhead(Ui().canvas->ScaleFactor());
   co_await RunBar();
   if (data.meipaiData->IsMasterDead) {
     co_await WaitUntil([] { return !UIManager::GetSingletonView<UIStarView>(); });
