@@ -14,6 +14,7 @@ function(yunxiu_library name)
 endfunction()
 
 yunxiu_library(SDL sdl2 SDL2_image freetype2)
+yunxiu_library(DEFLATE libdeflate)
 yunxiu_library(AUDIO openal sndfile)
 yunxiu_library(CURL libcurl)
 yunxiu_library(HTTP cpp-httplib)

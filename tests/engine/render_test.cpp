@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
+#include <libdeflate.h>
 
 #include "engine/assets/texture.h"
+#include "engine/render/png_decoder.h"
 #include "engine/render/software_renderer.h"
 #include "engine/ui/graphic.h"
 
@@ -46,6 +48,118 @@ TEST_F(RenderTest, FineDetailIsAveragedWhenAPictureShrinks) {
   for (size_t i = 0; i < stripes.size(); i += 8) stripes[i] = kWhite;
   PainterFor().DrawRect(std::make_shared<Texture>(128, 128, stripes), {0, 0, 16, 16});
   EXPECT_NEAR(Picture().At(5, 5).r, 255 / 8, 2);
+}
+
+std::string BigEndian(uint32_t value) {
+  return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
+          static_cast<char>(value)};
+}
+
+std::string Chunk(std::string_view type, std::string_view body) {
+  const std::string named = std::string(type) + std::string(body);
+  return BigEndian(static_cast<uint32_t>(body.size())) + named +
+         BigEndian(libdeflate_crc32(0, named.data(), named.size()));
+}
+
+/// Rows whose filter bytes are set, stored in a zlib stream without compression.
+std::string Stored(std::string_view data) {
+  std::string stream("\x78\x01");
+  for (size_t at = 0; at < data.size(); at += 0xffff) {
+    const std::string_view block = data.substr(at, 0xffff);
+    const auto size = static_cast<uint16_t>(block.size());
+    stream += {at + block.size() == data.size() ? '\1' : '\0', static_cast<char>(size), static_cast<char>(size >> 8),
+               static_cast<char>(~size), static_cast<char>(~size >> 8)};
+    stream += block;
+  }
+  uint32_t low = 1, high = 0;
+  for (const char byte : data) {
+    low = (low + static_cast<uint8_t>(byte)) % 65521;
+    high = (high + low) % 65521;
+  }
+  return stream + BigEndian(high << 16 | low);
+}
+
+uint8_t Paeth(int left, int up, int upLeft) {
+  const int guess = left + up - upLeft;
+  const int toLeft = std::abs(guess - left), toUp = std::abs(guess - up), toUpLeft = std::abs(guess - upLeft);
+  return static_cast<uint8_t>(toLeft <= toUp && toLeft <= toUpLeft ? left : toUp <= toUpLeft ? up : upLeft);
+}
+
+/// As an encoder writes them: row y under filter y % 5, or under `filter` when it is given.
+std::string FilteredRows(const std::vector<Color32>& pixels, int width, int channels, int filter = -1) {
+  const size_t rowBytes = static_cast<size_t>(width) * channels;
+  std::string raw, rows;
+  for (const Color32 pixel : pixels) raw.append(reinterpret_cast<const char*>(&pixel.r), channels);
+  for (size_t y = 0; y * rowBytes < raw.size(); ++y) {
+    const int type = filter >= 0 ? filter : static_cast<int>(y % 5);
+    rows += static_cast<char>(type);
+    const auto at = [&](size_t row, size_t i) -> int {
+      return row == SIZE_MAX || i == SIZE_MAX ? 0 : static_cast<uint8_t>(raw[row * rowBytes + i]);
+    };
+    const size_t up = y == 0 ? SIZE_MAX : y - 1;
+    for (size_t i = 0; i < rowBytes; ++i) {
+      const size_t left = i < static_cast<size_t>(channels) ? SIZE_MAX : i - channels;
+      const int guesses[] = {0, at(y, left), at(up, i), (at(y, left) + at(up, i)) / 2,
+                             Paeth(at(y, left), at(up, i), at(up, left))};
+      rows += static_cast<char>(at(y, i) - (type < 5 ? guesses[type] : 0));
+    }
+  }
+  return rows;
+}
+
+std::string Png(int width, int height, int channels, std::string_view rows) {
+  const std::string header =
+      BigEndian(width) + BigEndian(height) + std::string{8, channels == 4 ? '\6' : '\2', 0, 0, 0};
+  return std::string("\x89PNG\r\n\x1a\n", 8) + Chunk("IHDR", header) + Chunk("IDAT", Stored(rows)) + Chunk("IEND", "");
+}
+
+TEST(BitmapTest, EveryRowFilterIsUndone) {
+  constexpr int kWidth = 9, kHeight = 11;
+  uint32_t seed = 7;
+  std::vector<Color32> pixels(kWidth * kHeight);
+  for (Color32& pixel : pixels) {
+    for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b, &pixel.a}) {
+      seed = seed * 1103515245 + 12345;
+      *channel = static_cast<uint8_t>(seed >> 16);
+    }
+  }
+  for (const int channels : {3, 4}) {
+    SCOPED_TRACE(channels);
+    std::vector<Color32> expected = pixels;
+    for (Color32& pixel : expected) pixel = Premultiplied(channels == 4 ? pixel : Color32{pixel.r, pixel.g, pixel.b});
+    const std::optional<Bitmap> decoded =
+        DecodeSimplePng(Png(kWidth, kHeight, channels, FilteredRows(pixels, kWidth, channels)));
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->width, kWidth);
+    EXPECT_EQ(decoded->pixels, expected);
+  }
+}
+
+TEST(BitmapTest, ADamagedPngIsRefused) {
+  const std::vector<Color32> pixels(4 * 3, Color32{10, 20, 30, 40});
+  const std::string rows = FilteredRows(pixels, 4, 4), sound = Png(4, 3, 4, rows);
+  ASSERT_TRUE(DecodeSimplePng(sound));
+  std::string flipped = sound;
+  flipped[flipped.size() - 20] ^= 1;
+  const struct {
+    const char* damage;
+    std::string bytes;
+  } cases[] = {
+      {"a changed byte", flipped},
+      {"cut short", sound.substr(0, sound.size() - 12)},
+      {"a row too few", Png(4, 4, 4, rows)},
+      {"a row too many", Png(4, 2, 4, rows)},
+      {"an unknown filter", Png(4, 3, 4, FilteredRows(pixels, 4, 4, 5))},
+      {"no picture at all", std::string("\x89PNG\r\n\x1a\n", 8) + Chunk("IHDR", std::string(13, '\0'))},
+  };
+  for (const auto& each : cases) EXPECT_FALSE(DecodeSimplePng(each.bytes)) << each.damage;
+}
+
+TEST(BitmapTest, BytesAreReadOnlyAsTheFormatThatTheyBeginWith) {
+  constexpr std::string_view kDrawing =
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="2" height="1"><rect width="2" height="1"/></svg>)";
+  EXPECT_FALSE(Bitmap::Decode("\xFF\xD8" + std::string(kDrawing)));
+  EXPECT_FALSE(Bitmap::Decode(kDrawing));
 }
 
 TEST(BitmapTest, EveryKindOfPngDecodesToPremultipliedColours) {

@@ -1,4 +1,6 @@
-// What the game reads from files: tables, saves, texts with markup and zipped archives.
+// What the game reads from files: tables, saves, texts with markup, zipped archives and pictures.
+
+#include <libdeflate.h>
 
 #include <fstream>
 #include <set>
@@ -6,6 +8,7 @@
 #include "cloud/archive/zip_helper.h"
 #include "engine/platform/disk.h"
 #include "engine/platform/platform.h"
+#include "engine/render/png_decoder.h"
 #include "engine/text/markup.h"
 #include "engine/text/text_layout.h"
 #include "framework/services/save/universal_save_manager.h"
@@ -158,11 +161,51 @@ void Unzip(std::string_view input) {
   Require(std::distance(fs::directory_iterator(around), {}) == 1, "nothing lands beside the folder");
 }
 
+std::vector<std::string> PngSeeds() {
+  std::vector<std::string> seeds;
+  for (const bool opaque : {true, false}) {
+    Bitmap picture = Bitmap::Filled(5, 3, {200, 100, 50, 255});
+    for (int x = 0; x < picture.width; ++x)
+      picture.At(x, 1) = {static_cast<uint8_t>(x * 60), 0, 90, opaque ? uint8_t{255} : uint8_t{128}};
+    picture.SavePng(Scratch("seed.png"));
+    seeds.push_back(Disk().ReadExisting(Scratch("seed.png")));
+  }
+  return seeds;
+}
+
+/// Each chunk's checksum is set right first, or nearly every change would only break it.
+std::string WithChecksums(std::string bytes) {
+  const auto word = [&bytes](size_t at) {
+    uint32_t value = 0;
+    for (size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
+    return value;
+  };
+  for (size_t at = 8; at + 12 <= bytes.size();) {
+    const uint32_t length = word(at);
+    if (length > bytes.size() - at - 12) break;
+    const uint32_t crc = libdeflate_crc32(0, &bytes[at + 4], length + 4);
+    for (size_t i = 0; i < 4; ++i) bytes[at + 8 + length + i] = static_cast<char>(crc >> (24 - 8 * i));
+    at += 12 + length;
+  }
+  return bytes;
+}
+
+void DecodePng(std::string_view input) {
+  const std::string bytes = WithChecksums(std::string(input));
+  if (const std::optional<Bitmap> picture = DecodeSimplePng(bytes)) {
+    Require(picture->width > 0 && picture->height > 0 &&
+                std::ssize(picture->pixels) == static_cast<int64_t>(picture->width) * picture->height,
+            "a picture has the pixels of its size");
+  }
+  (void)Bitmap::Decode(bytes);
+}
+
 }  // namespace
 
 const Target kTables{TableSeeds, ReadTables};
 const Target kSave{SaveSeeds, ReadSave};
 const Target kMarkup{MarkupSeeds, ReadMarkup};
 const Target kZip{ZipSeeds, Unzip};
+const Target kPng{PngSeeds, DecodePng};
 
 }  // namespace yx::fuzz

@@ -4,17 +4,23 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <memory>
+#include <string>
+
+#include "engine/render/png_decoder.h"
 
 namespace yx {
 namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-uint8_t Scale(uint8_t channel, uint8_t alpha) { return static_cast<uint8_t>((channel * alpha + 127) / 255); }
-
-std::optional<Bitmap> ReadPicture(SDL_RWops* source, const char* format) {
-  Surface loaded(IMG_LoadTyped_RW(source, 1, format), SDL_FreeSurface);
+/// Reads the bytes only as the one format that the caller has seen: left to guess, SDL_image tries every format that
+/// it knows, vector drawings among them, before the one that it is told.
+std::optional<Bitmap> ReadPicture(std::string_view bytes, SDL_Surface* (*read)(SDL_RWops*)) {
+  const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(
+      SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+  Surface loaded(source ? read(source.get()) : nullptr, SDL_FreeSurface);
   if (!loaded) return std::nullopt;
   // A large picture is converted straight into its bitmap: a third full-size copy would make the decoding of a map
   // the moment at which the game needs the most memory.
@@ -38,11 +44,6 @@ std::optional<Bitmap> ReadPicture(SDL_RWops* source, const char* format) {
 
 }  // namespace
 
-Color32 Premultiplied(Color32 color) {
-  if (color.a == 255) return color;
-  return {Scale(color.r, color.a), Scale(color.g, color.a), Scale(color.b, color.a), color.a};
-}
-
 Bitmap Bitmap::Filled(int width, int height, Color32 color) {
   return {width, height, std::vector<Color32>(static_cast<size_t>(width) * height, color)};
 }
@@ -53,13 +54,20 @@ void Bitmap::PrepareDecoders() {
 }
 
 std::optional<Bitmap> Bitmap::LoadPng(const std::filesystem::path& file) {
-  return ReadPicture(SDL_RWFromFile(file.c_str(), "rb"), "PNG");
+  std::error_code error;
+  const uintmax_t size = std::filesystem::file_size(file, error);
+  std::ifstream in(file, std::ios::binary);
+  std::string bytes(error ? 0 : size, '\0');
+  if (error || !in.read(bytes.data(), std::ssize(bytes))) return std::nullopt;
+  if (std::optional<Bitmap> decoded = DecodeSimplePng(bytes)) return decoded;
+  return ReadPicture(bytes, IMG_LoadPNG_RW);
 }
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
-  const char* format = bytes.starts_with("\x89PNG") ? "PNG" : bytes.starts_with("\xFF\xD8") ? "JPG" : nullptr;
-  if (!format) return std::nullopt;
-  return ReadPicture(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), format);
+  if (bytes.starts_with("\xFF\xD8")) return ReadPicture(bytes, IMG_LoadJPG_RW);
+  if (!bytes.starts_with("\x89PNG")) return std::nullopt;
+  if (std::optional<Bitmap> decoded = DecodeSimplePng(bytes)) return decoded;
+  return ReadPicture(bytes, IMG_LoadPNG_RW);
 }
 
 bool Bitmap::SavePng(const std::filesystem::path& file) const {

@@ -28,6 +28,10 @@ struct Bitmap {
   Bitmap Halved() const;
 };
 
-Color32 Premultiplied(Color32 color);
+inline Color32 Premultiplied(Color32 color) {
+  if (color.a == 255) return color;
+  const auto scale = [alpha = color.a](uint8_t channel) { return static_cast<uint8_t>((channel * alpha + 127) / 255); };
+  return {scale(color.r), scale(color.g), scale(color.b), color.a};
+}
 
 }  // namespace yx

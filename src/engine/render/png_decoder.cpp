@@ -1,0 +1,124 @@
+#include "engine/render/png_decoder.h"
+
+#include <libdeflate.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace yx {
+namespace {
+
+constexpr std::string_view kSignature("\x89PNG\r\n\x1a\n", 8);
+constexpr uint32_t kLongestSide = 16384;
+/// No deflate stream grows by more than this, so shorter data cannot hold the picture that a header claims.
+constexpr uint64_t kMostInflation = 1032;
+constexpr uint8_t kColour = 2, kColourWithAlpha = 6;
+
+uint32_t BigEndian(std::string_view bytes, size_t at) {
+  const auto byte = [&](size_t i) { return static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + i])); };
+  return byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
+}
+
+uint8_t Paeth(int left, int up, int upLeft) {
+  // The distances of left + up - upLeft from each of the three, worked out without the sum.
+  const int toLeft = std::abs(up - upLeft), toUp = std::abs(left - upLeft), toUpLeft = std::abs(left + up - 2 * upLeft);
+  return static_cast<uint8_t>(toLeft <= toUp && toLeft <= toUpLeft ? left : toUp <= toUpLeft ? up : upLeft);
+}
+
+/// Undoes each row's filter in place: the rows follow one another, each after its filter's byte. False for a filter
+/// that does not exist.
+bool Unfilter(std::vector<uint8_t>& rows, size_t rowBytes, size_t pixelBytes) {
+  const std::vector<uint8_t> none(rowBytes, 0);
+  const uint8_t* up = none.data();
+  for (size_t start = 0; start < rows.size(); start += rowBytes + 1) {
+    uint8_t* row = rows.data() + start + 1;
+    switch (rows[start]) {
+      case 0:
+        break;
+      case 1:
+        for (size_t i = pixelBytes; i < rowBytes; ++i) row[i] += row[i - pixelBytes];
+        break;
+      case 2:
+        for (size_t i = 0; i < rowBytes; ++i) row[i] += up[i];
+        break;
+      case 3:
+        for (size_t i = 0; i < pixelBytes; ++i) row[i] += up[i] / 2;
+        for (size_t i = pixelBytes; i < rowBytes; ++i) row[i] += (row[i - pixelBytes] + up[i]) / 2;
+        break;
+      case 4:
+        for (size_t i = 0; i < pixelBytes; ++i) row[i] += up[i];
+        for (size_t i = pixelBytes; i < rowBytes; ++i) {
+          row[i] += Paeth(row[i - pixelBytes], up[i], up[i - pixelBytes]);
+        }
+        break;
+      default:
+        return false;
+    }
+    up = row;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<Bitmap> DecodeSimplePng(std::string_view bytes) {
+  if (!bytes.starts_with(kSignature)) return std::nullopt;
+  uint32_t width = 0, height = 0;
+  size_t pixelBytes = 0;
+  std::string compressed;
+  for (size_t at = kSignature.size();;) {
+    if (bytes.size() - at < 12) return std::nullopt;
+    const uint32_t length = BigEndian(bytes, at);
+    if (length > bytes.size() - at - 12) return std::nullopt;
+    const std::string_view type = bytes.substr(at + 4, 4), body = bytes.substr(at + 8, length);
+    if (libdeflate_crc32(0, type.data(), length + 4) != BigEndian(bytes, at + 8 + length)) return std::nullopt;
+    at += 12 + length;
+    if (pixelBytes == 0) {
+      if (type != "IHDR" || length != 13) return std::nullopt;
+      width = BigEndian(body, 0);
+      height = BigEndian(body, 4);
+      const uint8_t depth = body[8], colour = body[9], method = body[10], filtering = body[11], interlace = body[12];
+      if (depth != 8 || (colour != kColour && colour != kColourWithAlpha) || method || filtering || interlace) {
+        return std::nullopt;
+      }
+      if (width == 0 || height == 0 || width > kLongestSide || height > kLongestSide) return std::nullopt;
+      pixelBytes = colour == kColourWithAlpha ? 4 : 3;
+    } else if (type == "IDAT") {
+      compressed.append(body);
+    } else if (type == "IEND") {
+      break;
+    } else if (type == "tRNS" || !(type[0] & 0x20)) {
+      // A colour made transparent, or a chunk that must be understood.
+      return std::nullopt;
+    }
+  }
+
+  const size_t rowBytes = width * pixelBytes;
+  const uint64_t size = static_cast<uint64_t>(height) * (rowBytes + 1);
+  if (size > compressed.size() * kMostInflation) return std::nullopt;
+  std::vector<uint8_t> rows(size);
+  const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> inflater(
+      libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+  if (!inflater || libdeflate_zlib_decompress(inflater.get(), compressed.data(), compressed.size(), rows.data(),
+                                              rows.size(), nullptr) != LIBDEFLATE_SUCCESS) {
+    return std::nullopt;
+  }
+  // Not held beside the bitmap as well.
+  compressed = std::string();
+  if (!Unfilter(rows, rowBytes, pixelBytes)) return std::nullopt;
+
+  Bitmap bitmap = Bitmap::Filled(static_cast<int>(width), static_cast<int>(height), {});
+  Color32* pixel = bitmap.pixels.data();
+  for (size_t start = 1; start < rows.size(); start += rowBytes + 1) {
+    const uint8_t* const end = &rows[start] + rowBytes;
+    for (const uint8_t* source = &rows[start]; source != end; source += pixelBytes) {
+      *pixel++ = pixelBytes == 3 ? Color32{source[0], source[1], source[2]}
+                                 : Premultiplied({source[0], source[1], source[2], source[3]});
+    }
+  }
+  return bitmap;
+}
+
+}  // namespace yx

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "engine/render/bitmap.h"
+
+namespace yx {
+
+/// Decodes the kind of PNG that nearly all of the game's pictures are, eight bits a channel in colour with or without
+/// alpha and not interlaced, about twice as fast as SDL_image. Null for any other kind, which SDL_image reads, and for
+/// a damaged file.
+std::optional<Bitmap> DecodeSimplePng(std::string_view bytes);
+
+}  // namespace yx
