@@ -153,6 +153,11 @@ TEST(BitmapTest, ADamagedPngIsRefused) {
       {"no picture at all", std::string("\x89PNG\r\n\x1a\n", 8) + Chunk("IHDR", std::string(13, '\0'))},
   };
   for (const auto& each : cases) EXPECT_FALSE(DecodeSimplePng(each.bytes)) << each.damage;
+
+  // Nor is it handed on to be read for as long as a damaged length says.
+  const std::string header = sound.substr(0, 33);
+  EXPECT_FALSE(Bitmap::Decode(header + BigEndian(0x5b2d3932) + "tRNS" + std::string(20, '\0')));
+  EXPECT_FALSE(Bitmap::Decode(header + Chunk("IEND", "")));
 }
 
 TEST(BitmapTest, BytesAreReadOnlyAsTheFormatThatTheyBeginWith) {

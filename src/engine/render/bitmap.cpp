@@ -60,6 +60,7 @@ std::optional<Bitmap> Bitmap::LoadPng(const std::filesystem::path& file) {
   std::string bytes(error ? 0 : size, '\0');
   if (error || !in.read(bytes.data(), std::ssize(bytes))) return std::nullopt;
   if (std::optional<Bitmap> decoded = DecodeSimplePng(bytes)) return decoded;
+  if (!IsPlausiblePng(bytes)) return std::nullopt;
   return ReadPicture(bytes, IMG_LoadPNG_RW);
 }
 
@@ -67,6 +68,7 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
   if (bytes.starts_with("\xFF\xD8")) return ReadPicture(bytes, IMG_LoadJPG_RW);
   if (!bytes.starts_with("\x89PNG")) return std::nullopt;
   if (std::optional<Bitmap> decoded = DecodeSimplePng(bytes)) return decoded;
+  if (!IsPlausiblePng(bytes)) return std::nullopt;
   return ReadPicture(bytes, IMG_LoadPNG_RW);
 }
 

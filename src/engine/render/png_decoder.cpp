@@ -61,13 +61,18 @@ bool Unfilter(std::vector<uint8_t>& rows, size_t rowBytes, size_t pixelBytes) {
   return true;
 }
 
-}  // namespace
-
-std::optional<Bitmap> DecodeSimplePng(std::string_view bytes) {
-  if (!bytes.starts_with(kSignature)) return std::nullopt;
+/// What the chunks of a PNG say, once each lies whole within the file and its checksum holds.
+struct Chunks {
   uint32_t width = 0, height = 0;
-  size_t pixelBytes = 0;
+  uint8_t depth = 0, colour = 0, method = 0, filtering = 0, interlace = 0;
+  /// A colour made transparent, or a chunk that must be understood and is not.
+  bool hasMore = false;
   std::string compressed;
+};
+
+std::optional<Chunks> ReadChunks(std::string_view bytes) {
+  if (!bytes.starts_with(kSignature)) return std::nullopt;
+  std::optional<Chunks> chunks;
   for (size_t at = kSignature.size();;) {
     if (bytes.size() - at < 12) return std::nullopt;
     const uint32_t length = BigEndian(bytes, at);
@@ -75,25 +80,46 @@ std::optional<Bitmap> DecodeSimplePng(std::string_view bytes) {
     const std::string_view type = bytes.substr(at + 4, 4), body = bytes.substr(at + 8, length);
     if (libdeflate_crc32(0, type.data(), length + 4) != BigEndian(bytes, at + 8 + length)) return std::nullopt;
     at += 12 + length;
-    if (pixelBytes == 0) {
+    if (!chunks) {
       if (type != "IHDR" || length != 13) return std::nullopt;
-      width = BigEndian(body, 0);
-      height = BigEndian(body, 4);
-      const uint8_t depth = body[8], colour = body[9], method = body[10], filtering = body[11], interlace = body[12];
-      if (depth != 8 || (colour != kColour && colour != kColourWithAlpha) || method || filtering || interlace) {
+      chunks.emplace(Chunks{.width = BigEndian(body, 0),
+                            .height = BigEndian(body, 4),
+                            .depth = static_cast<uint8_t>(body[8]),
+                            .colour = static_cast<uint8_t>(body[9]),
+                            .method = static_cast<uint8_t>(body[10]),
+                            .filtering = static_cast<uint8_t>(body[11]),
+                            .interlace = static_cast<uint8_t>(body[12])});
+      if (chunks->width == 0 || chunks->height == 0 || chunks->width > kLongestSide || chunks->height > kLongestSide) {
         return std::nullopt;
       }
-      if (width == 0 || height == 0 || width > kLongestSide || height > kLongestSide) return std::nullopt;
-      pixelBytes = colour == kColourWithAlpha ? 4 : 3;
     } else if (type == "IDAT") {
-      compressed.append(body);
+      chunks->compressed.append(body);
     } else if (type == "IEND") {
-      break;
+      return chunks;
     } else if (type == "tRNS" || !(type[0] & 0x20)) {
-      // A colour made transparent, or a chunk that must be understood.
-      return std::nullopt;
+      chunks->hasMore = true;
     }
   }
+}
+
+}  // namespace
+
+bool IsPlausiblePng(std::string_view bytes) {
+  const std::optional<Chunks> chunks = ReadChunks(bytes);
+  // At least a bit for each pixel.
+  return chunks &&
+         static_cast<uint64_t>(chunks->width) * chunks->height <= chunks->compressed.size() * kMostInflation * 8;
+}
+
+std::optional<Bitmap> DecodeSimplePng(std::string_view bytes) {
+  std::optional<Chunks> chunks = ReadChunks(bytes);
+  if (!chunks || chunks->depth != 8 || (chunks->colour != kColour && chunks->colour != kColourWithAlpha) ||
+      chunks->method || chunks->filtering || chunks->interlace || chunks->hasMore) {
+    return std::nullopt;
+  }
+  const uint32_t width = chunks->width, height = chunks->height;
+  const size_t pixelBytes = chunks->colour == kColourWithAlpha ? 4 : 3;
+  std::string& compressed = chunks->compressed;
 
   const size_t rowBytes = width * pixelBytes;
   const uint64_t size = static_cast<uint64_t>(height) * (rowBytes + 1);

@@ -11,5 +11,8 @@ namespace yx {
 /// alpha and not interlaced, about twice as fast as SDL_image. Null for any other kind, which SDL_image reads, and for
 /// a damaged file.
 std::optional<Bitmap> DecodeSimplePng(std::string_view bytes);
+/// Whether SDL_image may be given the bytes: every chunk lies whole within them with a checksum that holds, and the
+/// data could hold the pixels that the header claims. A damaged length would have it read on for gigabytes.
+bool IsPlausiblePng(std::string_view bytes);
 
 }  // namespace yx
