@@ -36,8 +36,8 @@ struct FakeCloud : IPlayerCloud {
 
 class PlayerDataTest : public SmallTablesTest {
  protected:
-  /// A new launch, through start-up's steps for the player's data.
-  void Start() {
+  /// A new launch, through start-up's steps for the player's data, and then as long as its loading bar.
+  void Start(double loadingSeconds = 4) {
     Relaunch();
     InstallTables();
     StaticHelper::serverTimeStamp = 5000;
@@ -48,6 +48,7 @@ class PlayerDataTest : public SmallTablesTest {
     data.init();
     data.UpDataBySaveType();
     data.UpdataPreTime(data.isUpdataPreTime);
+    Wait(loadingSeconds);
   }
 
   /// Founds a sect, changes all eight records and saves them.
@@ -176,11 +177,15 @@ TEST_F(PlayerDataTest, ImpossibleDatesInASaveDoNotOverflow) {
   EXPECT_GT(Sect().GetMaster()->GetRealAge(), 0);
 }
 
-TEST_F(PlayerDataTest, AStartUploadsOnceAnHourHasPassed) {
+TEST_F(PlayerDataTest, AStartUploadsOnceAnHourHasPassedButNotInTheFramesThatTheLaunchWaitsFor) {
   const int64_t first = platform.UtcNowMilliseconds();
   for (const auto [minutes, uploads] : {std::pair{0, 1}, {59, 1}, {61, 2}, {62, 2}}) {
     platform.SetUtcNow(first + minutes * 60'000);
-    Start();
+    const int before = cloud->uploads;
+    Start(0);
+    RunFrames(5);
+    EXPECT_EQ(cloud->uploads, before) << minutes;
+    Wait(4);
     EXPECT_EQ(cloud->uploads, uploads) << minutes;
     EXPECT_EQ(SeesToast("存档上传成功"), minutes == 0 || minutes == 61) << minutes;
   }

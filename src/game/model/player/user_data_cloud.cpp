@@ -13,6 +13,8 @@ namespace {
 
 constexpr size_t kRecordCount = 8;
 constexpr double kHoursBetweenUploads = 1;
+/// A launch's upload goes while the loading bar runs, not in the frames that the launch waits for.
+constexpr double kLaunchUploadSeconds = 0.25;
 
 /// Stored only on a device whose first look for a cloud copy failed. Until a look is answered that copy may be the
 /// player's only real save, so nothing is uploaded over it.
@@ -107,9 +109,9 @@ void UserDataManager::UpDataBySaveType() {
       std::error_code ignored;  // A folder that stays behind is never read again.
       std::filesystem::remove_all(legacy::UserDataFiles::LegacyDirectory(), ignored);
     }
-    SaveToTap();
+    Spawn(kApplication, Upload(false, kLaunchUploadSeconds));
   } else if (!isLookupUnanswered_ && (DateTime::Now() - awakeningData->preTime).TotalHours() >= kHoursBetweenUploads) {
-    Spawn(kApplication, Upload(true));
+    Spawn(kApplication, Upload(true, kLaunchUploadSeconds));
     isUpdataPreTime = true;
   }
 }
@@ -127,14 +129,17 @@ Task<> UserDataManager::UpLoadToServer() {
   co_return;
 }
 
-Task<> UserDataManager::Upload(bool announce) {
+Task<> UserDataManager::Upload(bool announce, double afterSeconds) {
   if (!cloud || isLookupUnanswered_) co_return;
   std::vector<GameSaveInfo> records;
   ForEachRecord(*this, [&](const char* name, const auto& record) {
     if (record) records.push_back({name, JsonMapper::ToValue(*record)});
   });
   if (records.size() != kRecordCount) co_return;
-  const bool isStored = co_await OrFailure(cloud->Upload(SignedInUserId(), std::move(records)));
+  const int userId = SignedInUserId();
+  if (afterSeconds > 0) co_await Delay(afterSeconds);
+  if (!cloud) co_return;
+  const bool isStored = co_await OrFailure(cloud->Upload(userId, std::move(records)));
   if (isStored && announce) ShowGameToast("存档上传成功");
 }
 

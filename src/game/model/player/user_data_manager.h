@@ -98,7 +98,8 @@ class UserDataManager : public MonoSingleton<UserDataManager> {
 
  private:
   bool TakeCloudCopy(const CloudCopy& copy);
-  Task<> Upload(bool announce);
+  /// Takes the records as they are now, and sends them after that many seconds.
+  Task<> Upload(bool announce, double afterSeconds = 0);
   void SetLookupUnanswered(bool isUnanswered);
   void LoadSettings();
   void LoadBusinessMatter();
