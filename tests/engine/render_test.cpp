@@ -127,8 +127,8 @@ TEST(BitmapTest, EveryRowFilterIsUndone) {
     SCOPED_TRACE(channels);
     std::vector<Color32> expected = pixels;
     for (Color32& pixel : expected) pixel = Premultiplied(channels == 4 ? pixel : Color32{pixel.r, pixel.g, pixel.b});
-    const std::optional<Bitmap> decoded =
-        DecodeSimplePng(Png(kWidth, kHeight, channels, FilteredRows(pixels, kWidth, channels)));
+    std::string png = Png(kWidth, kHeight, channels, FilteredRows(pixels, kWidth, channels));
+    const std::optional<Bitmap> decoded = DecodeSimplePng(png);
     ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->width, kWidth);
     EXPECT_EQ(decoded->pixels, expected);
@@ -138,10 +138,12 @@ TEST(BitmapTest, EveryRowFilterIsUndone) {
 TEST(BitmapTest, ADamagedPngIsRefused) {
   const std::vector<Color32> pixels(4 * 3, Color32{10, 20, 30, 40});
   const std::string rows = FilteredRows(pixels, 4, 4), sound = Png(4, 3, 4, rows);
-  ASSERT_TRUE(DecodeSimplePng(sound));
+  std::string copy = sound;
+  ASSERT_TRUE(DecodeSimplePng(copy));
+  EXPECT_TRUE(copy.empty());
   std::string flipped = sound;
   flipped[flipped.size() - 20] ^= 1;
-  const struct {
+  struct {
     const char* damage;
     std::string bytes;
   } cases[] = {
@@ -152,7 +154,7 @@ TEST(BitmapTest, ADamagedPngIsRefused) {
       {"an unknown filter", Png(4, 3, 4, FilteredRows(pixels, 4, 4, 5))},
       {"no picture at all", std::string("\x89PNG\r\n\x1a\n", 8) + Chunk("IHDR", std::string(13, '\0'))},
   };
-  for (const auto& each : cases) EXPECT_FALSE(DecodeSimplePng(each.bytes)) << each.damage;
+  for (auto& each : cases) EXPECT_FALSE(DecodeSimplePng(each.bytes)) << each.damage;
 
   // Nor is it handed on to be read for as long as a damaged length says.
   const std::string header = sound.substr(0, 33);

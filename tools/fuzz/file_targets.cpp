@@ -192,7 +192,8 @@ std::string WithChecksums(std::string bytes) {
 
 void DecodePng(std::string_view input) {
   const std::string bytes = WithChecksums(std::string(input));
-  if (const std::optional<Bitmap> picture = DecodeSimplePng(bytes)) {
+  std::string used = bytes;
+  if (const std::optional<Bitmap> picture = DecodeSimplePng(used)) {
     Require(picture->width > 0 && picture->height > 0 &&
                 std::ssize(picture->pixels) == static_cast<int64_t>(picture->width) * picture->height,
             "a picture has the pixels of its size");

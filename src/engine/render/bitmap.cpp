@@ -60,6 +60,7 @@ std::optional<Bitmap> Bitmap::LoadPng(const std::filesystem::path& file) {
   std::string bytes(error ? 0 : size, '\0');
   if (error || !in.read(bytes.data(), std::ssize(bytes))) return std::nullopt;
   if (std::optional<Bitmap> decoded = DecodeSimplePng(bytes)) return decoded;
+  // What the simple kind leaves is another kind.
   if (!IsPlausiblePng(bytes)) return std::nullopt;
   return ReadPicture(bytes, IMG_LoadPNG_RW);
 }
@@ -67,9 +68,10 @@ std::optional<Bitmap> Bitmap::LoadPng(const std::filesystem::path& file) {
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
   if (bytes.starts_with("\xFF\xD8")) return ReadPicture(bytes, IMG_LoadJPG_RW);
   if (!bytes.starts_with("\x89PNG")) return std::nullopt;
-  if (std::optional<Bitmap> decoded = DecodeSimplePng(bytes)) return decoded;
-  if (!IsPlausiblePng(bytes)) return std::nullopt;
-  return ReadPicture(bytes, IMG_LoadPNG_RW);
+  std::string copy(bytes);
+  if (std::optional<Bitmap> decoded = DecodeSimplePng(copy)) return decoded;
+  if (!IsPlausiblePng(copy)) return std::nullopt;
+  return ReadPicture(copy, IMG_LoadPNG_RW);
 }
 
 bool Bitmap::SavePng(const std::filesystem::path& file) const {

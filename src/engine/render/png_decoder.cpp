@@ -3,6 +3,7 @@
 #include <libdeflate.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,7 +68,9 @@ struct Chunks {
   uint8_t depth = 0, colour = 0, method = 0, filtering = 0, interlace = 0;
   /// A colour made transparent, or a chunk that must be understood and is not.
   bool hasMore = false;
-  std::string compressed;
+  /// The compressed picture, in pieces.
+  std::vector<std::string_view> data;
+  size_t dataSize = 0;
 };
 
 std::optional<Chunks> ReadChunks(std::string_view bytes) {
@@ -93,7 +96,8 @@ std::optional<Chunks> ReadChunks(std::string_view bytes) {
         return std::nullopt;
       }
     } else if (type == "IDAT") {
-      chunks->compressed.append(body);
+      chunks->data.push_back(body);
+      chunks->dataSize += body.size();
     } else if (type == "IEND") {
       return chunks;
     } else if (type == "tRNS" || !(type[0] & 0x20)) {
@@ -107,32 +111,34 @@ std::optional<Chunks> ReadChunks(std::string_view bytes) {
 bool IsPlausiblePng(std::string_view bytes) {
   const std::optional<Chunks> chunks = ReadChunks(bytes);
   // At least a bit for each pixel.
-  return chunks &&
-         static_cast<uint64_t>(chunks->width) * chunks->height <= chunks->compressed.size() * kMostInflation * 8;
+  return chunks && static_cast<uint64_t>(chunks->width) * chunks->height <= chunks->dataSize * kMostInflation * 8;
 }
 
-std::optional<Bitmap> DecodeSimplePng(std::string_view bytes) {
-  std::optional<Chunks> chunks = ReadChunks(bytes);
+std::optional<Bitmap> DecodeSimplePng(std::string& bytes) {
+  const std::optional<Chunks> chunks = ReadChunks(bytes);
   if (!chunks || chunks->depth != 8 || (chunks->colour != kColour && chunks->colour != kColourWithAlpha) ||
       chunks->method || chunks->filtering || chunks->interlace || chunks->hasMore) {
     return std::nullopt;
   }
   const uint32_t width = chunks->width, height = chunks->height;
   const size_t pixelBytes = chunks->colour == kColourWithAlpha ? 4 : 3;
-  std::string& compressed = chunks->compressed;
-
   const size_t rowBytes = width * pixelBytes;
   const uint64_t size = static_cast<uint64_t>(height) * (rowBytes + 1);
-  if (size > compressed.size() * kMostInflation) return std::nullopt;
+  if (size > chunks->dataSize * kMostInflation) return std::nullopt;
+  // The pieces move together at the front of the file, each to no later than where it was.
+  size_t compressed = 0;
+  for (const std::string_view piece : chunks->data) {
+    std::memmove(bytes.data() + compressed, piece.data(), piece.size());
+    compressed += piece.size();
+  }
   std::vector<uint8_t> rows(size);
   const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> inflater(
       libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
-  if (!inflater || libdeflate_zlib_decompress(inflater.get(), compressed.data(), compressed.size(), rows.data(),
-                                              rows.size(), nullptr) != LIBDEFLATE_SUCCESS) {
-    return std::nullopt;
-  }
-  // Not held beside the bitmap as well.
-  compressed = std::string();
+  const bool inflated = inflater && libdeflate_zlib_decompress(inflater.get(), bytes.data(), compressed, rows.data(),
+                                                               rows.size(), nullptr) == LIBDEFLATE_SUCCESS;
+  // Used up either way, and not held beside the bitmap.
+  bytes = std::string();
+  if (!inflated) return std::nullopt;
   if (!Unfilter(rows, rowBytes, pixelBytes)) return std::nullopt;
 
   Bitmap bitmap = Bitmap::Filled(static_cast<int>(width), static_cast<int>(height), {});
