@@ -153,7 +153,7 @@ Reply Backend::Route(const Request& request) {
     return {200, Json::Object({{"__type", "Date"}, {"iso", clock_.utc_now().ToString("yyyy-MM-dd'T'HH:mm:ss.fff'Z'")}})
                      .ToString()};
   }
-  Call call{Store(), clock_.utc_now(), request.origin};
+  Call call{Store(), clock_.utc_now(), request.origin, clock_.local_offset_seconds};
   if (is_scratch_) call.db.SetAccess(Database::Access::ReadOnly);
   if (is_download) return {200, ReadFile(call, path), "application/octet-stream"};
   if (!TakePrefix(path, "/1.1/")) throw HttpError(404, "没有这个地址");

@@ -41,7 +41,9 @@ Json GetAllFunction(Call&, const Json&) {
 
 Json GetGameSetting(Call& call, const Json&) {
   const Row world = call.db.First("SELECT rank_start, rank_days, contact FROM world").value();
-  return Json::Object({{"rankStartTime", DateTime::FromUnixSeconds(world.Int(0)).ToIso8601(true)},
+  // A date without a zone: each player's cycles then begin at his own midnight of that day.
+  const DateTime first_day = DateTime::FromUnixSeconds(world.Int(0) + call.local_offset_seconds).Date();
+  return Json::Object({{"rankStartTime", first_day.ToString("yyyy-MM-dd'T'HH:mm:ss")},
                        {"rankLastDay", world.Int(1)},
                        {"contactInfo", world.Text(2)}});
 }

@@ -18,6 +18,7 @@ struct Call {
   Database& db;
   DateTime now;
   std::string origin;
+  int local_offset_seconds = 0;  ///< Of the backend's host.
 
   int64_t Now() const { return now.ToUnixSeconds(); }
 };
