@@ -27,11 +27,17 @@ TEST_F(BackendLaunchTest, ADiskThatIsFullFromTheFirstLaunchStillLetsTheGameStart
 TEST_F(BackendLaunchTest, AForcedUpdateInTheWorldsFileHoldsALaunchAtTheUpdateDialog) {
   const std::filesystem::path folder = DataFolder() / "server";
   std::filesystem::create_directories(folder);
-  const Json world = Json::Object({{"version", Json::Object({{"latest", "9.0.0"},
-                                                             {"minimum", "1.0.0"},
-                                                             {"forced", Json::Array({Engine::ApplicationVersion()})},
-                                                             {"download", "https://example.org/yunxiu"},
-                                                             {"message", "此版本已停用，请更新。"}})}});
+  const Json world =
+      Json::Object({{"version", Json::Object({{"latest", "9.0.0"},
+                                              {"minimum", "1.0.0"},
+                                              {"forced", Json::Array({Engine::ApplicationVersion()})},
+                                              {"download", "https://example.org/yunxiu"},
+                                              {"message", "此版本已停用，请更新。"}})},
+                    // The server reads times without a clock of local time.
+                    {"giftCodes", Json::Array({Json::Object({{"code", "SPRING"},
+                                                             {"name", "新春贺礼"},
+                                                             {"rewards", "10001,5"},
+                                                             {"until", "2027-02-01T00:00:00+08:00"}})})}});
   ASSERT_TRUE(WriteFileAtomically(folder / localcloud::World::kFileName, world.ToString()));
   const CloudServer server(folder);
   options.cloudUrl = server.Url();

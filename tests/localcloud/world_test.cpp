@@ -109,7 +109,7 @@ TEST_F(WorldTest, ABadFileIsToldByItsLineAndReason) {
       {"{\"switches\": [{\"function\": 1, \"blacklist\": [\n{\"channel\": \"Channel_Moon\"}]}]}", 2, "channel"},
       {"{\"giftCodes\": [\n{\"code\": \"A\", \"name\": \"\", \"rewards\": \"10001\"}]}", 2, "rewards: must be item id"},
       {"{\"giftCodes\": [{\"code\": \"A\", \"name\": \"\", \"rewards\": \"1,1\",\n\"until\": \"soon\"}]}", 2,
-       "\"soon\" is not a date"},
+       "\"soon\" is not a time"},
       {"{\"giftCodes\": [{\"code\": \"A\", \"name\": \"\", \"rewards\": \"1,1\"},\n{\"code\": \"a\", \"name\": \"\", "
        "\"rewards\": \"1,1\"}]}",
        2, "giftCodes[1].code: is given twice"},
