@@ -54,5 +54,29 @@ TEST_F(BackendLaunchTest, AForcedUpdateInTheWorldsFileHoldsALaunchAtTheUpdateDia
   EXPECT_FALSE(TakesTaps("_btnLoginVisitor"));
 }
 
+TEST_F(BackendLaunchTest, AnUpdateThatTheWorldsFileOffersCanBeSkippedAtBothChecks) {
+  const std::filesystem::path folder = DataFolder() / "server";
+  std::filesystem::create_directories(folder);
+  const Json world = Json::Object(
+      {{"version",
+        Json::Object({{"latest", "9.0.0"}, {"minimum", "1.0.0"}, {"download", "https://example.org/yunxiu"}})}});
+  ASSERT_TRUE(WriteFileAtomically(folder / localcloud::World::kFileName, world.ToString()));
+  const CloudServer server(folder);
+  options.cloudUrl = server.Url();
+  Launch();
+  Until("_btnPrivacyOk");
+  Tap("_btnPrivacyOk");
+  Until("_btnConfirmCancel");
+  EXPECT_TRUE(Shows("发现新版本，赶快下载吧！"));
+  Tap("跳过");
+  for (const char* button : {"_btnLoginVisitor", "btnAgree"}) {
+    Until(button);
+    Tap(button);
+  }
+  Until("UIVersionUpdateView");
+  Tap("buttonClose");
+  UntilLoaded("UIStarView");
+}
+
 }  // namespace
 }  // namespace yx
