@@ -226,7 +226,12 @@ class WorldReader {
       const std::string at = PathOf(path, "forced");
       if (!object.Get("forced").IsArray()) Fail(at, "must be a list");
       for (size_t i = 0; i < object.Get("forced").Items().size(); ++i) {
-        version.forced.push_back(VersionText(object.Get("forced").Items()[i], at + "[" + std::to_string(i) + "]"));
+        const std::string item = at + "[" + std::to_string(i) + "]";
+        version.forced.push_back(VersionText(object.Get("forced").Items()[i], item));
+        // The game offers an update only to a version below the latest.
+        if (VersionNumber(version.forced.back()) >= VersionNumber(version.latest)) {
+          Fail(item, "is not below the latest version, so nothing would be offered to it");
+        }
       }
     }
     // The game's own check offers nothing without an address.
