@@ -1,5 +1,7 @@
 #include "cloud/resend/retransmission_helper.h"
+#include "engine/ui/canvas.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/text.h"
 #include "framework/ui/dialogs/common_pop_view.h"
 #include "framework/ui/ui_manager.h"
 #include "game/model/player/record_store.h"
@@ -84,6 +86,44 @@ TEST_F(ResendQueueTest, AMessageWhoseAttemptsRanOutLetsTheNextOneByAndEveryLaunc
   RunQueue(10 + 60 + 300 + 900 + 5);
   EXPECT_EQ(cloud->Calls("Half").size(), 5u);
   EXPECT_EQ(Stored(), R"({"Spent":{"msg":"spent","count":0},"Half":{"msg":"half","count":0}})");
+}
+
+TEST_F(ResendQueueTest, TheFirstMessageQueuedInALaunchTellsThePlayerOnce) {
+  RegisterGameTypes();
+  // A toast that has faded stays, to be used again.
+  const auto toasts = [] {
+    int64_t shown = 0;
+    for (const CanvasGroup* toast : UIManager::Instance().UIRoot->GetComponentsInChildren<CanvasGroup>()) {
+      if (toast->alpha <= 0) continue;
+      for (const Text* text : toast->GetNode()->GetComponentsInChildren<Text>()) {
+        shown += text->PlainText().find("网络恢复后") != std::string::npos;
+      }
+    }
+    return shown;
+  };
+  int64_t shown = 0, before = 0;
+  const auto watch = [&](double seconds) {
+    for (double left = seconds; left > 0; left -= 1.0 / VirtualPlatform::kFramesPerSecond) {
+      const int64_t now = toasts();
+      shown += now > before;  // Counts each toast as it comes up, stacked or one after another.
+      before = now;
+      RunFrames();
+    }
+  };
+  platform.reachability = Reachability::NotReachable;
+  RetransmissionHelper::AddData("A", "a");
+  RetransmissionHelper::AddData("B", "b");
+  watch(5);
+  RetransmissionHelper::AddData("C", "c");
+  watch(5);
+  EXPECT_EQ(shown, 1);
+
+  RelaunchOnTheStore();
+  RegisterGameTypes();
+  shown = before = 0;
+  RetransmissionHelper::AddData("D", "d");
+  watch(5);
+  EXPECT_EQ(shown, 1) << "a new launch tells again";
 }
 
 TEST_F(ResendQueueTest, ASuccessStopsTheQueueAndAsksOnceForARestart) {
