@@ -7,6 +7,7 @@
 #include "framework/core/json_mapper.h"
 #include "game/model/game_toast.h"
 #include "game/model/helper/debug_log.h"
+#include "game/model/player/record_store.h"
 #include "game/model/player/user_data_manager.h"
 #include "tower/babel_tower_manager.h"
 
@@ -165,13 +166,17 @@ Task<std::vector<web::TowerSeekData>> BabelTowerManager::MatchSeekUsers(web::See
   co_return towers;
 }
 
-Task<> BabelTowerManager::CreateBabelTowerServer() {
+Task<bool> BabelTowerManager::CreateBabelTowerServer() {
   curBabelTowerData.SafeTowerDataSyncToTowerData();
   const web::CreateBabelTowerRequest request{curBabelTowerData.userId, Tower(),
                                              MenPaiSoarData2Request(*menPaiSoarData)};
   DebugLine("=========CreateBabelTowerServer:{0}=======", request.userId);
-  const auto reply = co_await Send("CreateBabelTower", JsonMapper::ToJson(request), "创建通天塔", OnFailure::Resend);
-  if (reply) ToastMessage<web::CreateBabelTowerResponse>(*reply);
+  const std::string text = JsonMapper::ToJson(request);
+  const auto reply = co_await Send("CreateBabelTower", text, "创建通天塔");
+  if (!reply) co_return ResendEntryUpload("CreateBabelTower", text);
+  ForgetWaitingEntry();
+  ToastMessage<web::CreateBabelTowerResponse>(*reply);
+  co_return true;
 }
 
 Task<> BabelTowerManager::UpdateBabelTowerToServer() {
@@ -181,14 +186,25 @@ Task<> BabelTowerManager::UpdateBabelTowerToServer() {
   co_await Send("UpdateBabelTower", JsonMapper::ToJson(request), "更新通天塔");
 }
 
-Task<> BabelTowerManager::AddOrReplaceMenpai(TowerSectPtr sect) {
+Task<bool> BabelTowerManager::AddOrReplaceMenpai(TowerSectPtr sect) {
   DebugLine("=========AddOrReplaceMenpai:{0}=======", StaticHelper::uid);
-  const auto reply = co_await Send("AddOrReplaceMenpai", JsonMapper::ToJson(MenPaiSoarData2Request(*sect)),
-                                   "门派上传或替换", OnFailure::Resend);
-  if (!reply) co_return;
+  const std::string text = JsonMapper::ToJson(MenPaiSoarData2Request(*sect));
+  const auto reply = co_await Send("AddOrReplaceMenpai", text, "门派上传或替换");
+  if (!reply) co_return ResendEntryUpload("AddOrReplaceMenpai", text);
   if (!std::exchange(Local().isHaveData, true)) LocalSave();
+  ForgetWaitingEntry();
   EventListenerManager::Trigger(kUpdateMenpaiInfo);
   ToastMessage<web::AddOrReplaceMenpaiResponse>(*reply);
+  co_return true;
+}
+
+bool BabelTowerManager::ResendEntryUpload(const std::string& function, const std::string& request) {
+  // The queue takes the sect over from the device's waiting entry. Stored apart, a kill between the two would leave the
+  // sect in both, to be placed twice, or in neither.
+  const RecordSet together(RecordStore());
+  if (!RetransmissionHelper::AddData(function, request)) return false;
+  ForgetWaitingEntry();
+  return true;
 }
 
 Task<bool> BabelTowerManager::ReportMenPaiDefineResult(BabelTowerData enemy, std::string eventData,
