@@ -59,7 +59,7 @@ TEST_F(ResendQueueTest, AttemptsWaitLongerAndLongerAndThoseThatRunOutAreKeptForT
   cloud->Fail("/A", Failure::NoConnection);
   RunQueue(0.5);
   EXPECT_EQ(cloud->Calls("A").size(), 1u) << "the first attempt, long due, goes as soon as the device is online";
-  for (const double wait : {10, 60, 300, 900}) EXPECT_NEAR(UntilAttempt("A"), wait, 2 * kStep);
+  for (const double wait : {10, 60, 300, 1800}) EXPECT_NEAR(UntilAttempt("A"), wait, 2 * kStep);
   EXPECT_EQ(UntilAttempt("A", 3 * 3600), 3 * 3600) << "the launch has spent the message's attempts";
   EXPECT_EQ(cloud->Calls("A"), std::vector<std::string>(5, "first"));
   EXPECT_EQ(Stored(), R"({"A":{"msg":"first","count":0}})");
@@ -80,10 +80,10 @@ TEST_F(ResendQueueTest, AMessageWhoseAttemptsRanOutLetsTheNextOneByAndEveryLaunc
   RelaunchOnTheStore();
   cloud->Fail("/Spent", Failure::Status500);
   cloud->Fail("/Half", Failure::Garbage);
-  RunQueue(2 + 10 + 60 + 300 + 900 + 5);
+  RunQueue(2 + 10 + 60 + 300 + 1800 + 5);
   EXPECT_EQ(cloud->Calls("Spent").size(), 5u);
   EXPECT_EQ(cloud->Calls("Half").size(), 1u) << "the second message waits behind the first until it runs out";
-  RunQueue(10 + 60 + 300 + 900 + 5);
+  RunQueue(10 + 60 + 300 + 1800 + 5);
   EXPECT_EQ(cloud->Calls("Half").size(), 5u);
   EXPECT_EQ(Stored(), R"({"Spent":{"msg":"spent","count":0},"Half":{"msg":"half","count":0}})");
 }

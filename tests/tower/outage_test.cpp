@@ -107,14 +107,15 @@ class OutageTest : public TowerTest {
   int sectId = 0;
 };
 
-constexpr double kLongestWait = 15 * 60;
+constexpr double kLongestWait = 30 * 60;
 
 TEST_F(OutageTest, OutagesAtATowerUploadLoseNothingWhetherTheGameRunsOnOrIsRestartedMidway) {
   using enum Upload;
   for (const Upload upload : {Tower, SecondSect, RankEntry}) {
     for (const Case outage :
-         {Case{upload, 5, false, true}, Case{upload, 60, false, true}, Case{upload, 30 * 60, false, false},
-          Case{upload, 5, true, true}, Case{upload, 60, true, true}, Case{upload, 30 * 60, true, true}}) {
+         {Case{upload, 5, false, true}, Case{upload, 60, false, true}, Case{upload, 30 * 60, false, true},
+          Case{upload, 2 * 3600, false, false}, Case{upload, 5, true, true}, Case{upload, 60, true, true},
+          Case{upload, 30 * 60, true, true}}) {
       const std::string name = fmt::format("upload {}, outage {} s, {}", static_cast<int>(upload), outage.outage,
                                            outage.isRestartedMidway ? "restarted midway" : "running on");
       SCOPED_TRACE(name);

@@ -16,7 +16,7 @@ class RetransmissionHelper {
   static constexpr int kAttempts = 5;
   /// Seconds of real time before each attempt of a launch, the first counted from when the message was queued or the
   /// launch first saw it, each later one from the failure before it.
-  static constexpr std::array<double, kAttempts> kWaits = {2, 10, 60, 300, 900};
+  static constexpr std::array<double, kAttempts> kWaits = {2, 10, 60, 300, 1800};
 
   static inline bool UpLoading = false;    ///< A resend is in flight.
   static inline bool isSucUpLoad = false;  ///< A resend has succeeded since the launch.
