@@ -16,7 +16,8 @@ constexpr const char* kUsage =
     "usage: makesave DIR [mid|late] [NAME=NUMBER]...\n"
     "names: year month difficulty realm (0 to 4) disciples atWork stones prestige itemsEach conquests yearsLeft points "
     "wins\n"
-    "       rebirths recruits topRealmID fastestWinYear gods soars chest (1: a chest waits on the main screen)\n";
+    "       rebirths recruits topRealmID fastestWinYear gods soars chest (1: a chest waits on the main screen)\n"
+    "       won (1: every rival is conquered, so that the run's end leads to the tower)\n";
 
 /// What the run's setup leaves alone: what outlasts a run (the awakening's points and the counters that achievements
 /// are judged by), and a chest that waits to be opened.
@@ -30,6 +31,7 @@ struct Extras {
   int gods = 0;
   int soars = 0;
   bool chest = false;
+  bool won = false;
 };
 
 void Apply(const std::string& argument, RunSetup& setup, Extras& extras) {
@@ -48,7 +50,8 @@ void Apply(const std::string& argument, RunSetup& setup, Extras& extras) {
         set("conquests", setup.conquests) || set("yearsLeft", setup.yearsLeft) || set("points", extras.points) ||
         set("wins", extras.wins) || set("rebirths", extras.rebirths) || set("recruits", extras.recruits) ||
         set("topRealmID", extras.topRealmID) || set("fastestWinYear", extras.fastestWinYear) ||
-        set("gods", extras.gods) || set("soars", extras.soars) || set("chest", extras.chest))) {
+        set("gods", extras.gods) || set("soars", extras.soars) || set("chest", extras.chest) ||
+        set("won", extras.won))) {
     throw std::invalid_argument("unknown argument " + argument);
   }
 }
@@ -74,6 +77,11 @@ int main(int argc, char** argv) {
       counters.fengShenTimes += extras.gods;
       counters.towerUpTimes += extras.soars;
       data.meipaiData->isHaveChest = data.meipaiData->isHaveChest || extras.chest;
+      for (const yx::XianMenDefine* rival : data.listXianMenShow) {
+        if (extras.won && !data.meipaiData->IsAttackXianMen(rival->ID)) {
+          data.meipaiData->AddXianMen(rival->ID, data.meipaiData->Month);
+        }
+      }
     });
     return 0;
   } catch (const std::exception& error) {
