@@ -171,6 +171,8 @@ class BabelTowerManager : public MonoSingleton<BabelTowerManager> {
 
   /// Nothing when start-up got no game settings.
   static std::optional<Cycle> CalcFengShenDate(int64_t nowTime);
+  /// The number of the cycle that `CalcFengShenDate` gives, counted from the first; nothing likewise.
+  static std::optional<int> CycleNumber(int64_t nowTime);
   bool CheckIsCanSoar() const;
   Task<> UpLoadEnterRank();
   Task<std::optional<web::GetRankResponse>> GetRankData(ShowRankType showRankType);
@@ -210,6 +212,8 @@ class BabelTowerManager : public MonoSingleton<BabelTowerManager> {
   Task<bool> CreateBabelTowerServer();
   Task<bool> AddOrReplaceMenpai(TowerSectPtr sect);
   bool ResendEntryUpload(const std::string& function, const std::string& request);
+  /// Tells the player why the cloud will never take the handed-over sect, and gives it up.
+  bool DropRefusedEntry(const std::string& reason);
   Task<bool> ReportMenPaiDefineResult(BabelTowerData enemy, std::string eventData, std::string resultInfo);
   /// `enemy` is empty against a robot.
   Task<bool> ReportMenPaiBattleResult(BattleSide attacker, std::optional<BabelTowerData> enemy, BattleSide defender,

@@ -27,13 +27,34 @@ Task<std::optional<std::string>> Call(std::string function, std::string request)
   co_return reply->result;
 }
 
+/// How a call ended: the text of its reply record, or the cloud's word when it will never take the request.
+struct Outcome {
+  std::optional<std::string> result;
+  std::optional<std::string> refusal;
+};
+
 /// The same, logging how `deed` went.
+Task<Outcome> Attempt(std::string function, std::string request, std::string deed) {
+  const auto reply = co_await Tarn::OldService::TapTapService::Call(function, request);
+  const bool succeeded = StaticHelper::CheckLeanCloudReturn(reply);
+  DebugLine("{0}{1}", deed, succeeded ? "成功" : "失败");
+  if (succeeded) co_return Outcome{reply->result};
+  if (StaticHelper::IsRefusedForGood(reply)) co_return Outcome{std::nullopt, reply->errorInfo->errorInfo};
+  co_return Outcome{};
+}
+
+/// The same, only the result. A failed upload waits in the queue; one that is refused is told to the player instead.
 Task<std::optional<std::string>> Send(std::string function, std::string request, std::string deed,
                                       OnFailure onFailure = OnFailure::GiveUp) {
-  const auto reply = co_await Call(function, request);
-  DebugLine("{0}{1}", deed, reply ? "成功" : "失败");
-  if (!reply && onFailure == OnFailure::Resend) RetransmissionHelper::AddData(function, request);
-  co_return reply;
+  const Outcome outcome = co_await Attempt(function, request, deed);
+  if (!outcome.result && onFailure == OnFailure::Resend) {
+    if (outcome.refusal) {
+      ShowGameToast(*outcome.refusal);
+    } else {
+      RetransmissionHelper::AddData(function, request);
+    }
+  }
+  co_return outcome.result;
 }
 
 /// The same for a report, of which only the success matters.
@@ -107,7 +128,10 @@ web::TowerAttackResult MakeTowerAttackResultData(const BabelTowerData& tower, co
 Task<bool> FetchRanking(std::string function, std::string userId, std::string deed,
                         std::optional<web::GetRankResponse>* cache) {
   const auto reply = Parse<web::GetRankResponse>(
-      co_await Send(function, JsonMapper::ToJson(web::GetRankRequest{userId, kRankRows}), deed));
+      co_await Send(function,
+                    JsonMapper::ToJson(web::GetRankRequest{
+                        userId, kRankRows, BabelTowerManager::CycleNumber(StaticHelper::GetServerTime())}),
+                    deed));
   if (reply) *cache = reply;
   co_return reply.has_value();
 }
@@ -163,6 +187,8 @@ Task<std::vector<web::TowerSeekData>> BabelTowerManager::MatchSeekUsers(web::See
   std::erase_if(towers, [this](const web::TowerSeekData& tower) {
     return !tower.towerData || tower.userId == curBabelTowerData.userId;
   });
+  // The cloud may send one more, to make up for the player's own.
+  if (std::ssize(towers) > count) towers.resize(count);
   co_return towers;
 }
 
@@ -172,10 +198,11 @@ Task<bool> BabelTowerManager::CreateBabelTowerServer() {
                                              MenPaiSoarData2Request(*menPaiSoarData)};
   DebugLine("=========CreateBabelTowerServer:{0}=======", request.userId);
   const std::string text = JsonMapper::ToJson(request);
-  const auto reply = co_await Send("CreateBabelTower", text, "创建通天塔");
-  if (!reply) co_return ResendEntryUpload("CreateBabelTower", text);
+  const Outcome sent = co_await Attempt("CreateBabelTower", text, "创建通天塔");
+  if (sent.refusal) co_return DropRefusedEntry(*sent.refusal);
+  if (!sent.result) co_return ResendEntryUpload("CreateBabelTower", text);
   ForgetWaitingEntry();
-  ToastMessage<web::CreateBabelTowerResponse>(*reply);
+  ToastMessage<web::CreateBabelTowerResponse>(*sent.result);
   co_return true;
 }
 
@@ -189,13 +216,23 @@ Task<> BabelTowerManager::UpdateBabelTowerToServer() {
 Task<bool> BabelTowerManager::AddOrReplaceMenpai(TowerSectPtr sect) {
   DebugLine("=========AddOrReplaceMenpai:{0}=======", StaticHelper::uid);
   const std::string text = JsonMapper::ToJson(MenPaiSoarData2Request(*sect));
-  const auto reply = co_await Send("AddOrReplaceMenpai", text, "门派上传或替换");
-  if (!reply) co_return ResendEntryUpload("AddOrReplaceMenpai", text);
+  const Outcome sent = co_await Attempt("AddOrReplaceMenpai", text, "门派上传或替换");
+  if (sent.refusal) co_return DropRefusedEntry(*sent.refusal);
+  if (!sent.result) co_return ResendEntryUpload("AddOrReplaceMenpai", text);
   if (!std::exchange(Local().isHaveData, true)) LocalSave();
   ForgetWaitingEntry();
   EventListenerManager::Trigger(kUpdateMenpaiInfo);
-  ToastMessage<web::AddOrReplaceMenpaiResponse>(*reply);
+  ToastMessage<web::AddOrReplaceMenpaiResponse>(*sent.result);
   co_return true;
+}
+
+bool BabelTowerManager::DropRefusedEntry(const std::string& reason) {
+  // Sent again it would be refused again, and offered again it would only be refused once more.
+  ShowGameToast(reason);
+  ForgetWaitingEntry();
+  // The sect stands in the tower in memory, as the cloud does not have it.
+  isTowerFetched_ = false;
+  return true;
 }
 
 bool BabelTowerManager::ResendEntryUpload(const std::string& function, const std::string& request) {

@@ -126,6 +126,18 @@ TEST_F(ResendQueueTest, TheFirstMessageQueuedInALaunchTellsThePlayerOnce) {
   EXPECT_EQ(shown, 1) << "a new launch tells again";
 }
 
+TEST_F(ResendQueueTest, AMessageThatTheCloudRefusesForGoodIsDroppedAndTheNextOneGoes) {
+  cloud->AnswerOlderFunction("A", "{}", 6001);
+  cloud->Fail("/B", Failure::Status500);
+  RetransmissionHelper::AddData("A", "a");
+  RetransmissionHelper::AddData("B", "b");
+  RunQueue(60);
+  EXPECT_THAT(cloud->Calls("A"), ElementsAre("a"));
+  EXPECT_FALSE(cloud->Calls("B").empty()) << "a failure that may pass keeps its message";
+  EXPECT_THAT(Stored(), testing::Not(testing::HasSubstr(R"("A")")));
+  EXPECT_THAT(Stored(), testing::HasSubstr(R"("B")"));
+}
+
 TEST_F(ResendQueueTest, ASuccessStopsTheQueueAndAsksOnceForARestart) {
   RegisterGameTypes();
   cloud->AnswerOlderFunction("A", "{}");

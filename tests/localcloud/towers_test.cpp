@@ -1,7 +1,13 @@
 #include "cloud/client/old_client.h"
+#include "cloud/client/service_setting.h"
+#include "cloud/protocol/web_game_records.h"
 #include "cloud/protocol/web_tower_records.h"
+#include "game/config/config.h"
 #include "game/model/static_helper.h"
+#include "localcloud/backend.h"
 #include "support/cloud_test.h"
+#include "support/run_builder.h"
+#include "tower/babel_tower_manager.h"
 
 namespace yx {
 namespace {
@@ -10,6 +16,9 @@ using namespace web;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
+
+constexpr int kSectExisted = 6001;
+constexpr int kReportRefused = 6002;
 
 class TowerBackendTest : public CloudTest {
  protected:
@@ -50,6 +59,11 @@ class TowerBackendTest : public CloudTest {
     }
     return users;
   }
+  template <class Request>
+  int Code(const char* function, const Request& request) {
+    return static_cast<int>(Send(function, request)->errorInfo->errorCode);
+  }
+  static std::string Theft(int coin) { return JsonMapper::ToJson(RobEventData{coin}); }
   void Pass(int64_t seconds) { platform.SetUtcNow(platform.UtcNowMilliseconds() + seconds * 1000); }
 };
 
@@ -70,34 +84,53 @@ TEST_F(TowerBackendTest, ResentUploadsChangeNothing) {
   Call("AddOrReplaceMenpai", Sect("a", 1, "白鹤", 1));
   Call("UpLoadAllMenpaiState", UpLoadAllMenpaiStateRequest{"a", {{.id = 1, .state = 3, .lastAttackedTime = 99}}});
   Call("AddOrReplaceMenpai", Sect("a", 1, "白鹤", 1));
-  Create("a");
+  // The first creation, sent again after its sect was replaced, is refused.
+  EXPECT_EQ(Code("CreateBabelTower", CreateBabelTowerRequest{"a", Tower(0), Sect("a", 1, "青云")}), kSectExisted);
   EXPECT_THAT(SectNames("a"), ElementsAre("紫霄", "白鹤"));
   EXPECT_EQ(Get("a").menpaiDataList.at(1).state, 3);
 }
 
-TEST_F(TowerBackendTest, MatchesOnlyTowersWithSectsWhoseOwnersAreAway) {
+TEST_F(TowerBackendTest, ASectIdThatTheTowerHoldsIsRefusedAndChangesNothing) {
+  Create("a");
+  Call("AddOrReplaceMenpai", Sect("a", 2, "紫霄"));
+  const std::pair<const char*, std::string> refused[] = {
+      {"CreateBabelTower", JsonMapper::ToJson(CreateBabelTowerRequest{"a", Tower(0), Sect("a", 1, "白鹤")})},
+      {"AddOrReplaceMenpai", JsonMapper::ToJson(Sect("a", 2, "白鹤"))},
+      // Replacing sect 1 by one under the id of sect 2.
+      {"AddOrReplaceMenpai", JsonMapper::ToJson(Sect("a", 2, "白鹤", 1))},
+  };
+  for (const auto& [function, request] : refused) {
+    const auto reply = Await(Tarn::OldService::TapTapService::Call(function, request));
+    EXPECT_EQ(static_cast<int>(reply->errorInfo->errorCode), kSectExisted) << request;
+    EXPECT_THAT(reply->errorInfo->errorInfo, testing::HasSubstr("门派")) << request;
+  }
+  EXPECT_THAT(SectNames("a"), ElementsAre("青云", "紫霄"));
+}
+
+TEST_F(TowerBackendTest, MatchesTowersWithSectsWhetherTheirOwnersPlayOrNot) {
   Create("a");
   Create("b");
+  Create("c");
   Call("UpdateBabelTower", UpdateTowerRequest{"empty", Tower(5)});
-  Pass(905);
-  EXPECT_THAT(Matches(), IsEmpty());
-  Pass(100);
-  EXPECT_THAT(Matches(), UnorderedElementsAre("a", "b"));
-  EXPECT_EQ(Matches(1).size(), 1u);
-  Call("SetUserOnLine", OnLineRequest{"a"});
-  EXPECT_THAT(Matches(), ElementsAre("b"));
+  for (const char* user : {"a", "b", "c"}) Call("SetUserOnLine", OnLineRequest{user});
+  EXPECT_THAT(Matches(), UnorderedElementsAre("a", "b", "c"));
+  // One more than asked for, so that the asker still has enough when he drops his own.
+  EXPECT_EQ(Matches(2).size(), 3u);
+  EXPECT_EQ(Matches(1).size(), 2u);
 }
 
 TEST_F(TowerBackendTest, ReportsChangeTheVictimAndNeverTheReportersTower) {
   Create("a", 70);
   Create("b", 100);
+  Call("UpdateBabelTower", UpdateTowerRequest{"b", Tower(100, 3, 2)});
   const TowerAttackResult attacker{"a", Tower(0), 1, 2, 500};
   Call("ReportMenPaiBattleResult",
-       AttackResultRequest{attacker, TowerAttackResult{"b", Tower(60, 1, 2), 1, 4, 500}, Attack(1), "{}"});
+       AttackResultRequest{attacker, TowerAttackResult{"b", Tower(60, 2, 2), 1, 4, 500}, Attack(1), "{}"});
   EXPECT_EQ(Get("b").towerData->coin, 60);
-  Call("ReportMenPaiDefineResult", AttackDefineRequest{"b", Tower(60, 1, 1), Attack(2)});
+  EXPECT_EQ(Get("b").towerData->lvl, 2);
+  Call("ReportMenPaiDefineResult", AttackDefineRequest{"b", Tower(60, 2, 1), Attack(2)});
   EXPECT_EQ(Get("b").towerData->define, 1);
-  Call("ReportRobResult", RobResultRequest{{"a", Tower(0)}, TowerSeekData{"b", Tower(10)}, Attack(3)});
+  Call("ReportRobResult", RobResultRequest{{"a", Tower(0)}, TowerSeekData{"b", Tower(10)}, Attack(3), Theft(50)});
 
   EXPECT_EQ(Get("b").towerData->coin, 10);
   EXPECT_EQ(Get("b").menpaiDataList.at(0).state, 4);
@@ -111,6 +144,106 @@ TEST_F(TowerBackendTest, ReportsChangeTheVictimAndNeverTheReportersTower) {
   EXPECT_EQ(Get("a").menpaiDataList.at(0).lastAttackedTime, 600);
   EXPECT_EQ(Get("a").towerData->coin, 70);
   EXPECT_THAT(Get("a").attackInfoList, IsEmpty());
+}
+
+TEST_F(TowerBackendTest, WhatReportsTakeStaysTakenThroughTheOwnersUploadsUntilHeFetchesHisTower) {
+  Create("a");
+  Create("b");
+  Call("UpdateBabelTower", UpdateTowerRequest{"b", Tower(2000, 3, 1)});
+  Get("b");
+  const auto stored = [this] {
+    const TowerData tower = Get("b", false).towerData.value();
+    return std::tuple(tower.coin, tower.lvl, tower.define);
+  };
+  const TowerAttackResult attacker{"a", Tower(0), 1, 2, 500};
+  Call("ReportMenPaiDefineResult", AttackDefineRequest{"b", Tower(2000, 3, 0), Attack(1)});
+  Call("ReportMenPaiBattleResult",
+       AttackResultRequest{attacker, TowerAttackResult{"b", Tower(1900, 2, 0), 1, 4, 500}, Attack(2), "{}"});
+  // A thief saw the tower when it was matched; his report says what he took.
+  Call("ReportRobResult", RobResultRequest{{"a", Tower(0)}, TowerSeekData{"b", Tower(9999)}, Attack(3), Theft(50)});
+  EXPECT_EQ(stored(), std::tuple(1850, 2, 0));
+
+  // The owner, at the wheel all along, wins 30 coin and a formation, then builds a level.
+  Call("UpdateBabelTower", UpdateTowerRequest{"b", Tower(2030, 3, 2)});
+  EXPECT_EQ(stored(), std::tuple(1880, 2, 1));
+  Call("UpdateBabelTower", UpdateTowerRequest{"b", Tower(1530, 4, 2)});
+  EXPECT_EQ(stored(), std::tuple(1380, 3, 1));
+
+  // The sect that the battle struck, dying since 500, stays so through his uploads of its state after a soar.
+  Call("UpLoadAllMenpaiState", UpLoadAllMenpaiStateRequest{"b", {{.id = 1, .state = 2, .lastAttackedTime = 400}}});
+  EXPECT_EQ(Get("b", false).menpaiDataList.at(0).state, 4);
+  EXPECT_EQ(Get("b", false).menpaiDataList.at(0).lastAttackedTime, 500);
+
+  // His own fetch shows him the losses, and his copy holds them from then on.
+  EXPECT_EQ(Get("b").towerData->coin, 1380);
+  Call("UpdateBabelTower", UpdateTowerRequest{"b", Tower(1400, 3, 1)});
+  EXPECT_EQ(stored(), std::tuple(1400, 3, 1));
+  Call("UpLoadAllMenpaiState", UpLoadAllMenpaiStateRequest{"b", {{.id = 1, .state = 1, .lastAttackedTime = 500}}});
+  EXPECT_EQ(Get("b").menpaiDataList.at(0).state, 1);
+}
+
+TEST_F(TowerBackendTest, AReportThatRaisesItsVictimOrTakesMoreThanOneBlowIsRefused) {
+  Create("a");
+  Create("b");
+  Call("UpdateBabelTower", UpdateTowerRequest{"b", Tower(1000, 3, 1)});
+  const TowerAttackResult attacker{"a", Tower(0), 1, 3, 500};
+  const auto battle = [&](TowerData left) {
+    return JsonMapper::ToJson(AttackResultRequest{attacker, TowerAttackResult{"b", left, 1, 4, 500}, Attack(1), "{}"});
+  };
+  const auto breaking = [&](TowerData left) { return JsonMapper::ToJson(AttackDefineRequest{"b", left, Attack(2)}); };
+  const auto theft = [&](int coin) {
+    return JsonMapper::ToJson(RobResultRequest{{"a", Tower(0)}, TowerSeekData{"b", Tower(0)}, Attack(3), Theft(coin)});
+  };
+  const std::pair<const char*, std::string> refused[] = {
+      {"ReportMenPaiBattleResult", battle(Tower(1001, 3, 1))},  // adds coin
+      {"ReportMenPaiBattleResult", battle(Tower(599, 2, 1))},   // more coin than the greatest win takes
+      {"ReportMenPaiBattleResult", battle(Tower(900, 1, 1))},   // two levels
+      {"ReportMenPaiBattleResult", battle(Tower(900, 4, 1))},   // raises the level
+      {"ReportMenPaiBattleResult", battle(Tower(900, 2, 0))},   // a battle breaks no formation
+      {"ReportMenPaiBattleResult", battle(Tower(900, 2, 2))},   // adds a formation
+      {"ReportMenPaiDefineResult", breaking(Tower(1000, 3, 2))},
+      {"ReportMenPaiDefineResult", breaking(Tower(990, 3, 0))},  // a broken defence takes no coin
+      {"ReportMenPaiDefineResult", breaking(Tower(1000, 2, 0))},
+      {"ReportRobResult", theft(301)},
+  };
+  for (const auto& [function, request] : refused) {
+    EXPECT_EQ(static_cast<int>(Await(Tarn::OldService::TapTapService::Call(function, request))->errorInfo->errorCode),
+              kReportRefused)
+        << request;
+  }
+  EXPECT_FALSE(StaticHelper::CheckLeanCloudReturn(Send("ReportRobResult", RobResultRequest{{"a"}, {{"b", Tower(0)}}})));
+  EXPECT_EQ(Get("b").towerData->coin, 1000);
+  EXPECT_EQ(Get("b").towerData->lvl, 3);
+  EXPECT_EQ(Get("b").towerData->define, 1);
+  EXPECT_THAT(Get("b").attackInfoList, IsEmpty());
+  EXPECT_EQ(Get("a").menpaiDataList.at(0).state, 1);
+
+  // The most that one blow takes.
+  Call("ReportMenPaiBattleResult",
+       AttackResultRequest{attacker, TowerAttackResult{"b", Tower(600, 2, 1), 1, 4, 500}, Attack(4), "{}"});
+  Call("ReportMenPaiDefineResult", AttackDefineRequest{"b", Tower(600, 2, 0), Attack(5)});
+  Call("ReportRobResult", RobResultRequest{{"a", Tower(0)}, TowerSeekData{"b", Tower(300)}, Attack(6), Theft(300)});
+  EXPECT_EQ(Get("b").towerData->coin, 300);
+  // A victim loses no more than it has.
+  Call("ReportRobResult", RobResultRequest{{"a", Tower(0)}, TowerSeekData{"b", Tower(0)}, Attack(7), Theft(300)});
+  EXPECT_EQ(Get("b").towerData->coin, 0);
+}
+
+TEST_F(TowerBackendTest, TheMostThatABlowTakesIsWhatTheGamesRulesGive) {
+  LoadShippedTables();
+  const VerticalDefine& tuning = *StaticHelper::configExcel->GetVertical();
+  Create("a");
+  Create("b");
+  Call("UpdateBabelTower", UpdateTowerRequest{"b", Tower(10'000)});
+  const int theft = 3 * tuning.menpaiRobCoinFactor;
+  const int battle = 4 * tuning.menpaiBattleCoinFactor;
+  EXPECT_TRUE(StaticHelper::CheckLeanCloudReturn(Send(
+      "ReportRobResult", RobResultRequest{{"a", Tower(0)}, TowerSeekData{"b", Tower(0)}, Attack(1), Theft(theft)})));
+  EXPECT_TRUE(StaticHelper::CheckLeanCloudReturn(
+      Send("ReportMenPaiBattleResult",
+           AttackResultRequest{TowerAttackResult{"a", Tower(0), 1, 1},
+                               TowerAttackResult{"b", Tower(10'000 - theft - battle), 1, 4}, Attack(2), "{}"})));
+  EXPECT_EQ(Get("b").towerData->coin, 10'000 - theft - battle);
 }
 
 TEST_F(TowerBackendTest, ARefusedReportChangesNothing) {
@@ -146,6 +279,69 @@ TEST_F(TowerBackendTest, RanksByForceAndByTimeWithinACycle) {
   EXPECT_EQ(rank("GetForceRankData", "b").myOrder, 1);
   platform.SetUtcNow(cycle_end);
   EXPECT_THAT(rank("GetForceRankData", "b").rankDataList, IsEmpty());
+}
+
+TEST_F(TowerBackendTest, EachSoarIsFiledUnderTheCycleThatItsPlayersClockShows) {
+  // The world began on the server's 28th of December, five hours west of Greenwich; a cycle lasts a week.
+  const auto at = [this](int month, int day, int hour) {
+    platform.SetUtcNow(
+        DateTime(month == 12 ? 2026 : 2027, month, day, hour, 0, 0, DateTimeKind::Utc).ToUnixMilliseconds());
+    return platform.UtcNowMilliseconds() / 1000;
+  };
+  at(12, 28, 12);
+  const TapTapServiceSetting& setting = TapTapServiceSetting::Require();
+  platform.transport = cloud = ScriptedTransport::Install(std::make_shared<localcloud::Backend>(
+      DataFolder() / "west.db", localcloud::Credentials{setting.AppId, setting.AppKey},
+      localcloud::HostClock{&DateTime::UtcNow, -5 * 3600}));
+  StaticHelper::gameSettingData = std::make_shared<GameSettingData>(JsonMapper::ToObject<GameSettingData>(
+      Await(Tarn::OldService::TapTapService::Call("GetGameSetting", "{}"))->result));
+
+  // The player's screen shows the cycle that holds his clock, and the cloud files him under it.
+  const auto playAt = [this](int zone_hours) {
+    platform.localOffsetSeconds = zone_hours * 3600;
+    const int64_t now = platform.UtcNowMilliseconds() / 1000;
+    const auto shown = BabelTowerManager::CalcFengShenDate(now).value();
+    EXPECT_LE(shown.cycleStartDay.ToUnixSeconds(), now);
+    EXPECT_GT(shown.cycleEndDay.ToUnixSeconds(), now);
+    return BabelTowerManager::CycleNumber(now);
+  };
+  const auto soar = [&](const std::string& user, int zone_hours) {
+    Call("UpLoadEnterRankData", EnterRankRequest{user, {user, "", 0, 9}, 5, playAt(zone_hours)});
+  };
+  const auto ranked = [&](int zone_hours) {
+    std::vector<std::string> names;
+    const auto reply = Call<GetRankResponse>("GetTimeRankData", GetRankRequest{"a", 50, playAt(zone_hours)});
+    for (const RankData& row : reply.rankDataList) names.push_back(row.name);
+    return names;
+  };
+
+  // Four in the morning of the 4th in the east, where the second cycle has begun; eight in the evening of the 3rd at
+  // Greenwich, and three in the afternoon at the server, where the first goes on.
+  at(1, 3, 20);
+  soar("east", 8);
+  soar("greenwich", 0);
+  EXPECT_THAT(ranked(8), ElementsAre("east"));
+  EXPECT_THAT(ranked(0), ElementsAre("greenwich"));
+  EXPECT_THAT(ranked(-5), ElementsAre("greenwich"));
+  at(1, 4, 1);
+  EXPECT_THAT(ranked(0), ElementsAre("east"));
+  EXPECT_THAT(ranked(-5), ElementsAre("greenwich"));
+
+  // An entry that is resent in a later cycle stays in its own.
+  at(1, 10, 12);
+  const EnterRankRequest late{"late", {"late", "", 0, 9}, 5, playAt(8)};
+  at(1, 11, 12);
+  Call("UpLoadEnterRankData", late);
+  EXPECT_THAT(ranked(8), IsEmpty());
+  platform.localOffsetSeconds = 8 * 3600;
+  EXPECT_EQ(Call<GetRankResponse>("GetTimeRankData", GetRankRequest{"late", 50, 1}).myOrder, 2);
+
+  // One that names no cycle, as a resend from before cycles were named, is filed under the server's own; and no clock
+  // on earth is in a cycle that has not begun anywhere.
+  Call("UpLoadEnterRankData", EnterRankRequest{"unnamed", {"unnamed", "", 0, 9}, 5});
+  EXPECT_THAT(ranked(-5), ElementsAre("unnamed"));
+  EXPECT_FALSE(StaticHelper::CheckLeanCloudReturn(
+      Send("UpLoadEnterRankData", EnterRankRequest{"early", {"early", "", 0, 9}, 5, 3})));
 }
 
 }  // namespace

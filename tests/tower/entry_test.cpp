@@ -191,5 +191,21 @@ TEST_F(TowerEntryTest, AWonSectThatNeitherTheCloudNorTheQueueTakesStaysOnOffer) 
   EXPECT_THAT(SectNames(), testing::ElementsAre("青云1宗", "青云2宗"));
 }
 
+TEST_F(TowerEntryTest, ASectUnderAnIdThatTheTowerHoldsIsRefusedWithAWordAndNotSentAgain) {
+  FoundTower();
+  StartRun();
+  Sect().UID = Sects()[0]->id;
+  WinAndAccept();
+  Tap("buttonConfirm");
+  EXPECT_TRUE(RunUntil([&] { return Shows("未能再次入驻"); }));
+  EXPECT_EQ(cloud->Calls("AddOrReplaceMenpai").size(), 1u);
+  EXPECT_THAT(UserDataManager::Instance().retransmissionData->dictData, testing::IsEmpty());
+  UntilLoaded("UIStarView");
+  Restart();
+  Wait(1);
+  EXPECT_THAT(Views(), testing::Not(testing::Contains("UIEnterSoarView"))) << "a refused sect is not offered again";
+  EXPECT_THAT(SectNames(), testing::ElementsAre("青云1宗"));
+}
+
 }  // namespace
 }  // namespace yx

@@ -18,7 +18,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: localcloud [--port N] [--data DIR] [--host ADDRESS]\n"
     "  --port  8620 unless given; 0 picks a free one\n"
-    "  --data  the folder of the store; the current one unless given\n"
+    "  --data  the folder of the store and of world.json; the current one unless given\n"
     "  --host  the address to listen on; 127.0.0.1 unless given\n";
 constexpr size_t kMaxBodyBytes = 32 << 20;
 constexpr int kMaxPort = 65535;
@@ -69,8 +69,9 @@ HostClock SystemClock() {
 }
 
 void Serve(const Options& options) {
-  Backend backend(options.data / Backend::kFileName, ReadCredentials(), SystemClock());
-  backend.Store();  // An unusable folder should stop the server now, not fail every request.
+  Backend backend(options.data / Backend::kFileName, ReadCredentials(), SystemClock(), ReadWorld(options.data));
+  // An unusable folder should stop the server now, not fail every request.
+  if (backend.Store(); backend.IsScratch()) throw std::runtime_error("cannot keep a store in " + options.data.string());
 
   std::mutex one_at_a_time;
   const auto handle = [&](const httplib::Request& request, httplib::Response& response) {

@@ -58,11 +58,13 @@ Task<> RetransmissionHelper::Update() {
     // Copies: the queue may grow while the call is in flight.
     const std::string key = next->first, msg = next->second.msg;
     UpLoading = true;
-    isSucUpLoad = StaticHelper::CheckLeanCloudReturn(co_await Tarn::OldService::TapTapService::Call(key, msg));
+    const auto reply = co_await Tarn::OldService::TapTapService::Call(key, msg);
+    isSucUpLoad = StaticHelper::CheckLeanCloudReturn(reply);
     UpLoading = false;
     const auto sent = queue->dictData.find(key);
     if (sent == queue->dictData.end()) co_return;
-    if (isSucUpLoad) {
+    // A message that the cloud refuses for good would only be refused at every attempt.
+    if (isSucUpLoad || StaticHelper::IsRefusedForGood(reply)) {
       queue->dictData.erase(key);
     } else if (const int made = kAttempts - --sent->second.count; made < kAttempts) {
       dueAt[key] = Now() + kWaits.at(made);
