@@ -75,6 +75,8 @@ TEST_F(RunContinuity, ARebirthDuringAnUnansweredOfferLeavesNothingOfTheOldRun) {
   Tap("buttonSettings");
   Until("buttonReborn");
   Tap("buttonReborn");
+  Until("UIComomSelectView");
+  Tap("buttonConfirm");
   Until("buttonOnce");
   // Kept for reuse however long the way back takes, so that the next run gets this very screen.
   Main().Ui().cacheWhenClosed = true;
