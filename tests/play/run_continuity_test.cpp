@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <tuple>
+
+#include "cloud/resend/retransmission_helper.h"
 #include "framework/ui/ui.h"
 #include "game/model/player/user_data_manager.h"
 #include "game/model/static_helper.h"
@@ -38,6 +42,37 @@ class RunContinuity : public GameTest {
     }
   }
 
+  /// Takes from every turn all that would make it wait for the player.
+  static void MakeTurnsPlain() {
+    TameTables();
+    for (PlotDefine& plot : StaticHelper::configExcel->Plot) plot.isHaveEvent = false;
+    VerticalDefine& tuning = EditTuning();
+    tuning.monthMemberMeeting = tuning.monthAssignTask = tuning.monthExpeditionOut = 0;
+    tuning.ageShowGuaJiADInit = {};
+    Sect().iMasterBreakSelect = 2;  // The master has put off his breakthrough.
+  }
+
+  /// Passes plain months, and dismisses the common pop-up whenever it comes. Gives how often it came.
+  int PassPlainMonths(int count) {
+    int popUps = 0;
+    for (const int until = Sect().Month + count; Sect().Month < until || !Main().isCanClick;) {
+      if (TakesTaps("UIComomPopView")) {
+        ++popUps;
+        EXPECT_TRUE(Shows("存档失败：磁盘已满")) << testing::PrintToString(Texts());
+        Tap("buttonConfirm");
+        Wait(1);
+      }
+      if (Sect().Month < until && TakesTaps("buttonBGMask")) Tap("buttonBGMask");
+      EXPECT_TRUE(RunUntil([this] { return Main().isCanClick || TakesTaps("UIComomPopView"); }, 10));
+    }
+    return popUps;
+  }
+
+  /// What a player sees of a run at a glance.
+  static auto Glance() {
+    return std::tuple(Sect().Month, Sect().stone, Sect().listFriar.size(), Sect().GetMaster()->name);
+  }
+
   void FoundNewSect() {
     UntilLoaded("UIStarView");
     Until("buttonEnter");
@@ -63,6 +98,62 @@ TEST_F(RunContinuity, ARestartContinuesFromTheLastSavePoint) {
   TameTables();
   PlayUntil([] { return Sect().Month > 24; });
   EXPECT_TRUE(Shows("第23年1月"));
+}
+
+TEST_F(RunContinuity, QuittingKeepsTheMonthsPlayedSinceTheLastSavePoint) {
+  const std::pair<const char*, std::function<void()>> quits[] = {
+      {"the window's close button", [this] { CloseWindow(); }},
+      {"the upload pop-up's action",
+       [this] {
+         RetransmissionHelper::QuitGameAction();
+         RunUntil([this] { return engine->IsQuitting(); });
+       }},
+  };
+  for (const auto& [way, quit] : quits) {
+    SCOPED_TRACE(way);
+    LaunchSave({.year = 30, .month = 12});
+    MakeTurnsPlain();
+    const int saved = Sect().Month;
+    PassPlainMonths(5);
+    ASSERT_EQ(Sect().Month, saved + 5) << "no save point came";
+    const auto played = Glance();
+    quit();
+    ASSERT_TRUE(engine->IsQuitting());
+
+    Relaunch();
+    UntilLoaded("UIMainView");
+    EXPECT_EQ(Glance(), played);
+    EXPECT_TRUE(Shows(UIMainView::DateText()));
+  }
+}
+
+TEST_F(RunContinuity, AQuitInTheMiddleOfATurnLetsItEndAndKeepsIt) {
+  LaunchSave({.year = 30, .month = 12});
+  MakeTurnsPlain();
+  Tap("buttonBGMask");
+  ASSERT_FALSE(Main().isCanClick) << "the turn runs";
+  const int month = Sect().Month;
+  CloseWindow();
+  ASSERT_TRUE(engine->IsQuitting());
+
+  Relaunch();
+  UntilLoaded("UIMainView");
+  EXPECT_EQ(Sect().Month, month);
+}
+
+TEST_F(RunContinuity, AQuitWhileAQuestionWaitsKeepsTheLastSavePoint) {
+  LaunchSave({.year = 30, .month = 12});
+  const int saved = Sect().Month;
+  TameTables();
+  EditTuning().monthAssignTask = 1;
+  PlayUntil([] { return !Main().isAssignTaskFinish; });
+  ASSERT_GT(Sect().Month, saved);
+  CloseWindow();
+  ASSERT_TRUE(engine->IsQuitting());
+
+  Relaunch();
+  UntilLoaded("UIMainView");
+  EXPECT_EQ(Sect().Month, saved);
 }
 
 TEST_F(RunContinuity, ARebirthDuringAnUnansweredOfferLeavesNothingOfTheOldRun) {
