@@ -9,6 +9,7 @@
 #include "game/model/static_helper.h"
 #include "game/model/tables.h"
 #include "game/sim/main_screen/main_view.h"
+#include "support/file_size_limit.h"
 #include "support/founding_steps.h"
 #include "support/game_test.h"
 
@@ -154,6 +155,29 @@ TEST_F(RunContinuity, AQuitWhileAQuestionWaitsKeepsTheLastSavePoint) {
   Relaunch();
   UntilLoaded("UIMainView");
   EXPECT_EQ(Sect().Month, saved);
+}
+
+TEST_F(RunContinuity, AFullDiskIsToldOnceAndTheEarlierSaveSurvives) {
+  LaunchSave({.year = 30, .month = 12});
+  MakeTurnsPlain();
+  const int saved = Sect().Month;
+  {
+    const FileSizeLimit full(0);
+    // Across two save points.
+    EXPECT_EQ(PassPlainMonths(25), 1);
+    EXPECT_EQ(Sect().Month, saved + 25) << "play goes on";
+    Quit();
+  }
+  Relaunch();
+  UntilLoaded("UIMainView");
+  EXPECT_EQ(Sect().Month, saved);
+
+  MakeTurnsPlain();
+  EXPECT_EQ(PassPlainMonths(12), 0) << "the next save point is written";
+  Quit();
+  Relaunch();
+  UntilLoaded("UIMainView");
+  EXPECT_EQ(Sect().Month, saved + 12);
 }
 
 TEST_F(RunContinuity, ARebirthDuringAnUnansweredOfferLeavesNothingOfTheOldRun) {
