@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/core/format.h"
+#include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/tasks/completion.h"
 #include "framework/ui/ui.h"
@@ -97,7 +98,11 @@ void UIMainView::OnQuitRequested() { Spawn(Showing(), KeepRunBeforeQuit(Engine::
 Task<> UIMainView::KeepRunBeforeQuit(std::shared_ptr<void> hold) {
   const double until = Time::Now(Clock::Real) + kTurnEndsWithinSeconds;
   while (isTurnRunning_ && !IsAwaitingAnswer() && Time::Now(Clock::Real) < until) co_await NextFrame();
-  if (IsRunSettled()) UserDataManager::Instance().UpdateMenPaiData(/*OldRightNow=*/true, /*isRightNow=*/true);
+  if (!IsRunSettled()) co_return Log::Info("The game quits in the middle of a turn, and keeps its last save point.");
+  UserDataManager::Instance().UpdateMenPaiData(/*OldRightNow=*/true, /*isRightNow=*/true);
+  const MenPai& sect = Sect();
+  Log::Info(Format("The run is kept as the game quits: month {0}, {1} stones, {2} disciples", sect.Month, sect.stone,
+                   sect.listFriar.size()));
 }
 
 Task<> UIMainView::GetNextPlot() {
