@@ -104,9 +104,11 @@ TEST_F(RunContinuity, ARestartContinuesFromTheLastSavePoint) {
 TEST_F(RunContinuity, QuittingKeepsTheMonthsPlayedSinceTheLastSavePoint) {
   const std::pair<const char*, std::function<void()>> quits[] = {
       {"the window's close button", [this] { CloseWindow(); }},
-      {"the upload pop-up's action",
+      {"the upload pop-up's button",
        [this] {
-         RetransmissionHelper::QuitGameAction();
+         ShowPop("数据上传", "通天塔核心数据上传成功，需要重新进入游戏", RetransmissionHelper::QuitGameAction);
+         Until("UIComomPopView");
+         Tap("buttonConfirm");
          RunUntil([this] { return engine->IsQuitting(); });
        }},
   };
