@@ -40,18 +40,6 @@ struct Journal {
   RECORD_FIELDS(records)
 };
 
-/// Runs `step`; when it throws, logs a failed save of each record of the set.
-template <class Records, class Step>
-bool AttemptForEach(const Records& set, Step&& step) {
-  try {
-    step();
-    return true;
-  } catch (const std::exception& error) {
-    for (const auto& record : set) Log::Error("Saving " + record.filename + ": " + error.what());
-    return false;
-  }
-}
-
 SaveFault FaultOf(const std::error_code& code) {
   if (code.category() != std::generic_category() && code.category() != std::system_category()) {
     return SaveFault::NotWritable;
@@ -60,17 +48,30 @@ SaveFault FaultOf(const std::error_code& code) {
   return number == ENOSPC || number == EDQUOT || number == EFBIG ? SaveFault::DiskFull : SaveFault::NotWritable;
 }
 
-/// `step`, with what the disk says when it fails noted in `fault`.
+/// Runs `step`; when it throws, logs a failed save of each record of the set. What the disk said is noted in `fault`.
+template <class Records, class Step>
+bool AttemptForEach(const Records& set, std::optional<SaveFault>& fault, Step&& step) {
+  try {
+    step();
+    return true;
+  } catch (const std::exception& error) {
+    if (const auto* system = dynamic_cast<const std::system_error*>(&error)) fault = FaultOf(system->code());
+    for (const auto& record : set) Log::Error("Saving " + record.filename + ": " + error.what());
+    return false;
+  }
+}
+
+/// As `LoggedAttempt`, for a step of storing: what the disk says when it fails is noted in `fault`.
 template <class Step>
-auto Noting(std::optional<SaveFault>& fault, Step&& step) {
-  return [&fault, &step] {
+bool LoggedStore(std::optional<SaveFault>& fault, const std::string& what, Step&& step) {
+  return LoggedAttempt(what, [&] {
     try {
       step();
     } catch (const std::system_error& error) {
       fault = FaultOf(error.code());
       throw;
     }
-  };
+  });
 }
 
 }  // namespace
@@ -122,21 +123,18 @@ bool UniversalSaveManager::FileExists(const std::string& filename) {
 }
 
 bool UniversalSaveManager::Store(const std::string& filename, const OutgoingRecord& record) {
-  const bool isStored =
-      LoggedAttempt("Saving " + filename, Noting(fault_, [&] {
-                      if (unread_.contains(GetFullPath(filename)))
-                        throw std::runtime_error("the stored version could not be read");
-                      std::string bytes(AsText(AES::Encrypt(AsBytes(JsonMapper::Write(record.source)), PASSWORD())));
-                      if (setDepth_ > 0) {
-                        std::erase_if(staged_, [&](const Staged& held) { return held.filename == filename; });
-                        staged_.push_back({filename, std::move(bytes)});
-                        return;
-                      }
-                      if (!IsWritable(filename))
-                        throw std::runtime_error("a set of records that holds it is not in place yet");
-                      disk_->Write(GetFullPath(GetNewFilename(filename)), bytes, Disk::Flush::No);
-                      Commit(filename, bytes);
-                    }));
+  const bool isStored = LoggedStore(fault_, "Saving " + filename, [&] {
+    if (unread_.contains(GetFullPath(filename))) throw std::runtime_error("the stored version could not be read");
+    std::string bytes(AsText(AES::Encrypt(AsBytes(JsonMapper::Write(record.source)), PASSWORD())));
+    if (setDepth_ > 0) {
+      std::erase_if(staged_, [&](const Staged& held) { return held.filename == filename; });
+      staged_.push_back({filename, std::move(bytes)});
+      return;
+    }
+    if (!IsWritable(filename)) throw std::runtime_error("a set of records that holds it is not in place yet");
+    disk_->Write(GetFullPath(GetNewFilename(filename)), bytes, Disk::Flush::No);
+    Commit(filename, bytes);
+  });
   if (!isStored && setDepth_ > 0) isSetFailed_ = true;
   if (!isStored && setDepth_ == 0) TellFailure();
   return isStored;
@@ -150,22 +148,17 @@ bool UniversalSaveManager::EndSet() {
   const std::vector<Staged> set = std::exchange(staged_, {});
   if (std::exchange(isSetFailed_, false)) {
     // All or nothing: the records that could be stored wait with the rest for the next save.
-    AttemptForEach(set, [] { throw std::runtime_error("another record of its set could not be stored"); });
+    AttemptForEach(set, fault_, [] { throw std::runtime_error("another record of its set could not be stored"); });
     TellFailure();
     return false;
   }
-  const bool isStored =
-      set.size() > 1
-          ? StoreSet(set)
-          : AttemptForEach(set, Noting(fault_, [&] {
-                             for (const Staged& record : set) {
-                               if (!IsWritable(record.filename))
-                                 throw std::runtime_error("a set of records that holds it is not in place yet");
-                               disk_->Write(GetFullPath(GetNewFilename(record.filename)), record.bytes,
-                                            Disk::Flush::No);
-                               Commit(record.filename, record.bytes);
-                             }
-                           }));
+  const bool isStored = set.size() > 1 ? StoreSet(set) : AttemptForEach(set, fault_, [&] {
+    for (const Staged& record : set) {
+      if (!IsWritable(record.filename)) throw std::runtime_error("a set of records that holds it is not in place yet");
+      disk_->Write(GetFullPath(GetNewFilename(record.filename)), record.bytes, Disk::Flush::No);
+      Commit(record.filename, record.bytes);
+    }
+  });
   if (!isStored) TellFailure();
   return isStored;
 }
@@ -173,17 +166,16 @@ bool UniversalSaveManager::EndSet() {
 // The journal is the moment of truth. Before it is renamed into place the records are untouched, and after it every
 // start puts them in place, however often it is cut short.
 bool UniversalSaveManager::StoreSet(const std::vector<Staged>& set) {
-  const bool isJournaled =
-      AttemptForEach(set, Noting(fault_, [&] {
-                       if (!FinishJournal()) throw std::runtime_error("an earlier set of records is not in place yet");
-                       Journal journal;
-                       for (const Staged& record : set) {
-                         disk_->Write(GetFullPath(GetNewFilename(record.filename)), record.bytes, Disk::Flush::Yes);
-                         journal.records.push_back({.filename = record.filename, .digest = DigestOf(record.bytes)});
-                       }
-                       disk_->Replace(GetFullPath(kJournalFilename), JsonMapper::ToJson(journal));
-                       disk_->FlushFolder(GetDirectory());
-                     }));
+  const bool isJournaled = AttemptForEach(set, fault_, [&] {
+    if (!FinishJournal()) throw std::runtime_error("an earlier set of records is not in place yet");
+    Journal journal;
+    for (const Staged& record : set) {
+      disk_->Write(GetFullPath(GetNewFilename(record.filename)), record.bytes, Disk::Flush::Yes);
+      journal.records.push_back({.filename = record.filename, .digest = DigestOf(record.bytes)});
+    }
+    disk_->Replace(GetFullPath(kJournalFilename), JsonMapper::ToJson(journal));
+    disk_->FlushFolder(GetDirectory());
+  });
   if (!isJournaled) return false;
   journal_ = set;
   return FinishJournal();
@@ -204,14 +196,13 @@ bool UniversalSaveManager::FinishJournal() {
     if (!text) return true;
     journal_ = std::move(records);
   }
-  return LoggedAttempt("Finishing a set of records", Noting(fault_, [&] {
-                         for (const Staged& record : journal_) Apply(record);
-                         // The records may have been renamed into place, and none of it may be forgotten once the
-                         // journal is gone.
-                         disk_->FlushFolder(GetDirectory());
-                         disk_->Remove(path);
-                         journal_.clear();
-                       }));
+  return LoggedStore(fault_, "Finishing a set of records", [&] {
+    for (const Staged& record : journal_) Apply(record);
+    // The records may have been renamed into place, and none of it may be forgotten once the journal is gone.
+    disk_->FlushFolder(GetDirectory());
+    disk_->Remove(path);
+    journal_.clear();
+  });
 }
 
 // Every record's bytes are found before any is put in place, so a journal that cannot be finished changes nothing.
