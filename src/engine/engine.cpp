@@ -87,6 +87,25 @@ void Engine::RunFrame() {
 
   Raise("layout", onLayout);
   if (platform_.IsVisible()) Draw();
+  if (IsQuitReleased()) quitting_ = true;
+}
+
+void Engine::RequestQuit() {
+  if (quitting_ || quitRequestedAt_) return;
+  quitRequestedAt_ = Time::Now(Clock::Real);
+  Raise("the quit request", onQuitRequested);
+}
+
+std::shared_ptr<void> Engine::HoldQuit() {
+  auto hold = std::make_shared<int>();
+  quitHolds_.push_back(hold);
+  return hold;
+}
+
+bool Engine::IsQuitReleased() {
+  if (!quitRequestedAt_) return false;
+  std::erase_if(quitHolds_, [](const std::weak_ptr<void>& hold) { return hold.expired(); });
+  return quitHolds_.empty() || Time::Now(Clock::Real) - *quitRequestedAt_ >= kQuitGraceSeconds;
 }
 
 void Engine::Handle(const InputEvent& event) {
@@ -95,7 +114,7 @@ void Engine::Handle(const InputEvent& event) {
   Input::Dispatch(event);
   if (event.kind == FocusGained || event.kind == FocusLost) World::Get().NotifyFocus(event.kind == FocusGained);
   if (event.kind == Paused || event.kind == Resumed) World::Get().NotifyPause(event.kind == Paused);
-  if (event.kind == InputEvent::Kind::Quit) quitting_ = true;
+  if (event.kind == InputEvent::Kind::Quit) RequestQuit();
 }
 
 void Engine::RunFixedSteps() {

@@ -5,6 +5,7 @@
 #include "monetisation/monetisation_setup.h"
 #include "startup/cloud_setup.h"
 #include "startup/game_types.h"
+#include "startup/saves/save_failure_notice.h"
 #include "startup/scenes.h"
 
 namespace yx {
@@ -14,6 +15,7 @@ void StartGame(const LaunchOptions& options) {
   if (backend && !options.cloudUrl.empty()) backend->URL = options.cloudUrl;
   SpriteAtlasBindingManager::OnInitialized();
   RegisterGameTypes();
+  InstallSaveFailureNotice();
   InstallCloud();
   InstallAdsAndAnalytics();
   StartLoaderScene();

@@ -230,5 +230,23 @@ TEST_F(LifetimeTest, OnlyAnEndlessTweenRestsWhileThePlayerIsAway) {
   EXPECT_NE(pulsing->LocalScale(), rested);
 }
 
+TEST_F(LifetimeTest, AQuitWaitsForWhatHoldsItButNeverLongerThanItsGrace) {
+  std::shared_ptr<void> hold;
+  engine->onQuitRequested.AddListener([&] { hold = engine->HoldQuit(); });
+  engine->RequestQuit();
+  RunFrames(10);
+  EXPECT_FALSE(engine->IsQuitting());
+  hold.reset();
+  RunFrames();
+  EXPECT_TRUE(engine->IsQuitting());
+
+  Relaunch();
+  engine->onQuitRequested.AddListener([&] { hold = engine->HoldQuit(); });
+  engine->RequestQuit();
+  engine->RequestQuit();
+  EXPECT_FALSE(RunUntil([this] { return engine->IsQuitting(); }, Engine::kQuitGraceSeconds - 0.5));
+  EXPECT_TRUE(RunUntil([this] { return engine->IsQuitting(); }, 1));
+}
+
 }  // namespace
 }  // namespace yx

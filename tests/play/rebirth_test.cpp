@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "framework/core/json_mapper.h"
 #include "game/model/player/user_data_manager.h"
 #include "game/model/static_helper.h"
@@ -32,6 +34,8 @@ class RebirthTest : public GameTest {
     Tap("buttonSettings");
     Until("buttonReborn");
     Tap("buttonReborn");
+    Until("UIComomSelectView");
+    Tap("buttonConfirm");
     Until("buttonOnce");
     return UIFinishView::GetZhenyuan();
   }
@@ -111,6 +115,33 @@ TEST_F(RebirthTest, AVideoTriplesThePointsAndARestartFindsTheRunOver) {
   UntilLoaded("UIStarView");
   EXPECT_EQ(Data().awakeningData->spiritPoint, 3 * points);
   EXPECT_EQ(Sect().GetMaster(), nullptr);
+}
+
+TEST_F(RebirthTest, TheRebirthButtonAsksFirstAndEveryCancelLeavesTheRunAsItWas) {
+  LaunchSave(RunSetup::MidGame());
+  const std::string run = JsonMapper::ToJson(Sect());
+  Tap("buttonSettings");
+  Until("buttonReborn");
+  const std::pair<const char*, std::function<void()>> cancels[] = {
+      {"its cancel button", [this] { Tap("buttonCancel"); }},
+      {"its close button", [this] { Tap("buttonClose"); }},
+      {"a tap beside it", [this] { TapAt(540, 2000); }},
+  };
+  for (const auto& [way, cancel] : cancels) {
+    SCOPED_TRACE(way);
+    Tap("buttonReborn");
+    Until("UIComomSelectView");
+    EXPECT_TRUE(Shows("确定要结束此世吗"));
+    cancel();
+    Wait(1);
+    EXPECT_THAT(Views(), testing::ElementsAre("SettingView", "UIMainView"));
+    EXPECT_EQ(JsonMapper::ToJson(Sect()), run);
+  }
+  Tap("buttonReborn");
+  Until("UIComomSelectView");
+  Tap("buttonConfirm");
+  Until("buttonOnce");
+  EXPECT_THAT(Views(), testing::Contains("UIFinishView"));
 }
 
 TEST_F(RebirthTest, AWonRunEndsInTheOfferOfTheTower) {

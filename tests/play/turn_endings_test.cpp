@@ -154,7 +154,8 @@ TEST_F(TurnEndings, NoMonthPassesInARunThatHasBeenPaidFor) {
     for (AchievementDefine& goal : EditTables().Achievement) goal.isGet = true;
   });
   Step("buttonSettings", "SettingView");
-  Step("buttonReborn", "UIFinishView");
+  Step("buttonReborn", "UIComomSelectView");
+  Step("buttonConfirm", "UIFinishView");
   Step("buttonOnce", "UIEnterSoarView");
   // The main screen lies bare for a moment between the tower's questions.
   UIManager::CloseView("UIEnterSoarView");

@@ -71,6 +71,24 @@ class BlindDisk : public Disk {
   std::string ending_;
 };
 
+/// Refuses every write with one error.
+class RefusingDisk : public Disk {
+ public:
+  explicit RefusingDisk(int error) : error_(error) {}
+  void Write(const std::string& path, std::string_view content, Flush flush) override {
+    throw std::system_error(error_, std::generic_category(), path);
+  }
+
+ private:
+  int error_;
+};
+
+/// Notes what it is told.
+struct FailureLog : ISaveFailureNotice {
+  void SaveFailed(SaveFault why) override { told.push_back(why); }
+  std::vector<SaveFault> told;
+};
+
 class SaveTest : public EngineTest {
  protected:
   fs::path File(const std::string& name) { return DataFolder() / "UserData" / name; }
@@ -386,6 +404,34 @@ TEST_F(SaveTest, LegacyJsonFilesCanBeEncipheredInPlace) {
   EXPECT_ANY_THROW(FileUtil::LoadFromJsonFile<Ledger>(path, true));
   FileUtil::EncryptFile(path);
   EXPECT_EQ(FileUtil::LoadFromJsonFile<Ledger>(path, true)->version, 4);
+}
+
+TEST_F(SaveTest, AFailedStoreIsToldOnceWithItsCause) {
+  const std::pair<int, SaveFault> causes[] = {{ENOSPC, SaveFault::DiskFull},
+                                              {EDQUOT, SaveFault::DiskFull},
+                                              {EFBIG, SaveFault::DiskFull},
+                                              {EROFS, SaveFault::NotWritable},
+                                              {EACCES, SaveFault::NotWritable}};
+  for (const auto& [error, fault] : causes) {
+    SCOPED_TRACE(error);
+    UniversalSaveManager failing(std::make_shared<RefusingDisk>(error));
+    const auto log = std::make_shared<FailureLog>();
+    failing.SetFailureNotice(log);
+    EXPECT_FALSE(failing.Serialize("L", Ledger{1}));
+    {
+      // A set that fails is one failure, however many records and inner sets it holds.
+      const RecordSet outer(failing);
+      failing.Serialize("A", Ledger{1});
+      const RecordSet inner(failing);
+      failing.Serialize("B", Ledger{1});
+    }
+    EXPECT_THAT(log->told, testing::ElementsAre(fault, fault));
+  }
+
+  const auto log = std::make_shared<FailureLog>();
+  save.SetFailureNotice(log);
+  StartWithVersions(2);
+  EXPECT_THAT(log->told, testing::IsEmpty());
 }
 
 }  // namespace

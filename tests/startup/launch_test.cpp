@@ -186,7 +186,11 @@ TEST_F(LaunchTest, ADiskFullBeforeTheLaunchLetsTheRunGoOn) {
   Quit();
   const FileSizeLimit full(0);
   Relaunch();
-  AnswerUntilLoaded();
+  UntilLoaded();
+  EXPECT_THAT(Views(), ElementsAre("UIComomPopView", "UIMainView"));
+  EXPECT_TRUE(Shows("存档失败：磁盘已满"));
+  Tap("buttonConfirm");
+  Wait(1);
   EXPECT_THAT(Views(), ElementsAre("UIMainView"));
   EXPECT_EQ(Sect().Month, month);
 }

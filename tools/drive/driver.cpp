@@ -169,7 +169,9 @@ void Driver::SetNetwork(bool reachable) {
 
 void Driver::CloseWindow() {
   platform_.Queue({.kind = Kind::Quit});
-  RunFrame();
+  // The game may finish a turn and keep it before it goes.
+  const auto frames = RoundTo<int64_t>((Engine::kQuitGraceSeconds + 1) * VirtualPlatform::kFramesPerSecond);
+  for (int64_t left = frames; !Engine::Current().IsQuitting() && left > 0; --left) RunFrame();
 }
 
 }  // namespace yx

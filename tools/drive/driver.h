@@ -57,7 +57,7 @@ class Driver {
   /// Opens a view that needs no parameter, and runs until it is shown.
   void Open(std::string_view view);
   void SetNetwork(bool reachable);
-  /// Closes the window. The engine is then to be destroyed.
+  /// Closes the window, and runs until the game has quit. The engine is then to be destroyed.
   void CloseWindow();
 
  private:

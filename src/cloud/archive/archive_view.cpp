@@ -134,6 +134,7 @@ Task<> UIArchiveView::Download(std::string code) {
 
 void UIArchiveView::OnButtonRestartClick() {
   ArchiveHelper::isRestartByDownloadArchive = true;
+  // The records on the disk are the downloaded archive's now, and the run in memory must not be written over them.
   Engine::Current().Quit();
 }
 

@@ -21,7 +21,7 @@ std::string PluginBridgeService::GetVersion() { return std::string(Engine::Appli
 
 Rect PluginBridgeService::GetSafeArea() { return Screen::SafeArea(); }
 
-void PluginBridgeService::ExitGame() { Engine::Current().Quit(); }
+void PluginBridgeService::ExitGame() { Engine::Current().RequestQuit(); }
 
 bool PluginBridgeService::JoinQQGroup(const std::string& key, const std::string& uid) {
   return AndroidUtil::Instance().joinQQGroup(key);

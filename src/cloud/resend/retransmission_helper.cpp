@@ -74,6 +74,6 @@ Task<> RetransmissionHelper::Update() {
   if (isSucUpLoad) ShowPop("数据上传", "通天塔核心数据上传成功，需要重新进入游戏", [] { QuitGameAction(); });
 }
 
-void RetransmissionHelper::QuitGameAction() { Engine::Current().Quit(); }
+void RetransmissionHelper::QuitGameAction() { Engine::Current().RequestQuit(); }
 
 }  // namespace yx

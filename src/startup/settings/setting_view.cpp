@@ -4,6 +4,7 @@
 #include "cloud/protocol/web_game_records.h"
 #include "engine/core/format.h"
 #include "framework/services/audio/audio_manager.h"
+#include "framework/ui/dialogs/common_select_view.h"
 #include "game/config/config.h"
 #include "game/model/game_toast.h"
 #include "game/model/static_helper.h"
@@ -80,7 +81,14 @@ void SettingView::OnButtonUseCodeClick() {
   Spawn(kApplication, RedeemCode(code));
 }
 
+// A run of centuries would end at one tap, with no way back, so the player is asked first. Cancelling leaves the run
+// and this screen as they were.
 void SettingView::OnButtonRebornClick() {
+  ShowSelect("转世重修", "确定要结束此世吗？门派、弟子与这一世的积累都将散去，只留下换得的真元，无法反悔。",
+             {Showing(), [this] { Reborn(); }}, {}, "结束此世", "再想想");
+}
+
+void SettingView::Reborn() {
   UIManager::ShowView<UIFinishView>({.reasonDead = Tuning().contentManualReborn});
   Close();
 }

@@ -36,6 +36,7 @@ class SettingView : public UIViewOf<UISettingsController> {
   void OnButtonBgMusicEffectClick();
   void OnButtonUseCodeClick();
   void OnButtonRebornClick();
+  void Reborn();
 };
 
 }  // namespace yx

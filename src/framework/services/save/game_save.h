@@ -81,9 +81,22 @@ class IStorage {
   };
 };
 
+/// Why records could not be stored.
+enum class SaveFault { DiskFull, NotWritable };
+
+/// Hears of records that could not be stored. The layer that talks to the player implements it.
+class ISaveFailureNotice {
+ public:
+  virtual ~ISaveFailureNotice() = default;
+  virtual void SaveFailed(SaveFault why) = 0;
+};
+
 /// The save service: a store of named records with a folder per user.
 class IGameSave : public IStorage {
  public:
+  /// Told of each store that failed: of a record stored by itself, or of a whole set.
+  void SetFailureNotice(std::shared_ptr<ISaveFailureNotice> notice) { failureNotice_ = std::move(notice); }
+
   virtual void SetUserFolder(const std::string& folderName) = 0;
   virtual std::string GetDirectory() = 0;
 
@@ -93,6 +106,14 @@ class IGameSave : public IStorage {
   virtual void BeginSet() {}
   /// Returns whether every record of the set was stored; an inner set tells only whether all went well so far.
   virtual bool EndSet() { return true; }
+
+ protected:
+  void TellFailure(SaveFault why) const {
+    if (failureNotice_) failureNotice_->SaveFailed(why);
+  }
+
+ private:
+  std::shared_ptr<ISaveFailureNotice> failureNotice_;
 };
 
 /// Stores the records written while it lives as one set (see `IGameSave::BeginSet`).

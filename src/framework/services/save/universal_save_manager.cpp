@@ -1,6 +1,7 @@
 #include "framework/services/save/universal_save_manager.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 
 #include "engine/core/log.h"
@@ -39,16 +40,38 @@ struct Journal {
   RECORD_FIELDS(records)
 };
 
-/// Runs `step`; when it throws, logs a failed save of each record of the set.
+SaveFault FaultOf(const std::error_code& code) {
+  if (code.category() != std::generic_category() && code.category() != std::system_category()) {
+    return SaveFault::NotWritable;
+  }
+  const int number = code.value();
+  return number == ENOSPC || number == EDQUOT || number == EFBIG ? SaveFault::DiskFull : SaveFault::NotWritable;
+}
+
+/// Runs `step`; when it throws, logs a failed save of each record of the set. What the disk said is noted in `fault`.
 template <class Records, class Step>
-bool AttemptForEach(const Records& set, Step&& step) {
+bool AttemptForEach(const Records& set, std::optional<SaveFault>& fault, Step&& step) {
   try {
     step();
     return true;
   } catch (const std::exception& error) {
+    if (const auto* system = dynamic_cast<const std::system_error*>(&error)) fault = FaultOf(system->code());
     for (const auto& record : set) Log::Error("Saving " + record.filename + ": " + error.what());
     return false;
   }
+}
+
+/// As `LoggedAttempt`, for a step of storing: what the disk says when it fails is noted in `fault`.
+template <class Step>
+bool LoggedStore(std::optional<SaveFault>& fault, const std::string& what, Step&& step) {
+  return LoggedAttempt(what, [&] {
+    try {
+      step();
+    } catch (const std::system_error& error) {
+      fault = FaultOf(error.code());
+      throw;
+    }
+  });
 }
 
 }  // namespace
@@ -100,7 +123,7 @@ bool UniversalSaveManager::FileExists(const std::string& filename) {
 }
 
 bool UniversalSaveManager::Store(const std::string& filename, const OutgoingRecord& record) {
-  const bool isStored = LoggedAttempt("Saving " + filename, [&] {
+  const bool isStored = LoggedStore(fault_, "Saving " + filename, [&] {
     if (unread_.contains(GetFullPath(filename))) throw std::runtime_error("the stored version could not be read");
     std::string bytes(AsText(AES::Encrypt(AsBytes(JsonMapper::Write(record.source)), PASSWORD())));
     if (setDepth_ > 0) {
@@ -113,8 +136,11 @@ bool UniversalSaveManager::Store(const std::string& filename, const OutgoingReco
     Commit(filename, bytes);
   });
   if (!isStored && setDepth_ > 0) isSetFailed_ = true;
+  if (!isStored && setDepth_ == 0) TellFailure();
   return isStored;
 }
+
+void UniversalSaveManager::TellFailure() const { IGameSave::TellFailure(fault_.value_or(SaveFault::NotWritable)); }
 
 bool UniversalSaveManager::EndSet() {
   if (setDepth_ == 0) return false;
@@ -122,23 +148,25 @@ bool UniversalSaveManager::EndSet() {
   const std::vector<Staged> set = std::exchange(staged_, {});
   if (std::exchange(isSetFailed_, false)) {
     // All or nothing: the records that could be stored wait with the rest for the next save.
-    AttemptForEach(set, [] { throw std::runtime_error("another record of its set could not be stored"); });
+    AttemptForEach(set, fault_, [] { throw std::runtime_error("another record of its set could not be stored"); });
+    TellFailure();
     return false;
   }
-  if (set.size() > 1) return StoreSet(set);
-  return AttemptForEach(set, [&] {
+  const bool isStored = set.size() > 1 ? StoreSet(set) : AttemptForEach(set, fault_, [&] {
     for (const Staged& record : set) {
       if (!IsWritable(record.filename)) throw std::runtime_error("a set of records that holds it is not in place yet");
       disk_->Write(GetFullPath(GetNewFilename(record.filename)), record.bytes, Disk::Flush::No);
       Commit(record.filename, record.bytes);
     }
   });
+  if (!isStored) TellFailure();
+  return isStored;
 }
 
 // The journal is the moment of truth. Before it is renamed into place the records are untouched, and after it every
 // start puts them in place, however often it is cut short.
 bool UniversalSaveManager::StoreSet(const std::vector<Staged>& set) {
-  const bool isJournaled = AttemptForEach(set, [&] {
+  const bool isJournaled = AttemptForEach(set, fault_, [&] {
     if (!FinishJournal()) throw std::runtime_error("an earlier set of records is not in place yet");
     Journal journal;
     for (const Staged& record : set) {
@@ -168,7 +196,7 @@ bool UniversalSaveManager::FinishJournal() {
     if (!text) return true;
     journal_ = std::move(records);
   }
-  return LoggedAttempt("Finishing a set of records", [&] {
+  return LoggedStore(fault_, "Finishing a set of records", [&] {
     for (const Staged& record : journal_) Apply(record);
     // The records may have been renamed into place, and none of it may be forgotten once the journal is gone.
     disk_->FlushFolder(GetDirectory());

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,7 +16,7 @@ class Disk;
 /// The game's save service. Each record is enciphered JSON in the folder "UserData", with its previous version kept as
 /// a backup. Whenever the game is killed, one whole version is there. A set of records goes first into a journal, which
 /// the next use of the service finishes if a kill or a failing disk cut its writing short, so that the set is there as
-/// a whole or not at all. It never throws: failures are logged.
+/// a whole or not at all. It never throws: failures are logged, and a failed store is told to the failure notice.
 class UniversalSaveManager : public IGameSave {
  public:
   UniversalSaveManager();
@@ -60,6 +61,8 @@ class UniversalSaveManager : public IGameSave {
   void Commit(const std::string& filename, std::string_view bytes);
   void CommitStaged(const std::string& filename, const std::string& staged);
   bool StoreSet(const std::vector<Staged>& set);
+  /// Tells the notice of a store that failed, by the last cause that the disk gave.
+  void TellFailure() const;
   /// The records of a journal's text, none when it is damaged. Throws when a file it names cannot be read.
   std::vector<Staged> ReadJournal(const std::string& text);
   /// The bytes of that digest in the record's new file, or in its file once it is in place.
@@ -79,6 +82,8 @@ class UniversalSaveManager : public IGameSave {
   /// with defaults, so they are not written until they have been read or deleted.
   std::set<std::string> unread_;
 
+  /// What the disk said when storing last failed.
+  std::optional<SaveFault> fault_;
   int setDepth_ = 0;
   bool isSetFailed_ = false;
   std::vector<Staged> staged_;

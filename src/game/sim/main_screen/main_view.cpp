@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/engine.h"
 #include "engine/figure/figure.h"
 #include "engine/widgets/widgets.h"
 #include "framework/ui/components/time_count_down_component.h"
@@ -33,6 +34,9 @@ constexpr std::array kRealmAnimations = {"2lianqi", "3zhuji", "4jindan", "5yuany
 void UIMainView::OnShow() {
   ForgetLastRun();
   Attach();
+  Event<>& onQuitRequested = Engine::Current().onQuitRequested;
+  if (!onQuitRequested.Contains({this, &UIMainView::OnQuitRequested}))
+    onQuitRequested.AddListener({this, &UIMainView::OnQuitRequested});
   Ui().pressbtn->uiMainView = this;
   PastAwake();
   OpenUI();
@@ -42,6 +46,7 @@ void UIMainView::OnShow() {
 void UIMainView::OnClose() {
   UIView::OnClose();
   Detach();
+  Engine::Current().onQuitRequested.RemoveListener({this, &UIMainView::OnQuitRequested});
   isCanClick = false;
   ForgetLastRun();
 }
@@ -55,6 +60,7 @@ void UIMainView::ForgetLastRun() {
   listTips.clear();
   queueFloatFont.clear();
   CurrPlotDefine.reset();
+  isTurnRunning_ = false;
   animMaster = kMortalAnimation;
   isGuaJiADShow = isChestStart = isHeavenChestStart = isAuctionStart = false;
   // The turn may have been cancelled in the middle of rolling the year's candidates.

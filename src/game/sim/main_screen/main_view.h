@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -55,6 +56,9 @@ class UIMainView : public UIViewOf<UIMainComponent>, public IMainScreen {
   /// The run is over: no further turn starts.
   void SetClick() { isCanClick = false; }
   bool IsAwaitingAnswer() const;
+  /// No turn runs, waits or has left an outcome for the next tap, and the run is not over: what a save point would
+  /// write now is a whole month.
+  bool IsRunSettled() const;
 
   // The plot log (main_view_log.cpp).
   void ContinueSelectPlot(int idPlot);
@@ -115,6 +119,8 @@ class UIMainView : public UIViewOf<UIMainComponent>, public IMainScreen {
   Task<Next> TellCurrentPlot();
   Next BuryMaster(const std::string& reason);
   Next SucceedMaster(const std::string& oldMasterName, const std::string& reason);
+  void OnQuitRequested();
+  Task<> KeepRunBeforeQuit(std::shared_ptr<void> hold);
 
   // main_view_log.cpp
   Task<> ShowPlot(PlotDefine plot);
@@ -151,6 +157,7 @@ class UIMainView : public UIViewOf<UIMainComponent>, public IMainScreen {
   int idMasterPeriodPre = 0;
   double preTimeShowFriaring = 0;
   bool isChestStart = false, isHeavenChestStart = false, isAuctionStart = false;
+  bool isTurnRunning_ = false;
   Ref<ItemMainPlot> newestQuestion_;
 };
 

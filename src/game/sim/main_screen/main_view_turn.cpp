@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "engine/core/format.h"
+#include "engine/core/log.h"
+#include "engine/engine.h"
 #include "engine/tasks/completion.h"
 #include "framework/ui/ui.h"
 #include "game/activities/achievements/achievement_manager.h"
@@ -25,6 +27,8 @@ constexpr int kFoundingYears = StaticHelper::AddByMonthYear - 1;
 constexpr int kMonthsPerYear = 12;
 constexpr int kYearsPerReport = 10;  ///< Between two analytics events.
 constexpr double kBusyToastSeconds = 1;
+/// How long, in real time, a closing game lets a turn that runs come to its end.
+constexpr double kTurnEndsWithinSeconds = 1;
 
 void PostYear(int year) {
   UmengEventHandle::PostYearAddEvent(year, Sect().RecordMaxMenPaiXW, static_cast<int>(Sect().listFriar.size()));
@@ -54,8 +58,8 @@ void UIMainView::OnButtonBGMaskClick() {
 }
 
 void UIMainView::DoBGMaskClick() {
-  // A won run that has been paid for stays on screen while the tower asks about it.
-  if (Sect().IsMasterDead) return;
+  // A won run that has been paid for stays on screen while the tower asks about it. A closing game starts no turn.
+  if (Sect().IsMasterDead || Engine::Current().IsQuitRequested()) return;
   if (std::exchange(isCanClick, false)) return Spawn(Showing(), GetNextPlot());
   const double now = Time::Now(Clock::Real);
   if (StaticHelper::IsGenerateFriaring && now - preTimeShowFriaring > kBusyToastSeconds) {
@@ -69,11 +73,46 @@ bool UIMainView::IsAwaitingAnswer() const {
            isAssignTaskFinish);
 }
 
+bool UIMainView::IsRunSettled() const {
+  if (!isCanClick || isTurnRunning_ || IsAwaitingAnswer() || Sect().IsMasterDead) return false;
+  // The run is over, and the finish screen writes its end.
+  if (UIManager::GetSingletonView<UIFinishView>()) return false;
+  if (!CurrPlotDefine || !CurrPlotDefine->isHaveEvent) return true;
+  // A launch begins the month afresh, so an outcome left for the next tap would be skipped.
+  switch (CurrPlotDefine->typeEvent) {
+    case TypeEvent::Battle:
+    case TypeEvent::Dead:
+    case TypeEvent::Union:
+    case TypeEvent::Succ:
+    case TypeEvent::MasterBreak:
+      return false;
+    default:
+      return true;
+  }
+}
+
+void UIMainView::OnQuitRequested() { Spawn(Showing(), KeepRunBeforeQuit(Engine::Current().HoldQuit())); }
+
+// Closing the game keeps the months played since the last save point. A turn that waits for the player's answer
+// cannot be written halfway, and leaves the last save point as it is.
+Task<> UIMainView::KeepRunBeforeQuit(std::shared_ptr<void> hold) {
+  const double until = Time::Now(Clock::Real) + kTurnEndsWithinSeconds;
+  while (isTurnRunning_ && !IsAwaitingAnswer() && Time::Now(Clock::Real) < until) co_await NextFrame();
+  if (!IsRunSettled()) co_return Log::Info("The game quits in the middle of a turn, and keeps its last save point.");
+  UserDataManager::Instance().UpdateMenPaiData(/*OldRightNow=*/true, /*isRightNow=*/true);
+  const MenPai& sect = Sect();
+  Log::Info(Format("The run is kept as the game quits: month {0}, {1} stones, {2} disciples", sect.Month, sect.stone,
+                   sect.listFriar.size()));
+}
+
 Task<> UIMainView::GetNextPlot() {
+  isTurnRunning_ = true;
   MasterDeadTag = false;
   Ui().isHavePlot = false;
   Sect().ResetMonthBroadCast();
-  if (co_await RunTurn() == Next::EndRun) co_return;
+  const Next next = co_await RunTurn();
+  isTurnRunning_ = false;
+  if (next == Next::EndRun) co_return;
   RefreshTopBar();
   isCanClick = true;
 }
