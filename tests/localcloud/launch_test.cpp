@@ -17,7 +17,15 @@ class BackendLaunchTest : public GameTest {};
 
 TEST_F(BackendLaunchTest, ADiskThatIsFullFromTheFirstLaunchStillLetsTheGameStartAndPlay) {
   const FileSizeLimit full(0);
-  LaunchToTitle();
+  Launch();
+  // The first save of a new player fails as the account is made, and the player is told so, once.
+  for (const char* button : {"_btnPrivacyOk", "_btnLoginVisitor", "buttonConfirm", "btnAgree"}) {
+    Until(button);
+    if (button == std::string_view("buttonConfirm")) EXPECT_TRUE(Shows("存档失败：磁盘已满"));
+    Tap(button);
+  }
+  UntilLoaded("UIStarView");
+  EXPECT_FALSE(Shows("存档失败"));
   Tap("buttonEnter");
   ConfirmNames(*this);
   PickTalents(*this);
