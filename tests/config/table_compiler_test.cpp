@@ -154,5 +154,25 @@ TEST(TableRules, RefuseWhatTheGameCannotRunOn) {
   }
 }
 
+TEST(TableRules, RefuseASurnameThatMakesAWordWithAGenerationCharacter) {
+  TableSource source(InstallFolder() / "table_sources");
+  const auto problems = [&](std::vector<NameDefine> names, std::vector<std::string> words) {
+    TableSource spoilt;
+    spoilt.Tables() = source.Tables();
+    for (NameDefine& name : names) {
+      name.ID = static_cast<int>(spoilt.Tables().Name.size()) + 1;
+      spoilt.Tables().Name.push_back(std::move(name));
+    }
+    TableRules(spoilt, std::move(words)).CheckAll();
+    return spoilt.Problems();
+  };
+  EXPECT_THAT(problems({{.SecondName = "子"}}, {"李白", "孙子"}),
+              ElementsAre(HasSubstr("孙 and the generation character 子 make 孙子")));
+  EXPECT_THAT(problems({{.FirstName = "司马"}, {.SecondName = "光"}}, {"司马光"}),
+              ElementsAre(HasSubstr("make 司马光")));
+  // A surname before a given name's last character, or a generation character before a surname, is no word.
+  EXPECT_THAT(problems({{.FirstName = "宁"}, {.ThirdName = "馨"}}, {"宁馨", "德王"}), IsEmpty());
+}
+
 }  // namespace
 }  // namespace yx
