@@ -7,7 +7,7 @@ namespace yx {
 void PrivacyShowView::OnShow() {
   const bool isPolicy = Args().tpye == PrivacyShowViewParam::kPrivacyPolicy;
   Ui().CloseBtn->onClick.SetListener({this, &UIView::CloseSelf});
-  Ui().textTitle->SetText(isPolicy ? "隐私政策" : "用户协议");
+  Ui().textTitle->SetText(isPolicy ? "隐私协议" : "用户协议");
   Ui().content->SetText("");
   Spawn(Showing(), LoadPage(isPolicy ? "Privacy" : "Useragreement"));
 }
