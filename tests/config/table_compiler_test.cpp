@@ -110,6 +110,8 @@ TEST(TableRules, RefuseWhatTheGameCannotRunOn) {
       {"no equipment of rank",
        [](Config& c) { std::erase_if(c.Treasure, [](auto& item) { return item.ID < 20000; }); }},
       {"needs RecastIDs", [](Config& c) { c.Talisman[1].RecastIDs.clear(); }},
+      {"an upgrade must be of a higher rank than Two", [](Config& c) { c.Talisman[0].Rank = RankGoods::Two; }},
+      {"its item is of rank Two", [](Config& c) { c.Talisman[1].Rank = RankGoods::Five; }},
       {"a table's events are", [](Config& c) { Opening(c).typeEvent = TypeEvent::MasterBreak; }},
       {"as many follow-ups", [](Config& c) { Opening(c).listEvent.pop_back(); }},
       {"needs a pid", [](Config& c) { Opening(c).listEvent[0] = Opening(c).ID; }},
