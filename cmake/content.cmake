@@ -49,7 +49,7 @@ set(compiled_tables ${content_output}/tables/tabtoyData.bytes)
 add_custom_command(
   OUTPUT ${compiled_tables}
   COMMAND tables ${content_source}/tables ${compiled_tables}
-  DEPENDS tables ${table_sources} ${CMAKE_BINARY_DIR}/table_sources.txt
+  DEPENDS tables ${table_sources} ${CMAKE_BINARY_DIR}/table_sources.txt ${content_source}/text/name_words.txt
   COMMENT "Compiling the tables")
 list(APPEND content_files ${compiled_tables})
 

@@ -20,9 +20,10 @@ TEST(StoryCoverage, BothDifficultiesAreToldToTheLastYear) {
     EXPECT_GE(story.choices, 100);
     EXPECT_GE(story.arcs, 12);
     EXPECT_GE(story.revenges, 10);
-    EXPECT_GE(story.fewestFoundingVariants, 3);
+    // Enough variants that a second life, or a reborn master's childhood, seldom tells the same story as the first.
+    EXPECT_GE(story.fewestFoundingVariants, 5);
     EXPECT_EQ(story.talentsWithoutEvent, 0);
-    EXPECT_GE(story.monthsWithVariants, 40);
+    EXPECT_GE(story.monthsWithVariants, 200);
     EXPECT_LE(story.longestSilence, 24);
     // A choice stops automatic play: on average no more than one in two years, and none awaited much beyond five.
     EXPECT_LE(story.choiceMonths, (source.Tables().Vertical[0].maxTime - 20) / 2);

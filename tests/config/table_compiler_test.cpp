@@ -110,6 +110,8 @@ TEST(TableRules, RefuseWhatTheGameCannotRunOn) {
       {"no equipment of rank",
        [](Config& c) { std::erase_if(c.Treasure, [](auto& item) { return item.ID < 20000; }); }},
       {"needs RecastIDs", [](Config& c) { c.Talisman[1].RecastIDs.clear(); }},
+      {"an upgrade must be of a higher rank than Two", [](Config& c) { c.Talisman[0].Rank = RankGoods::Two; }},
+      {"its item is of rank Two", [](Config& c) { c.Talisman[1].Rank = RankGoods::Five; }},
       {"a table's events are", [](Config& c) { Opening(c).typeEvent = TypeEvent::MasterBreak; }},
       {"as many follow-ups", [](Config& c) { Opening(c).listEvent.pop_back(); }},
       {"needs a pid", [](Config& c) { Opening(c).listEvent[0] = Opening(c).ID; }},
@@ -152,6 +154,26 @@ TEST(TableRules, RefuseWhatTheGameCannotRunOn) {
     TableRules(spoilt).CheckAll();
     EXPECT_THAT(spoilt.Problems(), Contains(HasSubstr(problem)));
   }
+}
+
+TEST(TableRules, RefuseASurnameThatMakesAWordWithAGenerationCharacter) {
+  TableSource source(InstallFolder() / "table_sources");
+  const auto problems = [&](std::vector<NameDefine> names, std::vector<std::string> words) {
+    TableSource spoilt;
+    spoilt.Tables() = source.Tables();
+    for (NameDefine& name : names) {
+      name.ID = static_cast<int>(spoilt.Tables().Name.size()) + 1;
+      spoilt.Tables().Name.push_back(std::move(name));
+    }
+    TableRules(spoilt, std::move(words)).CheckAll();
+    return spoilt.Problems();
+  };
+  EXPECT_THAT(problems({{.SecondName = "子"}}, {"李白", "孙子"}),
+              ElementsAre(HasSubstr("孙 and the generation character 子 make 孙子")));
+  EXPECT_THAT(problems({{.FirstName = "司马"}, {.SecondName = "光"}}, {"司马光"}),
+              ElementsAre(HasSubstr("make 司马光")));
+  // A surname before a given name's last character, or a generation character before a surname, is no word.
+  EXPECT_THAT(problems({{.FirstName = "宁"}, {.ThirdName = "馨"}}, {"宁馨", "德王"}), IsEmpty());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/virtual_platform.h"
 #include "game/model/player/user_data_manager.h"
+#include "game/model/tables.h"
 #include "startup/start_game.h"
 #include "tower/babel_tower_manager.h"
 
@@ -132,13 +133,17 @@ class Sitting {
 
   void Report(const RunWatch& watch, const std::vector<std::string>& faults) const {
     size_t maxRepeats = 0;
-    for (const auto& [plot, months] : watch.tellings) maxRepeats = std::max(maxRepeats, months.size());
+    std::vector<int> events;  // The story events told, without their follow-ups.
+    for (const auto& [plot, months] : watch.tellings) {
+      maxRepeats = std::max(maxRepeats, months.size());
+      if (const PlotDefine* row = Tables().GetPlotByID(plot); row && row->pid == 0) events.push_back(plot);
+    }
     nlohmann::ordered_json line = {{"result", watch.IsStuck() ? "stuck" : watch.result}};
     line.update(Figures(watch));
     if (const auto& tower = BabelTowerManager::Instance().curBabelTowerData.safeTowerData) {
       line["tower"] = {{"level", tower->lvl}, {"soars", UserDataManager::Instance().achievementData->fengShenTimes}};
     }
-    line.update({{"maxRepeats", maxRepeats}, {"faults", faults}, {"views", watch.views}});
+    line.update({{"maxRepeats", maxRepeats}, {"events", events}, {"faults", faults}, {"views", watch.views}});
     if (watch.IsStuck()) line["screen"] = {{"views", hands_.Views()}, {"texts", hands_.Texts()}};
     std::cout << line.dump() << '\n' << std::flush;
   }

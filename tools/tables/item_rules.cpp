@@ -64,11 +64,20 @@ void TableRules::CheckTalismans() {
     RequirePercent(talisman.UpSucPer, "UpSucPer");
     Require(&talisman == &config_.Talisman.front() || !talisman.RecastIDs.empty(), talisman.RecastIDs,
             "every talisman but the first needs RecastIDs");
+    if (const TreasureDefine* item = config_.GetTreasureByID(talisman.ID)) {
+      Require(item->rank == talisman.Rank, talisman.Rank, "its item is of rank {}", EnumName(item->rank));
+    }
     for (const std::vector<Vec2>* pick : {&talisman.UpIDs, &talisman.RecastIDs}) {
       for (const Vec2& entry : *pick) {
         Require(config_.GetTalismanByID(entry.X), entry, "{} names no talisman", entry.X);
         RequirePositive(entry.Y, "the weight in [talisman, weight]");
       }
+    }
+    // The game calls an upgrade a rise in rank; only the highest rank has none above it.
+    for (const Vec2& entry : talisman.UpIDs) {
+      const TalismanDefine* next = config_.GetTalismanByID(entry.X);
+      Require(!next || next->Rank > talisman.Rank || talisman.Rank == RankGoods::Six, entry,
+              "an upgrade must be of a higher rank than {}", EnumName(talisman.Rank));
     }
   }
 }

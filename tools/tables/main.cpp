@@ -1,7 +1,9 @@
 // Compiles the YAML tables into the binary file that the game reads. Without OUTPUT it checks them and prints
-// the story's figures.
+// the story's figures. The words that names must not begin with are read from the folder "text" beside FOLDER.
 #include <fmt/format.h>
 
+#include <filesystem>
+#include <sstream>
 #include <stdexcept>
 
 #include "engine/platform/files.h"
@@ -21,6 +23,19 @@ void PrintStory(std::string_view difficulty, const yx::StoryFigures& story) {
              story.longestWaitForChoice);
 }
 
+/// One word a line.
+std::vector<std::string> NameWords(const std::filesystem::path& file) {
+  const std::optional<std::string> text = yx::ReadWholeFile(file);
+  if (!text) throw std::runtime_error(fmt::format("cannot read {}", file.string()));
+  std::vector<std::string> words;
+  std::istringstream lines(*text);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.ends_with('\r')) line.pop_back();
+    if (!line.empty()) words.push_back(line);
+  }
+  return words;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -30,7 +45,7 @@ int main(int argc, char** argv) {
   }
   try {
     yx::TableSource source(argv[1]);
-    yx::TableRules(source).CheckAll();
+    yx::TableRules(source, NameWords(std::filesystem::path(argv[1]) / ".." / "text" / "name_words.txt")).CheckAll();
     for (const std::string& problem : source.Problems()) fmt::print(stderr, "{}\n", problem);
     if (!source.Problems().empty()) return 1;
     if (argc == 2) {

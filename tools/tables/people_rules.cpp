@@ -100,6 +100,22 @@ void TableRules::CheckTalentsAndNames() {
           "at least {} distinct values of SecondName are needed", kGenerationNames);
   Require(distinct(&NameDefine::FirstName) && distinct(&NameDefine::ThirdName), config_.Name,
           "a FirstName and a ThirdName are needed");
+  CheckNameWords();
+}
+
+// Every disciple's name begins with the sect's surname and the character of his generation, both drawn freely from
+// their columns; so no surname may make a word with any generation character.
+void TableRules::CheckNameWords() {
+  const std::set<std::string> words(nameWords_.begin(), nameWords_.end());
+  for (const NameDefine& surname : config_.Name) {
+    if (surname.FirstName.empty()) continue;
+    for (const NameDefine& generation : config_.Name) {
+      if (generation.SecondName.empty()) continue;
+      const std::string pair = surname.FirstName + generation.SecondName;
+      Require(!words.contains(pair), generation.SecondName, "the surname {} and the generation character {} make {}",
+              surname.FirstName, generation.SecondName, pair);
+    }
+  }
 }
 
 }  // namespace yx

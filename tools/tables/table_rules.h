@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,7 +14,9 @@ namespace yx {
 /// lists the rules.
 class TableRules {
  public:
-  explicit TableRules(TableSource& source) : source_(source), config_(source.Tables()) {}
+  /// `nameWords` are words that a surname and a generation character must not make together.
+  explicit TableRules(TableSource& source, std::vector<std::string> nameWords = {})
+      : source_(source), config_(source.Tables()), nameWords_(std::move(nameWords)) {}
 
   void CheckAll();
 
@@ -44,6 +47,7 @@ class TableRules {
   void CheckRoots();
   void CheckAwakening();
   void CheckTalentsAndNames();
+  void CheckNameWords();
 
   // world_rules.cpp
   void CheckSects();
@@ -90,6 +94,7 @@ class TableRules {
 
   TableSource& source_;
   Config& config_;
+  std::vector<std::string> nameWords_;
 };
 
 }  // namespace yx

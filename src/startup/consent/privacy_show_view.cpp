@@ -8,7 +8,7 @@ namespace yx {
 void PrivacyShowView::OnShow() {
   const bool isPolicy = Args().tpye == PrivacyShowViewParam::kPrivacyPolicy;
   Ui().CloseBtn->onClick.SetListener({this, &UIView::CloseSelf});
-  Ui().textTitle->SetText(isPolicy ? "隐私政策" : "用户协议");
+  Ui().textTitle->SetText(isPolicy ? "隐私协议" : "用户协议");
   // A page that cannot be read keeps the template's word on it, never a blank panel.
   if (!templateText_) templateText_ = Ui().content->GetNode()->GetComponent<Text>()->GetText();
   Ui().content->SetText(*templateText_);
