@@ -2,6 +2,8 @@
 
 #include <strings.h>
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/web/url.h"
 #include "framework/services/security/digests.h"
@@ -43,6 +45,11 @@ std::string QueryValue(std::string_view query, std::string_view name) {
     if (TakeUntil(pair, '=') == name) return UnescapeUrl(pair);
   }
   throw BadInput(name);
+}
+
+bool IsAccountFunction(const Function& function) {
+  const std::span<const Function> accounts = AccountFunctions();
+  return std::ranges::any_of(accounts, [&](const Function& account) { return account.name == function.name; });
 }
 
 const Function& FindFunction(std::string_view name) {
@@ -128,6 +135,7 @@ Reply Backend::Handle(const Request& request) {
   } catch (const JsonError&) {
     return ErrorReply(400, BadInput("JSON").what());
   } catch (const std::exception& error) {
+    Log::Error(std::string("The backend failed: ") + error.what());
     return ErrorReply(500, error.what());
   }
 }
@@ -139,15 +147,21 @@ Reply Backend::Route(const Request& request) {
   const bool is_download = request.method == "GET" && TakePrefix(path, "/files/");
   if (!is_download) CheckCredentials(request);
 
+  // The clock needs no store, and start-up cannot pass without it.
+  const bool is_date = request.method == "GET" && path == "/1.1/date";
+  if (is_date) {
+    return {200, Json::Object({{"__type", "Date"}, {"iso", clock_.utc_now().ToString("yyyy-MM-dd'T'HH:mm:ss.fff'Z'")}})
+                     .ToString()};
+  }
   Call call{Store(), clock_.utc_now(), request.origin};
+  if (is_scratch_) call.db.SetAccess(Database::Access::ReadOnly);
   if (is_download) return {200, ReadFile(call, path), "application/octet-stream"};
   if (!TakePrefix(path, "/1.1/")) throw HttpError(404, "没有这个地址");
-  if (request.method == "GET" && path == "date") {
-    return {200,
-            Json::Object({{"__type", "Date"}, {"iso", call.now.ToString("yyyy-MM-dd'T'HH:mm:ss.fff'Z'")}}).ToString()};
-  }
   if (request.method == "POST" && TakePrefix(path, "functions/")) {
-    return {200, Json::Object({{"result", RunFunction(call, FindFunction(path), request.body).ToString()}}).ToString()};
+    const Function& function = FindFunction(path);
+    // Account ids follow from the login, so those that a scratch store hands out are the ones that a real store will.
+    if (is_scratch_ && IsAccountFunction(function)) call.db.SetAccess(Database::Access::ReadWrite);
+    return {200, Json::Object({{"result", RunFunction(call, function, request.body).ToString()}}).ToString()};
   }
   Transaction transaction(call.db);
   const Json answer = RouteObjects(call, request, path, query);
@@ -172,12 +186,11 @@ Database& Backend::Store() {
   try {
     Open();
   } catch (const DatabaseError& error) {
-    std::error_code unknown;
-    if (error.IsRefusedByTheDisk() && std::filesystem::exists(file_, unknown)) {
+    if (error.IsRefusedByTheDisk()) {
       // Start-up needs the backend, and a full or read-only disk must not keep the player from the local save: the
       // store is read as it is, and what would change it fails.
       Log::Error(std::string("The backend's store cannot be written, and is only read: ") + error.what());
-      OpenToRead();
+      if (!TryOpenToRead()) OpenScratch();
       return *database_;
     }
     if (!error.IsCorruption()) throw;
@@ -185,22 +198,44 @@ Database& Backend::Store() {
     std::filesystem::rename(file_, file_.string() + ".damaged");
     for (const char* companion : {"-wal", "-shm"}) std::filesystem::remove(file_.string() + companion);
     Open();
+  } catch (const std::filesystem::filesystem_error& error) {
+    Log::Error(std::string("The backend's folder cannot be made: ") + error.what());
+    OpenScratch();
   }
   return *database_;
 }
 
-void Backend::OpenToRead() {
-  auto database = std::make_unique<Database>(file_, Database::Access::ReadOnly);
-  if (database->First("PRAGMA user_version")->Int(0) == 0) throw DatabaseError::Corruption();
+bool Backend::TryOpenToRead() {
+  std::error_code unknown;
+  if (!std::filesystem::exists(file_, unknown)) return false;
+  try {
+    auto database = std::make_unique<Database>(file_, Database::Access::ReadOnly);
+    if (database->First("PRAGMA user_version")->Int(0) == 0) return false;
+    database_ = std::move(database);
+    return true;
+  } catch (const DatabaseError&) {
+    return false;
+  }
+}
+
+void Backend::OpenScratch() {
+  // Nothing was ever stored, or nothing can be read: an empty store in memory lets the player in, and refuses to keep
+  // anything but accounts, which a real store would hand out alike. The file is tried again at the next start.
+  auto database = std::make_unique<Database>(":memory:");
+  PrepareStore(*database, FirstCycleStart());
   database_ = std::move(database);
+  is_scratch_ = true;
+}
+
+DateTime Backend::FirstCycleStart() const {
+  const TimeSpan offset = TimeSpan::FromSeconds(clock_.local_offset_seconds);
+  return (clock_.utc_now() + offset).Date() - offset;
 }
 
 void Backend::Open() {
   if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path());
   auto database = std::make_unique<Database>(file_);
-  // Clients start a ranking cycle at their local midnight, so the backend must too.
-  const TimeSpan offset = TimeSpan::FromSeconds(clock_.local_offset_seconds);
-  PrepareStore(*database, (clock_.utc_now() + offset).Date() - offset);
+  PrepareStore(*database, FirstCycleStart());
   if (database->First("PRAGMA quick_check(1)")->Text(0) != "ok") throw DatabaseError::Corruption();
   database_ = std::move(database);
 }

@@ -46,7 +46,8 @@ class Backend {
   static constexpr const char* kFileName = "localcloud.db";
 
   /// The file is opened by the first request. One that is no longer a database is set aside and replaced; one that
-  /// cannot be written is only read for as long as this backend lives.
+  /// cannot be written is only read for as long as this backend lives. When the disk takes no store at all, an empty
+  /// one in memory keeps accounts and refuses all else. The date needs no store.
   Backend(std::filesystem::path file, Credentials credentials, HostClock clock);
   ~Backend();
 
@@ -55,17 +56,22 @@ class Backend {
 
   /// The store itself, for seeding a world. Throws `DatabaseError`.
   Database& Store();
+  /// Whether the store lives only in memory (see the constructor).
+  bool IsScratch() const { return is_scratch_; }
 
  private:
   void CheckCredentials(const Request& request) const;
   Reply Route(const Request& request);
   void Open();
-  void OpenToRead();
+  bool TryOpenToRead();
+  void OpenScratch();
+  DateTime FirstCycleStart() const;
 
   std::filesystem::path file_;
   Credentials credentials_;
   HostClock clock_;
   std::unique_ptr<Database> database_;
+  bool is_scratch_ = false;  ///< The store is in memory, for want of a disk that takes one.
 };
 
 }  // namespace yx::localcloud

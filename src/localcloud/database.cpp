@@ -73,6 +73,15 @@ Database::Database(const std::filesystem::path& file, Access access) : access_(a
   }
 }
 
+void Database::SetAccess(Access access) {
+  if (access == Access::ReadOnly) {
+    RunScript("PRAGMA query_only = 1");
+  } else {
+    RunScript("PRAGMA query_only = 0");
+  }
+  access_ = access;
+}
+
 void Database::Connect(const std::string& name, int flags) {
   sqlite3* connection = nullptr;
   const int status = sqlite3_open_v2(name.c_str(), &connection, flags, nullptr);

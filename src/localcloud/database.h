@@ -53,6 +53,8 @@ class Database {
   explicit Database(const std::filesystem::path& file, Access access = Access::ReadWrite);
 
   bool IsReadOnly() const { return access_ == Access::ReadOnly; }
+  /// Lets statements change the database or makes them fail, until it is called again.
+  void SetAccess(Access access);
 
   /// Runs several statements that take no values.
   void RunScript(Sql script);

@@ -30,6 +30,12 @@ constexpr Sql kTables = R"sql(
   PRAGMA user_version = 1;
 )sql";
 
+// What reports have taken from a tower since its owner last fetched it.
+constexpr Sql kLosses = R"sql(
+  CREATE TABLE tower_losses (user_id TEXT PRIMARY KEY, coin INTEGER, lvl INTEGER, formations INTEGER);
+  PRAGMA user_version = 2;
+)sql";
+
 constexpr int kRankingDays = 7;
 constexpr std::string_view kContact = "有话想说，请到项目主页留言。";
 constexpr std::string_view kNoticeTitle = "山门告示";
@@ -48,12 +54,15 @@ void PrepareStore(Database& db, DateTime first_cycle_start) {
   // With a write-ahead log a request costs no disk flush, which would stall the game's frame.
   db.RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
   Transaction transaction(db);
-  if (db.First("PRAGMA user_version")->Int(0) != 0) return;
-  db.RunScript(kTables);
-  db.Run("INSERT INTO world VALUES (?, ?, ?, ?, ?)",
-         {first_cycle_start.ToUnixSeconds(), kRankingDays, kContact, kNoticeTitle, kNotice});
-  db.Run("INSERT INTO redeem_codes (code, name, reward) VALUES (?, ?, ?)",
-         {kWelcomeCode, kWelcomeName, kWelcomeReward});
+  const int64_t version = db.First("PRAGMA user_version")->Int(0);
+  if (version == 0) {
+    db.RunScript(kTables);
+    db.Run("INSERT INTO world VALUES (?, ?, ?, ?, ?)",
+           {first_cycle_start.ToUnixSeconds(), kRankingDays, kContact, kNoticeTitle, kNotice});
+    db.Run("INSERT INTO redeem_codes (code, name, reward) VALUES (?, ?, ?)",
+           {kWelcomeCode, kWelcomeName, kWelcomeReward});
+  }
+  if (version < 2) db.RunScript(kLosses);
   transaction.Commit();
 }
 

@@ -4,8 +4,6 @@
 namespace yx::localcloud {
 namespace {
 
-// Players mark themselves every 900 seconds; the rest covers a mark that is on its way.
-constexpr int64_t kOnlineSeconds = 960;
 constexpr int kMaxMatches = 20;
 constexpr int kKeptAttacks = 50;
 constexpr int kMaxFormations = 2;
@@ -13,6 +11,16 @@ constexpr int kFit = 1;
 constexpr int kDying = 4;
 constexpr int kNoSect = -1;
 constexpr size_t kMaxRecordBytes = 16 << 10;
+
+// The most that one report can take from its victim, by the game's rules and tables: a battle takes four times the
+// battle coin at most and one level, a theft three times the theft coin, a broken defence one formation.
+constexpr int64_t kBattleCoin = 100;
+constexpr int64_t kTheftCoin = 100;
+constexpr int64_t kMostCoinOfABattle = 4 * kBattleCoin;
+constexpr int64_t kMostCoinOfATheft = 3 * kTheftCoin;
+
+constexpr int kSectExisted = 6001;
+constexpr int kReportRefused = 6002;
 
 /// The tower record of the protocol.
 struct Tower {
@@ -40,7 +48,27 @@ int64_t SectId(const Json& sect, std::string_view name) { return RequireInt(sect
 
 Json Message(const char* text) { return Json::Object({{"msg", text}}); }
 
-/// Matching does not know who asks. Being online is all that keeps players from being offered their own tower.
+/// What reports have taken from a tower, or may take.
+struct Loss {
+  int64_t coin = 0;
+  int64_t lvl = 0;
+  int64_t define = 0;
+};
+
+std::optional<Tower> StoredTower(Call& call, const std::string& user) {
+  const std::optional<Row> row =
+      call.db.First("SELECT name, icon, coin, lvl, formations FROM towers WHERE user_id = ?", {user});
+  if (!row) return std::nullopt;
+  return Tower{row->Text(0), row->Text(1), row->Int(2), row->Int(3), row->Int(4)};
+}
+
+/// What reports have taken since the owner last fetched his tower. His own copy still holds it.
+Loss Unseen(Call& call, const std::string& user) {
+  const std::optional<Row> row =
+      call.db.First("SELECT coin, lvl, formations FROM tower_losses WHERE user_id = ?", {user});
+  return row ? Loss{row->Int(0), row->Int(1), row->Int(2)} : Loss{};
+}
+
 void MarkOnline(Call& call, const std::string& user) {
   call.db.Run("UPDATE towers SET online_at = ? WHERE user_id = ?", {call.Now(), user});
 }
@@ -50,7 +78,8 @@ bool CreateTowerIfMissing(Call& call, const std::string& user, const Tower& towe
                      {user, tower.name, tower.icon, tower.coin, tower.lvl, tower.define, call.Now()}) > 0;
 }
 
-/// Returns whether the sect took another's place. A sect that is already there keeps the state it has come to since.
+/// Returns whether the sect took another's place. A sect that is already there keeps the state it has come to since:
+/// the upload is sent again. Another sect under its id is refused, and changes nothing.
 bool PlaceSect(Call& call, const std::string& user, const Json& sect) {
   const int64_t id = SectId(sect, "id");
   const int64_t replaced = SectId(sect, "replaceID");
@@ -60,8 +89,14 @@ bool PlaceSect(Call& call, const std::string& user, const Json& sect) {
     call.db.Run("DELETE FROM tower_sects WHERE user_id = ? AND id = ? AND NOT (id = ? AND fixed_data = ?)",
                 {user, replaced, id, fixed_data});
   }
-  call.db.Run("INSERT OR IGNORE INTO tower_sects VALUES (?, ?, ?, ?, ?)",
-              {user, id, fixed_data, RequireInt(sect, "state", kFit, kDying), RequireInt(sect, "lastAttackedTime", 0)});
+  const std::optional<Row> held =
+      call.db.First("SELECT fixed_data FROM tower_sects WHERE user_id = ? AND id = ?", {user, id});
+  if (held && held->Text(0) != fixed_data) throw Refusal(kSectExisted, "通天塔中已有此门派，未能再次入驻");
+  if (!held) {
+    call.db.Run(
+        "INSERT INTO tower_sects VALUES (?, ?, ?, ?, ?)",
+        {user, id, fixed_data, RequireInt(sect, "state", kFit, kDying), RequireInt(sect, "lastAttackedTime", 0)});
+  }
   MarkOnline(call, user);
   return replaced != kNoSect;
 }
@@ -77,14 +112,46 @@ void StoreBattleSide(Call& call, const Json& side) {
   StoreSectState(call, RequireText(side, "userId"), side, "menpaiId", "newState");
 }
 
-/// Stores what an attack left of the victim's tower, and the record of it. An attack never renames a tower.
-void StoreAttack(Call& call, const Json& victim, const Json& report) {
-  const std::string user = RequireText(victim, "userId");
-  const Tower tower = ReadTower(victim);
-  if (call.db.Run("UPDATE towers SET coin = ?, lvl = ?, formations = ? WHERE user_id = ?",
-                  {tower.coin, tower.lvl, tower.define, user}) == 0) {
-    throw BadInput("userId");
+/// What a report can do to its victim.
+enum class Blow { Battle, Theft, BrokenDefence };
+
+/// What a report takes from its victim: the difference between the stored tower and the one that it carries, which the
+/// attacker fetched just before the battle. A theft tells its take instead, since the thief saw the tower when it was
+/// matched, maybe long before.
+Loss ReadTake(Blow blow, const Json& report, const Tower& stored, const Tower& left) {
+  if (blow != Blow::Theft) return {stored.coin - left.coin, stored.lvl - left.lvl, stored.define - left.define};
+  const std::string event = OptionalText(report, "eventData", kMaxRecordBytes);
+  if (event.empty()) throw BadInput("eventData");
+  const int64_t coin = RequireInt(Json::Parse(event), "coin", 0);
+  // A victim loses no more than he has; a claim beyond what any theft takes is refused all the same.
+  return {coin > kMostCoinOfATheft ? coin : std::min(coin, stored.coin)};
+}
+
+/// Refuses a report that adds to its victim, or that takes more than one battle, theft or broken defence can.
+void CheckTake(Blow blow, const Loss& take) {
+  const Loss most = blow == Blow::Battle  ? Loss{kMostCoinOfABattle, 1, 0}
+                    : blow == Blow::Theft ? Loss{kMostCoinOfATheft, 0, 0}
+                                          : Loss{0, 0, 1};
+  const auto within = [](int64_t taken, int64_t limit) { return taken >= 0 && taken <= limit; };
+  if (!within(take.coin, most.coin) || !within(take.lvl, most.lvl) || !within(take.define, most.define)) {
+    throw Refusal(kReportRefused, "战报与通天塔不符，未予采信");
   }
+}
+
+/// Stores what an attack left of the victim's tower, and the record of it. An attack never renames a tower. What it
+/// takes is kept until the victim fetches his tower, so that his uploads before then do not give it back.
+void StoreAttack(Call& call, Blow blow, const Json& victim, const Json& report) {
+  const std::string user = RequireText(victim, "userId");
+  const std::optional<Tower> stored = StoredTower(call, user);
+  if (!stored) throw BadInput("userId");
+  const Loss take = ReadTake(blow, report, *stored, ReadTower(victim));
+  CheckTake(blow, take);
+  call.db.Run("UPDATE towers SET coin = coin - ?, lvl = lvl - ?, formations = formations - ? WHERE user_id = ?",
+              {take.coin, take.lvl, take.define, user});
+  call.db.Run(
+      "INSERT INTO tower_losses VALUES (?1, ?2, ?3, ?4) ON CONFLICT (user_id) DO UPDATE SET coin = coin + ?2, "
+      "lvl = lvl + ?3, formations = formations + ?4",
+      {user, take.coin, take.lvl, take.define});
   const std::string record = OptionalText(report, "attackInfo", kMaxRecordBytes);
   if (record.empty()) return;
   const int64_t number = RequireInt(Json::Parse(record), "index", 0, kMaxInt64);
@@ -110,6 +177,8 @@ Json GetAllTowerData(Call& call, const Json& arguments) {
         {{"id", sect.Int(0)}, {"fixedData", sect.Text(1)}, {"state", sect.Int(2)}, {"lastAttackedTime", sect.Int(3)}}));
   }
   if (arguments.Get("isNeedAttackInfo").AsBool()) {
+    // The owner's copy is now the stored tower, losses and all. A store that cannot be written still shows it.
+    if (!call.db.IsReadOnly()) call.db.Run("DELETE FROM tower_losses WHERE user_id = ?", {user});
     for (const Row& attack :
          call.db.All("SELECT record FROM tower_attacks WHERE user_id = ? ORDER BY rowid DESC", {user})) {
       reply["attackInfoList"].Add(attack.Text(0));
@@ -123,12 +192,13 @@ Json SetUserOnLine(Call& call, const Json& arguments) {
   return Message("已上线");
 }
 
+/// Matching does not know who asks, and the asker drops his own tower: one more than asked for leaves enough.
 Json SeekMatchUser(Call& call, const Json& arguments) {
   Json towers = Json::Array();
   for (const Row& row :
-       call.db.All("SELECT name, icon, coin, lvl, formations, user_id FROM towers WHERE online_at < ? AND EXISTS "
+       call.db.All("SELECT name, icon, coin, lvl, formations, user_id FROM towers WHERE EXISTS "
                    "(SELECT 1 FROM tower_sects WHERE tower_sects.user_id = towers.user_id) ORDER BY random() LIMIT ?",
-                   {call.Now() - kOnlineSeconds, RequireInt(arguments, "count", 0, kMaxMatches)})) {
+                   {RequireInt(arguments, "count", 0, kMaxMatches) + 1})) {
     towers.Add(Json::Object({{"userId", row.Text(5)}, {"towerData", TowerJson(row)}}));
   }
   return Json::Object({{"towerDataList", towers}});
@@ -137,6 +207,7 @@ Json SeekMatchUser(Call& call, const Json& arguments) {
 Json CreateBabelTower(Call& call, const Json& arguments) {
   const std::string user = RequireText(arguments, "userId");
   const bool created = CreateTowerIfMissing(call, user, ReadTower(arguments));
+  if (created) call.db.Run("DELETE FROM tower_losses WHERE user_id = ?", {user});
   PlaceSect(call, user, RequireObject(arguments, "addMenpai"));
   return Message(created ? "通天塔落成" : "门派已入驻通天塔");
 }
@@ -146,8 +217,12 @@ Json UpdateBabelTower(Call& call, const Json& arguments) {
   const Tower tower = ReadTower(arguments);
   // The creation may still be waiting in the player's resend queue.
   CreateTowerIfMissing(call, user, tower);
-  call.db.Run("UPDATE towers SET name = ?, icon = ?, coin = ?, lvl = ?, formations = ? WHERE user_id = ?",
-              {tower.name, tower.icon, tower.coin, tower.lvl, tower.define, user});
+  // The owner's copy still holds what reports have taken since he last fetched his tower.
+  const Loss unseen = Unseen(call, user);
+  call.db.Run(
+      "UPDATE towers SET name = ?, icon = ?, coin = max(? - ?, 0), lvl = max(? - ?, 1), formations = max(? - ?, 0) "
+      "WHERE user_id = ?",
+      {tower.name, tower.icon, tower.coin, unseen.coin, tower.lvl, unseen.lvl, tower.define, unseen.define, user});
   return Message("通天塔已更新");
 }
 
@@ -157,7 +232,7 @@ Json AddOrReplaceMenpai(Call& call, const Json& arguments) {
 }
 
 Json ReportMenPaiDefineResult(Call& call, const Json& report) {
-  StoreAttack(call, report, report);
+  StoreAttack(call, Blow::BrokenDefence, report, report);
   return Message("战报已收到");
 }
 
@@ -166,14 +241,14 @@ Json ReportMenPaiBattleResult(Call& call, const Json& report) {
   StoreBattleSide(call, RequireObject(report, "origin"));
   if (const Json& target = report.Get("target"); !target.IsNull()) {
     StoreBattleSide(call, target);
-    StoreAttack(call, target, report);
+    StoreAttack(call, Blow::Battle, target, report);
   }
   return Message("战报已收到");
 }
 
 Json ReportRobResult(Call& call, const Json& report) {
   RequireObject(report, "origin");
-  if (const Json& target = report.Get("target"); !target.IsNull()) StoreAttack(call, target, report);
+  if (const Json& target = report.Get("target"); !target.IsNull()) StoreAttack(call, Blow::Theft, target, report);
   return Message("战报已收到");
 }
 

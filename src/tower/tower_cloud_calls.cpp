@@ -26,13 +26,29 @@ Task<std::optional<std::string>> Call(std::string function, std::string request)
   co_return reply->result;
 }
 
-/// The same, logging how `deed` went.
+/// Whether the cloud has answered that it will never take this request: sending it again would change nothing.
+bool IsRefused(const std::optional<ResponseInfo>& reply) {
+  using enum Tarn::OldService::ErrorCode;
+  if (!reply || !reply->errorInfo) return false;
+  const auto code = reply->errorInfo->errorCode;
+  return code != Succ && code != ServerException && code != Fail;
+}
+
+/// The same, logging how `deed` went. An upload that is refused is told to the player, and not sent again.
 Task<std::optional<std::string>> Send(std::string function, std::string request, std::string deed,
                                       OnFailure onFailure = OnFailure::GiveUp) {
-  const auto reply = co_await Call(function, request);
-  DebugLine("{0}{1}", deed, reply ? "成功" : "失败");
-  if (!reply && onFailure == OnFailure::Resend) RetransmissionHelper::AddData(function, request);
-  co_return reply;
+  const auto reply = co_await Tarn::OldService::TapTapService::Call(function, request);
+  const bool succeeded = StaticHelper::CheckLeanCloudReturn(reply);
+  DebugLine("{0}{1}", deed, succeeded ? "成功" : "失败");
+  if (succeeded) co_return reply->result;
+  if (onFailure == OnFailure::Resend) {
+    if (IsRefused(reply)) {
+      ShowGameToast(reply->errorInfo->errorInfo);
+    } else {
+      RetransmissionHelper::AddData(function, request);
+    }
+  }
+  co_return std::nullopt;
 }
 
 /// The same for a report, of which only the success matters.
@@ -162,6 +178,8 @@ Task<std::vector<web::TowerSeekData>> BabelTowerManager::MatchSeekUsers(web::See
   std::erase_if(towers, [this](const web::TowerSeekData& tower) {
     return !tower.towerData || tower.userId == curBabelTowerData.userId;
   });
+  // The cloud may send one more, to make up for the player's own.
+  if (std::ssize(towers) > count) towers.resize(count);
   co_return towers;
 }
 

@@ -6,6 +6,7 @@
 #include "cloud/service/cloud_service.h"
 #include "engine/web/url.h"
 #include "framework/services/save/game_save.h"
+#include "game/model/static_helper.h"
 #include "kits/object_client/object_client.h"
 #include "support/cloud_server.h"
 #include "support/cloud_test.h"
@@ -99,6 +100,35 @@ TEST_F(BackendTest, AStoreOnAFullDiskIsStillReadAndRefusesWhatWouldChangeIt) {
   EXPECT_TRUE(Await(CloudService::QueryUser({.userId = visitor})).IsSuccess());
   EXPECT_FALSE(Await(CloudService::CreateUser(AuthSource::Visitor, "a stranger", "")).IsSuccess());
   EXPECT_FALSE(Await(CloudService::UploadGameSave(visitor, {{"a", Json::Object()}}, 0)).IsSuccess());
+}
+
+TEST_F(BackendTest, ADiskThatTakesNoStoreStillLetsThePlayerInAndKeepsNothingElse) {
+  int visitor = 0;
+  std::string uid;
+  {
+    const FileSizeLimit full(0);
+    EXPECT_GT(Await(OldClient::GetServerDateTime()).Year(), 2024);
+    visitor = Await(CloudService::CreateUser(AuthSource::Visitor, "", "")).userId;
+    EXPECT_GT(visitor, 0);
+    EXPECT_TRUE(Await(CloudService::QueryUser({.userId = visitor})).IsSuccess());
+    uid = UidOf(platform.deviceId);
+    EXPECT_FALSE(uid.empty());
+    for (const char* function : {"GetGameSetting", "GetAllNewVersionInfo", "GetNoticeInfo"}) {
+      EXPECT_TRUE(StaticHelper::CheckLeanCloudReturn(Call(function))) << function;
+    }
+    EXPECT_TRUE(
+        StaticHelper::CheckLeanCloudReturn(Call("GetAllTowerData", R"({"userId":"1","isNeedAttackInfo":true})")));
+    EXPECT_FALSE(Await(CloudService::UploadGameSave(visitor, {{"a", Json::Object()}}, 0)).IsSuccess());
+    EXPECT_FALSE(StaticHelper::CheckLeanCloudReturn(
+        Call("UpdateBabelTower", R"({"userId":"1","towerData":{"name":"塔","icon":"","coin":0,"lvl":1,"define":0}})")));
+  }
+  Quit();
+  platform.transport = cloud = nullptr;
+  Relaunch();
+  Connect();
+  EXPECT_EQ(Await(CloudService::CreateUser(AuthSource::Visitor, "", "")).userId, visitor);
+  EXPECT_EQ(UidOf(platform.deviceId), uid);
+  EXPECT_TRUE(Await(CloudService::UploadGameSave(visitor, {{"a", Json::Object()}}, 0)).IsSuccess());
 }
 
 TEST_F(BackendTest, AnAccountIdDoesNotRevealItsDevice) {

@@ -1,7 +1,9 @@
 #include "cloud/client/old_client.h"
 #include "cloud/protocol/web_tower_records.h"
+#include "game/config/config.h"
 #include "game/model/static_helper.h"
 #include "support/cloud_test.h"
+#include "support/run_builder.h"
 
 namespace yx {
 namespace {
@@ -10,6 +12,9 @@ using namespace web;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
+
+constexpr int kSectExisted = 6001;
+constexpr int kReportRefused = 6002;
 
 class TowerBackendTest : public CloudTest {
  protected:
@@ -50,6 +55,11 @@ class TowerBackendTest : public CloudTest {
     }
     return users;
   }
+  template <class Request>
+  int Code(const char* function, const Request& request) {
+    return static_cast<int>(Send(function, request)->errorInfo->errorCode);
+  }
+  static std::string Theft(int coin) { return JsonMapper::ToJson(RobEventData{coin}); }
   void Pass(int64_t seconds) { platform.SetUtcNow(platform.UtcNowMilliseconds() + seconds * 1000); }
 };
 
@@ -70,34 +80,53 @@ TEST_F(TowerBackendTest, ResentUploadsChangeNothing) {
   Call("AddOrReplaceMenpai", Sect("a", 1, "白鹤", 1));
   Call("UpLoadAllMenpaiState", UpLoadAllMenpaiStateRequest{"a", {{.id = 1, .state = 3, .lastAttackedTime = 99}}});
   Call("AddOrReplaceMenpai", Sect("a", 1, "白鹤", 1));
-  Create("a");
+  // The first creation, sent again after its sect was replaced, is refused.
+  EXPECT_EQ(Code("CreateBabelTower", CreateBabelTowerRequest{"a", Tower(0), Sect("a", 1, "青云")}), kSectExisted);
   EXPECT_THAT(SectNames("a"), ElementsAre("紫霄", "白鹤"));
   EXPECT_EQ(Get("a").menpaiDataList.at(1).state, 3);
 }
 
-TEST_F(TowerBackendTest, MatchesOnlyTowersWithSectsWhoseOwnersAreAway) {
+TEST_F(TowerBackendTest, ASectIdThatTheTowerHoldsIsRefusedAndChangesNothing) {
+  Create("a");
+  Call("AddOrReplaceMenpai", Sect("a", 2, "紫霄"));
+  const std::pair<const char*, std::string> refused[] = {
+      {"CreateBabelTower", JsonMapper::ToJson(CreateBabelTowerRequest{"a", Tower(0), Sect("a", 1, "白鹤")})},
+      {"AddOrReplaceMenpai", JsonMapper::ToJson(Sect("a", 2, "白鹤"))},
+      // Replacing sect 1 by one under the id of sect 2.
+      {"AddOrReplaceMenpai", JsonMapper::ToJson(Sect("a", 2, "白鹤", 1))},
+  };
+  for (const auto& [function, request] : refused) {
+    const auto reply = Await(Tarn::OldService::TapTapService::Call(function, request));
+    EXPECT_EQ(static_cast<int>(reply->errorInfo->errorCode), kSectExisted) << request;
+    EXPECT_THAT(reply->errorInfo->errorInfo, testing::HasSubstr("门派")) << request;
+  }
+  EXPECT_THAT(SectNames("a"), ElementsAre("青云", "紫霄"));
+}
+
+TEST_F(TowerBackendTest, MatchesTowersWithSectsWhetherTheirOwnersPlayOrNot) {
   Create("a");
   Create("b");
+  Create("c");
   Call("UpdateBabelTower", UpdateTowerRequest{"empty", Tower(5)});
-  Pass(905);
-  EXPECT_THAT(Matches(), IsEmpty());
-  Pass(100);
-  EXPECT_THAT(Matches(), UnorderedElementsAre("a", "b"));
-  EXPECT_EQ(Matches(1).size(), 1u);
-  Call("SetUserOnLine", OnLineRequest{"a"});
-  EXPECT_THAT(Matches(), ElementsAre("b"));
+  for (const char* user : {"a", "b", "c"}) Call("SetUserOnLine", OnLineRequest{user});
+  EXPECT_THAT(Matches(), UnorderedElementsAre("a", "b", "c"));
+  // One more than asked for, so that the asker still has enough when he drops his own.
+  EXPECT_EQ(Matches(2).size(), 3u);
+  EXPECT_EQ(Matches(1).size(), 2u);
 }
 
 TEST_F(TowerBackendTest, ReportsChangeTheVictimAndNeverTheReportersTower) {
   Create("a", 70);
   Create("b", 100);
+  Call("UpdateBabelTower", UpdateTowerRequest{"b", Tower(100, 3, 2)});
   const TowerAttackResult attacker{"a", Tower(0), 1, 2, 500};
   Call("ReportMenPaiBattleResult",
-       AttackResultRequest{attacker, TowerAttackResult{"b", Tower(60, 1, 2), 1, 4, 500}, Attack(1), "{}"});
+       AttackResultRequest{attacker, TowerAttackResult{"b", Tower(60, 2, 2), 1, 4, 500}, Attack(1), "{}"});
   EXPECT_EQ(Get("b").towerData->coin, 60);
-  Call("ReportMenPaiDefineResult", AttackDefineRequest{"b", Tower(60, 1, 1), Attack(2)});
+  EXPECT_EQ(Get("b").towerData->lvl, 2);
+  Call("ReportMenPaiDefineResult", AttackDefineRequest{"b", Tower(60, 2, 1), Attack(2)});
   EXPECT_EQ(Get("b").towerData->define, 1);
-  Call("ReportRobResult", RobResultRequest{{"a", Tower(0)}, TowerSeekData{"b", Tower(10)}, Attack(3)});
+  Call("ReportRobResult", RobResultRequest{{"a", Tower(0)}, TowerSeekData{"b", Tower(10)}, Attack(3), Theft(50)});
 
   EXPECT_EQ(Get("b").towerData->coin, 10);
   EXPECT_EQ(Get("b").menpaiDataList.at(0).state, 4);
@@ -111,6 +140,99 @@ TEST_F(TowerBackendTest, ReportsChangeTheVictimAndNeverTheReportersTower) {
   EXPECT_EQ(Get("a").menpaiDataList.at(0).lastAttackedTime, 600);
   EXPECT_EQ(Get("a").towerData->coin, 70);
   EXPECT_THAT(Get("a").attackInfoList, IsEmpty());
+}
+
+TEST_F(TowerBackendTest, WhatReportsTakeStaysTakenThroughTheOwnersUploadsUntilHeFetchesHisTower) {
+  Create("a");
+  Create("b");
+  Call("UpdateBabelTower", UpdateTowerRequest{"b", Tower(2000, 3, 1)});
+  Get("b");
+  const auto stored = [this] {
+    const TowerData tower = Get("b", false).towerData.value();
+    return std::tuple(tower.coin, tower.lvl, tower.define);
+  };
+  const TowerAttackResult attacker{"a", Tower(0), 1, 2, 500};
+  Call("ReportMenPaiDefineResult", AttackDefineRequest{"b", Tower(2000, 3, 0), Attack(1)});
+  Call("ReportMenPaiBattleResult",
+       AttackResultRequest{attacker, TowerAttackResult{"b", Tower(1900, 2, 0), 1, 2, 500}, Attack(2), "{}"});
+  // A thief saw the tower when it was matched; his report says what he took.
+  Call("ReportRobResult", RobResultRequest{{"a", Tower(0)}, TowerSeekData{"b", Tower(9999)}, Attack(3), Theft(50)});
+  EXPECT_EQ(stored(), std::tuple(1850, 2, 0));
+
+  // The owner, at the wheel all along, wins 30 coin and a formation, then builds a level.
+  Call("UpdateBabelTower", UpdateTowerRequest{"b", Tower(2030, 3, 2)});
+  EXPECT_EQ(stored(), std::tuple(1880, 2, 1));
+  Call("UpdateBabelTower", UpdateTowerRequest{"b", Tower(1530, 4, 2)});
+  EXPECT_EQ(stored(), std::tuple(1380, 3, 1));
+
+  // His own fetch shows him the losses, and his copy holds them from then on.
+  EXPECT_EQ(Get("b").towerData->coin, 1380);
+  Call("UpdateBabelTower", UpdateTowerRequest{"b", Tower(1400, 3, 1)});
+  EXPECT_EQ(stored(), std::tuple(1400, 3, 1));
+}
+
+TEST_F(TowerBackendTest, AReportThatRaisesItsVictimOrTakesMoreThanOneBlowIsRefused) {
+  Create("a");
+  Create("b");
+  Call("UpdateBabelTower", UpdateTowerRequest{"b", Tower(1000, 3, 1)});
+  const TowerAttackResult attacker{"a", Tower(0), 1, 3, 500};
+  const auto battle = [&](TowerData left) {
+    return JsonMapper::ToJson(AttackResultRequest{attacker, TowerAttackResult{"b", left, 1, 4, 500}, Attack(1), "{}"});
+  };
+  const auto breaking = [&](TowerData left) { return JsonMapper::ToJson(AttackDefineRequest{"b", left, Attack(2)}); };
+  const auto theft = [&](int coin) {
+    return JsonMapper::ToJson(RobResultRequest{{"a", Tower(0)}, TowerSeekData{"b", Tower(0)}, Attack(3), Theft(coin)});
+  };
+  const std::pair<const char*, std::string> refused[] = {
+      {"ReportMenPaiBattleResult", battle(Tower(1001, 3, 1))},  // adds coin
+      {"ReportMenPaiBattleResult", battle(Tower(599, 2, 1))},   // more coin than the greatest win takes
+      {"ReportMenPaiBattleResult", battle(Tower(900, 1, 1))},   // two levels
+      {"ReportMenPaiBattleResult", battle(Tower(900, 4, 1))},   // raises the level
+      {"ReportMenPaiBattleResult", battle(Tower(900, 2, 0))},   // a battle breaks no formation
+      {"ReportMenPaiBattleResult", battle(Tower(900, 2, 2))},   // adds a formation
+      {"ReportMenPaiDefineResult", breaking(Tower(1000, 3, 2))},
+      {"ReportMenPaiDefineResult", breaking(Tower(990, 3, 0))},  // a broken defence takes no coin
+      {"ReportMenPaiDefineResult", breaking(Tower(1000, 2, 0))},
+      {"ReportRobResult", theft(301)},
+  };
+  for (const auto& [function, request] : refused) {
+    EXPECT_EQ(static_cast<int>(Await(Tarn::OldService::TapTapService::Call(function, request))->errorInfo->errorCode),
+              kReportRefused)
+        << request;
+  }
+  EXPECT_FALSE(StaticHelper::CheckLeanCloudReturn(Send("ReportRobResult", RobResultRequest{{"a"}, {{"b", Tower(0)}}})));
+  EXPECT_EQ(Get("b").towerData->coin, 1000);
+  EXPECT_EQ(Get("b").towerData->lvl, 3);
+  EXPECT_EQ(Get("b").towerData->define, 1);
+  EXPECT_THAT(Get("b").attackInfoList, IsEmpty());
+  EXPECT_EQ(Get("a").menpaiDataList.at(0).state, 1);
+
+  // The most that one blow takes.
+  Call("ReportMenPaiBattleResult",
+       AttackResultRequest{attacker, TowerAttackResult{"b", Tower(600, 2, 1), 1, 4, 500}, Attack(4), "{}"});
+  Call("ReportMenPaiDefineResult", AttackDefineRequest{"b", Tower(600, 2, 0), Attack(5)});
+  Call("ReportRobResult", RobResultRequest{{"a", Tower(0)}, TowerSeekData{"b", Tower(300)}, Attack(6), Theft(300)});
+  EXPECT_EQ(Get("b").towerData->coin, 300);
+  // A victim loses no more than it has.
+  Call("ReportRobResult", RobResultRequest{{"a", Tower(0)}, TowerSeekData{"b", Tower(0)}, Attack(7), Theft(300)});
+  EXPECT_EQ(Get("b").towerData->coin, 0);
+}
+
+TEST_F(TowerBackendTest, TheMostThatABlowTakesIsWhatTheGamesRulesGive) {
+  LoadShippedTables();
+  const VerticalDefine& tuning = *StaticHelper::configExcel->GetVertical();
+  Create("a");
+  Create("b");
+  Call("UpdateBabelTower", UpdateTowerRequest{"b", Tower(10'000)});
+  const int theft = 3 * tuning.menpaiRobCoinFactor;
+  const int battle = 4 * tuning.menpaiBattleCoinFactor;
+  EXPECT_TRUE(StaticHelper::CheckLeanCloudReturn(Send(
+      "ReportRobResult", RobResultRequest{{"a", Tower(0)}, TowerSeekData{"b", Tower(0)}, Attack(1), Theft(theft)})));
+  EXPECT_TRUE(StaticHelper::CheckLeanCloudReturn(
+      Send("ReportMenPaiBattleResult",
+           AttackResultRequest{TowerAttackResult{"a", Tower(0), 1, 1},
+                               TowerAttackResult{"b", Tower(10'000 - theft - battle), 1, 4}, Attack(2), "{}"})));
+  EXPECT_EQ(Get("b").towerData->coin, 10'000 - theft - battle);
 }
 
 TEST_F(TowerBackendTest, ARefusedReportChangesNothing) {

@@ -102,5 +102,18 @@ TEST_F(TowerEntryTest, AFullTowerTakesASectInAnothersPlaceAndResendsAFailedUploa
   EXPECT_EQ(Sects()[0]->id, 1);
 }
 
+TEST_F(TowerEntryTest, ASectUnderAnIdThatTheTowerHoldsIsRefusedWithAWordAndNotSentAgain) {
+  FoundTower();
+  StartRun();
+  Sect().UID = Sects()[0]->id;
+  WinAndAccept();
+  Tap("buttonConfirm");
+  EXPECT_TRUE(RunUntil([&] { return Shows("未能再次入驻"); }));
+  EXPECT_EQ(cloud->Calls("AddOrReplaceMenpai").size(), 1u);
+  EXPECT_THAT(UserDataManager::Instance().retransmissionData->dictData, testing::IsEmpty());
+  Restart();
+  EXPECT_THAT(SectNames(), testing::ElementsAre("青云1宗"));
+}
+
 }  // namespace
 }  // namespace yx

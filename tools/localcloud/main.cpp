@@ -70,7 +70,8 @@ HostClock SystemClock() {
 
 void Serve(const Options& options) {
   Backend backend(options.data / Backend::kFileName, ReadCredentials(), SystemClock());
-  backend.Store();  // An unusable folder should stop the server now, not fail every request.
+  // An unusable folder should stop the server now, not fail every request.
+  if (backend.Store(); backend.IsScratch()) throw std::runtime_error("cannot keep a store in " + options.data.string());
 
   std::mutex one_at_a_time;
   const auto handle = [&](const httplib::Request& request, httplib::Response& response) {
