@@ -122,8 +122,11 @@ Reply ErrorReply(int status, const char* message) {
 
 }  // namespace
 
-Backend::Backend(std::filesystem::path file, Credentials credentials, HostClock clock)
-    : file_(std::move(file)), credentials_(std::move(credentials)), clock_(std::move(clock)) {}
+Backend::Backend(std::filesystem::path file, Credentials credentials, HostClock clock, World world)
+    : file_(std::move(file)),
+      credentials_(std::move(credentials)),
+      clock_(std::move(clock)),
+      world_(std::move(world)) {}
 
 Backend::~Backend() = default;
 
@@ -153,7 +156,7 @@ Reply Backend::Route(const Request& request) {
     return {200, Json::Object({{"__type", "Date"}, {"iso", clock_.utc_now().ToString("yyyy-MM-dd'T'HH:mm:ss.fff'Z'")}})
                      .ToString()};
   }
-  Call call{Store(), clock_.utc_now(), request.origin};
+  Call call{Store(), clock_.utc_now(), request.origin, clock_.local_offset_seconds, &world_};
   if (is_scratch_) call.db.SetAccess(Database::Access::ReadOnly);
   if (is_download) return {200, ReadFile(call, path), "application/octet-stream"};
   if (!TakePrefix(path, "/1.1/")) throw HttpError(404, "没有这个地址");

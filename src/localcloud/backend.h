@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/time/date_time.h"
+#include "localcloud/world.h"
 
 namespace yx::localcloud {
 
@@ -48,7 +49,7 @@ class Backend {
   /// The file is opened by the first request. One that is no longer a database is set aside and replaced; one that
   /// cannot be written is only read for as long as this backend lives. When the disk takes no store at all, an empty
   /// one in memory keeps accounts and refuses all else. The date needs no store.
-  Backend(std::filesystem::path file, Credentials credentials, HostClock clock);
+  Backend(std::filesystem::path file, Credentials credentials, HostClock clock, World world = {});
   ~Backend();
 
   /// Never throws: whatever goes wrong is an error reply, and then nothing has changed. Not thread-safe.
@@ -70,6 +71,7 @@ class Backend {
   std::filesystem::path file_;
   Credentials credentials_;
   HostClock clock_;
+  World world_;
   std::unique_ptr<Database> database_;
   bool is_scratch_ = false;  ///< The store is in memory, for want of a disk that takes one.
 };

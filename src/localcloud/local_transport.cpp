@@ -1,12 +1,21 @@
 #include "localcloud/local_transport.h"
 
+#include "engine/core/log.h"
 #include "engine/platform/platform.h"
 
 namespace yx::localcloud {
 
 std::shared_ptr<Backend> LocalTransport::MakeDeviceBackend(Credentials credentials) {
-  return std::make_shared<Backend>(Platform::Current().DataFolder() / Backend::kFileName, std::move(credentials),
-                                   HostClock{&DateTime::UtcNow, Time::LocalOffsetSeconds()});
+  const std::filesystem::path folder = Platform::Current().DataFolder();
+  World world;
+  try {
+    world = ReadWorld(folder);
+  } catch (const WorldError& error) {
+    // The game has no one to tell but its log; it plays on as a world without the file.
+    Log::Error(std::string("The world's settings are not used: ") + error.what());
+  }
+  return std::make_shared<Backend>(folder / Backend::kFileName, std::move(credentials),
+                                   HostClock{&DateTime::UtcNow, Time::LocalOffsetSeconds()}, std::move(world));
 }
 
 Task<WebResponse> LocalTransport::Send(WebRequest request) {

@@ -35,6 +35,40 @@ Json FindPlayers(Call& call, const Json& where) {
   return found;
 }
 
+/// The older text of a blacklist: entries apart by "|", each a channel's name and versions apart by ",". An entry
+/// that names a channel alone locks it for every version, so every channel needs one of its own.
+std::string OlderBlacklist(const std::vector<WorldBlacklistEntry>& entries) {
+  std::vector<std::string> texts;
+  for (const WorldBlacklistEntry& entry : entries) {
+    std::vector<std::string> channels;
+    for (const auto& [name, number] : ChannelNames()) {
+      if (entry.channel == 0 || entry.channel == number) channels.push_back(name);
+    }
+    if (entry.versions.empty()) {
+      texts.insert(texts.end(), channels.begin(), channels.end());
+      continue;
+    }
+    std::string text;
+    for (const std::string& part : channels) text += part + ",";
+    for (const std::string& version : entry.versions) text += version + ",";
+    texts.push_back(text.substr(0, text.size() - 1));
+  }
+  std::string joined;
+  for (const std::string& text : texts) joined += (joined.empty() ? "" : "|") + text;
+  return joined;
+}
+
+/// A function without a switch object is open; the world's switches lock what they name.
+Json FindSwitches(Call& call, const Json& where) {
+  const int64_t id = RequireInt(where, "id", 0);
+  Json found = Json::Array();
+  for (const WorldSwitch& entry : call.world->Switches()) {
+    if (entry.function != id || entry.blacklist.empty()) continue;
+    found.Add(Json::Object({{"id", id}, {"blacklist", OlderBlacklist(entry.blacklist)}}));
+  }
+  return found;
+}
+
 }  // namespace
 
 std::string NewObjectId() { return ToHex(SecureRandomBytes(kObjectIdBytes)); }
@@ -43,8 +77,7 @@ Json QueryObjects(Call& call, std::string_view class_name, std::string_view wher
   const Json condition = Json::Parse(where);
   if (!condition.IsObject() || condition.Size() != 1) throw BadInput("where");
   if (class_name == "SimpleUser") return Json::Object({{"results", FindPlayers(call, condition)}});
-  // A function without a switch object is open, and this backend locks nothing.
-  if (class_name == "FunctionTwo") return Json::Object({{"results", Json::Array()}});
+  if (class_name == "FunctionTwo") return Json::Object({{"results", FindSwitches(call, condition)}});
   throw HttpError(404, "没有这个类");
 }
 

@@ -161,6 +161,8 @@ class BabelTowerManager : public MonoSingleton<BabelTowerManager> {
 
   /// Nothing when start-up got no game settings.
   static std::optional<Cycle> CalcFengShenDate(int64_t nowTime);
+  /// The number of the cycle that `CalcFengShenDate` gives, counted from the first; nothing likewise.
+  static std::optional<int> CycleNumber(int64_t nowTime);
   bool CheckIsCanSoar() const;
   Task<> UpLoadEnterRank();
   Task<std::optional<web::GetRankResponse>> GetRankData(ShowRankType showRankType);

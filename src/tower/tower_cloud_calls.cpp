@@ -122,7 +122,10 @@ web::TowerAttackResult MakeTowerAttackResultData(const BabelTowerData& tower, co
 Task<bool> FetchRanking(std::string function, std::string userId, std::string deed,
                         std::optional<web::GetRankResponse>* cache) {
   const auto reply = Parse<web::GetRankResponse>(
-      co_await Send(function, JsonMapper::ToJson(web::GetRankRequest{userId, kRankRows}), deed));
+      co_await Send(function,
+                    JsonMapper::ToJson(web::GetRankRequest{
+                        userId, kRankRows, BabelTowerManager::CycleNumber(StaticHelper::GetServerTime())}),
+                    deed));
   if (reply) *cache = reply;
   co_return reply.has_value();
 }

@@ -1,4 +1,9 @@
+#include "engine/engine.h"
+#include "engine/platform/files.h"
+#include "framework/core/json.h"
 #include "localcloud/backend.h"
+#include "localcloud/world.h"
+#include "support/cloud_server.h"
 #include "support/file_size_limit.h"
 #include "support/founding_steps.h"
 #include "support/game_test.h"
@@ -17,6 +22,30 @@ TEST_F(BackendLaunchTest, ADiskThatIsFullFromTheFirstLaunchStillLetsTheGameStart
   ConfirmNames(*this);
   PickTalents(*this);
   EXPECT_THAT(Views(), ElementsAre("UIMainView"));
+}
+
+TEST_F(BackendLaunchTest, AForcedUpdateInTheWorldsFileHoldsALaunchAtTheUpdateDialog) {
+  const std::filesystem::path folder = DataFolder() / "server";
+  std::filesystem::create_directories(folder);
+  const Json world = Json::Object({{"version", Json::Object({{"latest", "9.0.0"},
+                                                             {"minimum", "1.0.0"},
+                                                             {"forced", Json::Array({Engine::ApplicationVersion()})},
+                                                             {"download", "https://example.org/yunxiu"},
+                                                             {"message", "此版本已停用，请更新。"}})}});
+  ASSERT_TRUE(WriteFileAtomically(folder / localcloud::World::kFileName, world.ToString()));
+  const CloudServer server(folder);
+  options.cloudUrl = server.Url();
+  Launch();
+  Until("_btnPrivacyOk");
+  Tap("_btnPrivacyOk");
+  Until("_btnConfirmOk");
+  EXPECT_TRUE(Shows("此版本已停用，请更新。"));
+  EXPECT_FALSE(TakesTaps("_btnConfirmCancel"));
+  Tap("更新");
+  EXPECT_THAT(platform.openedUrls, ElementsAre("https://example.org/yunxiu"));
+  Wait(30);
+  EXPECT_TRUE(TakesTaps("_btnConfirmOk"));
+  EXPECT_FALSE(TakesTaps("_btnLoginVisitor"));
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 #include "cloud/client/old_client.h"
+#include "cloud/client/service_setting.h"
+#include "cloud/protocol/web_game_records.h"
 #include "cloud/protocol/web_tower_records.h"
 #include "game/config/config.h"
 #include "game/model/static_helper.h"
+#include "localcloud/backend.h"
 #include "support/cloud_test.h"
 #include "support/run_builder.h"
+#include "tower/babel_tower_manager.h"
 
 namespace yx {
 namespace {
@@ -268,6 +272,69 @@ TEST_F(TowerBackendTest, RanksByForceAndByTimeWithinACycle) {
   EXPECT_EQ(rank("GetForceRankData", "b").myOrder, 1);
   platform.SetUtcNow(cycle_end);
   EXPECT_THAT(rank("GetForceRankData", "b").rankDataList, IsEmpty());
+}
+
+TEST_F(TowerBackendTest, EachSoarIsFiledUnderTheCycleThatItsPlayersClockShows) {
+  // The world began on the server's 28th of December, five hours west of Greenwich; a cycle lasts a week.
+  const auto at = [this](int month, int day, int hour) {
+    platform.SetUtcNow(
+        DateTime(month == 12 ? 2026 : 2027, month, day, hour, 0, 0, DateTimeKind::Utc).ToUnixMilliseconds());
+    return platform.UtcNowMilliseconds() / 1000;
+  };
+  at(12, 28, 12);
+  const TapTapServiceSetting& setting = TapTapServiceSetting::Require();
+  platform.transport = cloud = ScriptedTransport::Install(std::make_shared<localcloud::Backend>(
+      DataFolder() / "west.db", localcloud::Credentials{setting.AppId, setting.AppKey},
+      localcloud::HostClock{&DateTime::UtcNow, -5 * 3600}));
+  StaticHelper::gameSettingData = std::make_shared<GameSettingData>(JsonMapper::ToObject<GameSettingData>(
+      Await(Tarn::OldService::TapTapService::Call("GetGameSetting", "{}"))->result));
+
+  // The player's screen shows the cycle that holds his clock, and the cloud files him under it.
+  const auto playAt = [this](int zone_hours) {
+    platform.localOffsetSeconds = zone_hours * 3600;
+    const int64_t now = platform.UtcNowMilliseconds() / 1000;
+    const auto shown = BabelTowerManager::CalcFengShenDate(now).value();
+    EXPECT_LE(shown.cycleStartDay.ToUnixSeconds(), now);
+    EXPECT_GT(shown.cycleEndDay.ToUnixSeconds(), now);
+    return BabelTowerManager::CycleNumber(now);
+  };
+  const auto soar = [&](const std::string& user, int zone_hours) {
+    Call("UpLoadEnterRankData", EnterRankRequest{user, {user, "", 0, 9}, 5, playAt(zone_hours)});
+  };
+  const auto ranked = [&](int zone_hours) {
+    std::vector<std::string> names;
+    const auto reply = Call<GetRankResponse>("GetTimeRankData", GetRankRequest{"a", 50, playAt(zone_hours)});
+    for (const RankData& row : reply.rankDataList) names.push_back(row.name);
+    return names;
+  };
+
+  // Four in the morning of the 4th in the east, where the second cycle has begun; eight in the evening of the 3rd at
+  // Greenwich, and three in the afternoon at the server, where the first goes on.
+  at(1, 3, 20);
+  soar("east", 8);
+  soar("greenwich", 0);
+  EXPECT_THAT(ranked(8), ElementsAre("east"));
+  EXPECT_THAT(ranked(0), ElementsAre("greenwich"));
+  EXPECT_THAT(ranked(-5), ElementsAre("greenwich"));
+  at(1, 4, 1);
+  EXPECT_THAT(ranked(0), ElementsAre("east"));
+  EXPECT_THAT(ranked(-5), ElementsAre("greenwich"));
+
+  // An entry that is resent in a later cycle stays in its own.
+  at(1, 10, 12);
+  const EnterRankRequest late{"late", {"late", "", 0, 9}, 5, playAt(8)};
+  at(1, 11, 12);
+  Call("UpLoadEnterRankData", late);
+  EXPECT_THAT(ranked(8), IsEmpty());
+  platform.localOffsetSeconds = 8 * 3600;
+  EXPECT_EQ(Call<GetRankResponse>("GetTimeRankData", GetRankRequest{"late", 50, 1}).myOrder, 2);
+
+  // One that names no cycle, as a resend from before cycles were named, is filed under the server's own; and no clock
+  // on earth is in a cycle that has not begun anywhere.
+  Call("UpLoadEnterRankData", EnterRankRequest{"unnamed", {"unnamed", "", 0, 9}, 5});
+  EXPECT_THAT(ranked(-5), ElementsAre("unnamed"));
+  EXPECT_FALSE(StaticHelper::CheckLeanCloudReturn(
+      Send("UpLoadEnterRankData", EnterRankRequest{"early", {"early", "", 0, 9}, 5, 3})));
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: localcloud [--port N] [--data DIR] [--host ADDRESS]\n"
     "  --port  8620 unless given; 0 picks a free one\n"
-    "  --data  the folder of the store; the current one unless given\n"
+    "  --data  the folder of the store and of world.json; the current one unless given\n"
     "  --host  the address to listen on; 127.0.0.1 unless given\n";
 constexpr size_t kMaxBodyBytes = 32 << 20;
 constexpr int kMaxPort = 65535;
@@ -69,7 +69,7 @@ HostClock SystemClock() {
 }
 
 void Serve(const Options& options) {
-  Backend backend(options.data / Backend::kFileName, ReadCredentials(), SystemClock());
+  Backend backend(options.data / Backend::kFileName, ReadCredentials(), SystemClock(), ReadWorld(options.data));
   // An unusable folder should stop the server now, not fail every request.
   if (backend.Store(); backend.IsScratch()) throw std::runtime_error("cannot keep a store in " + options.data.string());
 

@@ -218,8 +218,10 @@ struct EnterRankRequest {
   std::string userId;
   TowerData towerData;
   int64_t menpaiTotalForce = 0;
+  /// The number of the player's ranking cycle, counted from the first; the cloud reckons it itself without one.
+  std::optional<int> cycle;
 
-  RECORD_FIELDS(userId, towerData, menpaiTotalForce)
+  RECORD_FIELDS(userId, towerData, menpaiTotalForce, cycle)
 };
 
 struct EnterRankResponse {
@@ -231,8 +233,9 @@ struct EnterRankResponse {
 struct GetRankRequest {
   std::string userId;
   int count = 0;
+  std::optional<int> cycle;  ///< As in `EnterRankRequest`.
 
-  RECORD_FIELDS(userId, count)
+  RECORD_FIELDS(userId, count, cycle)
 };
 
 struct GetRankResponse {
