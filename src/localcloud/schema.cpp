@@ -30,9 +30,10 @@ constexpr Sql kTables = R"sql(
   PRAGMA user_version = 1;
 )sql";
 
-// What reports have taken from a tower since its owner last fetched it.
+// What reports have taken from a tower since its owner last fetched it, and which of its sects they struck.
 constexpr Sql kLosses = R"sql(
   CREATE TABLE tower_losses (user_id TEXT PRIMARY KEY, coin INTEGER, lvl INTEGER, formations INTEGER);
+  CREATE TABLE tower_struck (user_id TEXT, id INTEGER, PRIMARY KEY (user_id, id));
   PRAGMA user_version = 2;
 )sql";
 

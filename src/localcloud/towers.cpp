@@ -112,6 +112,13 @@ void StoreBattleSide(Call& call, const Json& side) {
   StoreSectState(call, RequireText(side, "userId"), side, "menpaiId", "newState");
 }
 
+/// The defender's sect, whose owner does not know yet what it suffered.
+void StoreStruckSide(Call& call, const Json& side) {
+  StoreBattleSide(call, side);
+  call.db.Run("INSERT OR IGNORE INTO tower_struck VALUES (?, ?)",
+              {RequireText(side, "userId"), SectId(side, "menpaiId")});
+}
+
 /// What a report can do to its victim.
 enum class Blow { Battle, Theft, BrokenDefence };
 
@@ -178,7 +185,10 @@ Json GetAllTowerData(Call& call, const Json& arguments) {
   }
   if (arguments.Get("isNeedAttackInfo").AsBool()) {
     // The owner's copy is now the stored tower, losses and all. A store that cannot be written still shows it.
-    if (!call.db.IsReadOnly()) call.db.Run("DELETE FROM tower_losses WHERE user_id = ?", {user});
+    if (!call.db.IsReadOnly()) {
+      call.db.Run("DELETE FROM tower_losses WHERE user_id = ?", {user});
+      call.db.Run("DELETE FROM tower_struck WHERE user_id = ?", {user});
+    }
     for (const Row& attack :
          call.db.All("SELECT record FROM tower_attacks WHERE user_id = ? ORDER BY rowid DESC", {user})) {
       reply["attackInfoList"].Add(attack.Text(0));
@@ -240,7 +250,7 @@ Json ReportMenPaiDefineResult(Call& call, const Json& report) {
 Json ReportMenPaiBattleResult(Call& call, const Json& report) {
   StoreBattleSide(call, RequireObject(report, "origin"));
   if (const Json& target = report.Get("target"); !target.IsNull()) {
-    StoreBattleSide(call, target);
+    StoreStruckSide(call, target);
     StoreAttack(call, Blow::Battle, target, report);
   }
   return Message("战报已收到");
@@ -252,9 +262,19 @@ Json ReportRobResult(Call& call, const Json& report) {
   return Message("战报已收到");
 }
 
+/// A sect that a battle struck since its owner last fetched his tower keeps the worse state and the later blow.
 Json UpLoadAllMenpaiState(Call& call, const Json& arguments) {
   const std::string user = RequireText(arguments, "userId");
-  for (const Json& sect : arguments.Get("menpaiDataList").Items()) StoreSectState(call, user, sect, "id", "state");
+  for (const Json& sect : arguments.Get("menpaiDataList").Items()) {
+    const int64_t id = SectId(sect, "id");
+    if (!call.db.First("SELECT 1 FROM tower_struck WHERE user_id = ? AND id = ?", {user, id})) {
+      StoreSectState(call, user, sect, "id", "state");
+      continue;
+    }
+    call.db.Run(
+        "UPDATE tower_sects SET state = max(state, ?), attacked_at = max(attacked_at, ?) WHERE user_id = ? AND id = ?",
+        {RequireInt(sect, "state", kFit, kDying), RequireInt(sect, "lastAttackedTime", 0), user, id});
+  }
   return Message("门派状态已更新");
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <map>
 
 #include "engine/core/strings.h"
@@ -90,6 +91,40 @@ class LineFinder {
   int line_ = 1;
   std::map<std::string, int> lines_;
 };
+
+/// Of "2027-02-01", "2027-02-01T08:00:00" or either with "Z" or an offset such as "+08:00": a time without a zone is
+/// Greenwich's. The server may run without a clock of local time, so this needs none.
+std::optional<int64_t> UnixSeconds(std::string_view text) {
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, zone_hours = 0, zone_minutes = 0;
+  char sign = '+';
+  int read = 0;
+  const std::string copy(text);
+  if (std::sscanf(copy.c_str(), "%4d-%2d-%2d%n", &year, &month, &day, &read) != 3) return std::nullopt;
+  std::string_view rest = text.substr(read);
+  if (rest.starts_with('T')) {
+    const std::string time(rest.substr(1));
+    if (std::sscanf(time.c_str(), "%2d:%2d:%2d%n", &hour, &minute, &second, &read) != 3) return std::nullopt;
+    rest.remove_prefix(1 + read);
+  }
+  if (rest == "Z") {
+    rest = "";
+  } else if (!rest.empty()) {
+    const std::string zone(rest);
+    if (std::sscanf(zone.c_str(), "%c%2d:%2d%n", &sign, &zone_hours, &zone_minutes, &read) != 3 ||
+        static_cast<size_t>(read) != zone.size() || (sign != '+' && sign != '-')) {
+      return std::nullopt;
+    }
+    rest = "";
+  }
+  try {
+    const int64_t offset = (sign == '-' ? -1 : 1) * (zone_hours * 3600 + zone_minutes * 60);
+    return (DateTime(year, month, day, hour, minute, second, DateTimeKind::Utc) - DateTime::UnixEpoch()).Ticks() /
+               TimeSpan::kTicksPerSecond -
+           offset;
+  } catch (const std::out_of_range&) {
+    return std::nullopt;
+  }
+}
 
 /// Reads the parts of the file, and names the line of whatever is wrong.
 class WorldReader {
@@ -191,7 +226,12 @@ class WorldReader {
       const std::string at = PathOf(path, "forced");
       if (!object.Get("forced").IsArray()) Fail(at, "must be a list");
       for (size_t i = 0; i < object.Get("forced").Items().size(); ++i) {
-        version.forced.push_back(VersionText(object.Get("forced").Items()[i], at + "[" + std::to_string(i) + "]"));
+        const std::string item = at + "[" + std::to_string(i) + "]";
+        version.forced.push_back(VersionText(object.Get("forced").Items()[i], item));
+        // The game offers an update only to a version below the latest.
+        if (VersionNumber(version.forced.back()) >= VersionNumber(version.latest)) {
+          Fail(item, "is not below the latest version, so nothing would be offered to it");
+        }
       }
     }
     // The game's own check offers nothing without an address.
@@ -265,9 +305,9 @@ class WorldReader {
     }
     if (object.Contains("until")) {
       const std::string until = Text(object, path, "until");
-      const std::optional<DateTime> time = DateTime::TryParse(until);
-      if (!time) Fail(PathOf(path, "until"), "\"" + until + "\" is not a date, such as 2027-02-01T00:00:00+08:00");
-      gift.until = time->ToUnixSeconds();
+      gift.until = UnixSeconds(until);
+      if (!gift.until)
+        Fail(PathOf(path, "until"), "\"" + until + "\" is not a time, such as 2027-02-01T00:00:00+08:00");
     }
     return gift;
   }

@@ -104,6 +104,16 @@ class BabelTowerManager : public MonoSingleton<BabelTowerManager> {
 
   void MakeMenPaiSoarData();
   const TowerSectPtr& GetMenPaiSoarData() const { return menPaiSoarData; }
+  /// At the end of a won run, inside the set that ends it: hands over the run's sect and keeps it on the device.
+  void KeepWonSect();
+  /// Hands over the sect that waits on the device, if there is one.
+  bool TakeWaitingEntry();
+  /// Once in a launch: whether a won sect waits that the tower does not hold. One that it holds is let go.
+  bool OffersWaitingEntry();
+  /// Lets go of the waiting sect, if the tower holds it. The caller then leaves the run.
+  bool ForgetEntryTheTowerHolds();
+  /// The player gives up the entry, or the sect that waits is safe in the tower or the resend queue.
+  void ForgetWaitingEntry();
   /// Asks the cloud again if it has not yet said whether the player has a tower. False when it still does not answer.
   Task<bool> EnsureTowerFetched();
   bool CheckMenPaiIsMax() const;
@@ -198,8 +208,12 @@ class BabelTowerManager : public MonoSingleton<BabelTowerManager> {
                                                                                        bool isNeedAttackInfo);
   /// Empty when the call failed.
   Task<std::vector<web::TowerSeekData>> MatchSeekUsers(web::SeekType seekType, int count);
-  Task<> CreateBabelTowerServer();
-  Task<> AddOrReplaceMenpai(TowerSectPtr sect);
+  // These two tell whether the cloud or the resend queue now holds the handed-over sect.
+  Task<bool> CreateBabelTowerServer();
+  Task<bool> AddOrReplaceMenpai(TowerSectPtr sect);
+  bool ResendEntryUpload(const std::string& function, const std::string& request);
+  /// Tells the player why the cloud will never take the handed-over sect, and gives it up.
+  bool DropRefusedEntry(const std::string& reason);
   Task<bool> ReportMenPaiDefineResult(BabelTowerData enemy, std::string eventData, std::string resultInfo);
   /// `enemy` is empty against a robot.
   Task<bool> ReportMenPaiBattleResult(BattleSide attacker, std::optional<BabelTowerData> enemy, BattleSide defender,
@@ -210,6 +224,8 @@ class BabelTowerManager : public MonoSingleton<BabelTowerManager> {
   Task<bool> GetTimeRankData();
 
   Task<> AddEnterSoarData();
+  /// Leaves the finished run once the sect is safe; otherwise the offer stands, and the tower is asked for again.
+  void LeaveRunIfPlaced(bool isPlaced);
   void UpdateMenPaiDetail(int wantChangeMenPaiId, const TowerSectPtr& sect);
 
   void UpdatePower();
@@ -236,7 +252,8 @@ class BabelTowerManager : public MonoSingleton<BabelTowerManager> {
 
   const VerticalDefine* verticalDefine = nullptr;  ///< Set once start-up is through.
   bool isTowerFetched_ = false;                    ///< The cloud has said whether the player has a tower.
-  TowerSectPtr menPaiSoarData;                     ///< The finished run's sect, on its way into the tower.
+  bool isWaitingEntryOffered_ = false;
+  TowerSectPtr menPaiSoarData;  ///< The finished run's sect, on its way into the tower.
   const SeekingDefine* curSeekDefine = nullptr;
   bool isUseRobet = false;
   std::optional<web::TowerSeekData> curSelecTowerSeekData;

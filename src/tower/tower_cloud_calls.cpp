@@ -7,6 +7,7 @@
 #include "framework/core/json_mapper.h"
 #include "game/model/game_toast.h"
 #include "game/model/helper/debug_log.h"
+#include "game/model/player/record_store.h"
 #include "game/model/player/user_data_manager.h"
 #include "tower/babel_tower_manager.h"
 
@@ -26,29 +27,34 @@ Task<std::optional<std::string>> Call(std::string function, std::string request)
   co_return reply->result;
 }
 
-/// Whether the cloud has answered that it will never take this request: sending it again would change nothing.
-bool IsRefused(const std::optional<ResponseInfo>& reply) {
-  using enum Tarn::OldService::ErrorCode;
-  if (!reply || !reply->errorInfo) return false;
-  const auto code = reply->errorInfo->errorCode;
-  return code != Succ && code != ServerException && code != Fail;
-}
+/// How a call ended: the text of its reply record, or the cloud's word when it will never take the request.
+struct Outcome {
+  std::optional<std::string> result;
+  std::optional<std::string> refusal;
+};
 
-/// The same, logging how `deed` went. An upload that is refused is told to the player, and not sent again.
-Task<std::optional<std::string>> Send(std::string function, std::string request, std::string deed,
-                                      OnFailure onFailure = OnFailure::GiveUp) {
+/// The same, logging how `deed` went.
+Task<Outcome> Attempt(std::string function, std::string request, std::string deed) {
   const auto reply = co_await Tarn::OldService::TapTapService::Call(function, request);
   const bool succeeded = StaticHelper::CheckLeanCloudReturn(reply);
   DebugLine("{0}{1}", deed, succeeded ? "成功" : "失败");
-  if (succeeded) co_return reply->result;
-  if (onFailure == OnFailure::Resend) {
-    if (IsRefused(reply)) {
-      ShowGameToast(reply->errorInfo->errorInfo);
+  if (succeeded) co_return Outcome{reply->result};
+  if (StaticHelper::IsRefusedForGood(reply)) co_return Outcome{std::nullopt, reply->errorInfo->errorInfo};
+  co_return Outcome{};
+}
+
+/// The same, only the result. A failed upload waits in the queue; one that is refused is told to the player instead.
+Task<std::optional<std::string>> Send(std::string function, std::string request, std::string deed,
+                                      OnFailure onFailure = OnFailure::GiveUp) {
+  const Outcome outcome = co_await Attempt(function, request, deed);
+  if (!outcome.result && onFailure == OnFailure::Resend) {
+    if (outcome.refusal) {
+      ShowGameToast(*outcome.refusal);
     } else {
       RetransmissionHelper::AddData(function, request);
     }
   }
-  co_return std::nullopt;
+  co_return outcome.result;
 }
 
 /// The same for a report, of which only the success matters.
@@ -186,13 +192,18 @@ Task<std::vector<web::TowerSeekData>> BabelTowerManager::MatchSeekUsers(web::See
   co_return towers;
 }
 
-Task<> BabelTowerManager::CreateBabelTowerServer() {
+Task<bool> BabelTowerManager::CreateBabelTowerServer() {
   curBabelTowerData.SafeTowerDataSyncToTowerData();
   const web::CreateBabelTowerRequest request{curBabelTowerData.userId, Tower(),
                                              MenPaiSoarData2Request(*menPaiSoarData)};
   DebugLine("=========CreateBabelTowerServer:{0}=======", request.userId);
-  const auto reply = co_await Send("CreateBabelTower", JsonMapper::ToJson(request), "创建通天塔", OnFailure::Resend);
-  if (reply) ToastMessage<web::CreateBabelTowerResponse>(*reply);
+  const std::string text = JsonMapper::ToJson(request);
+  const Outcome sent = co_await Attempt("CreateBabelTower", text, "创建通天塔");
+  if (sent.refusal) co_return DropRefusedEntry(*sent.refusal);
+  if (!sent.result) co_return ResendEntryUpload("CreateBabelTower", text);
+  ForgetWaitingEntry();
+  ToastMessage<web::CreateBabelTowerResponse>(*sent.result);
+  co_return true;
 }
 
 Task<> BabelTowerManager::UpdateBabelTowerToServer() {
@@ -202,14 +213,35 @@ Task<> BabelTowerManager::UpdateBabelTowerToServer() {
   co_await Send("UpdateBabelTower", JsonMapper::ToJson(request), "更新通天塔");
 }
 
-Task<> BabelTowerManager::AddOrReplaceMenpai(TowerSectPtr sect) {
+Task<bool> BabelTowerManager::AddOrReplaceMenpai(TowerSectPtr sect) {
   DebugLine("=========AddOrReplaceMenpai:{0}=======", StaticHelper::uid);
-  const auto reply = co_await Send("AddOrReplaceMenpai", JsonMapper::ToJson(MenPaiSoarData2Request(*sect)),
-                                   "门派上传或替换", OnFailure::Resend);
-  if (!reply) co_return;
+  const std::string text = JsonMapper::ToJson(MenPaiSoarData2Request(*sect));
+  const Outcome sent = co_await Attempt("AddOrReplaceMenpai", text, "门派上传或替换");
+  if (sent.refusal) co_return DropRefusedEntry(*sent.refusal);
+  if (!sent.result) co_return ResendEntryUpload("AddOrReplaceMenpai", text);
   if (!std::exchange(Local().isHaveData, true)) LocalSave();
+  ForgetWaitingEntry();
   EventListenerManager::Trigger(kUpdateMenpaiInfo);
-  ToastMessage<web::AddOrReplaceMenpaiResponse>(*reply);
+  ToastMessage<web::AddOrReplaceMenpaiResponse>(*sent.result);
+  co_return true;
+}
+
+bool BabelTowerManager::DropRefusedEntry(const std::string& reason) {
+  // Sent again it would be refused again, and offered again it would only be refused once more.
+  ShowGameToast(reason);
+  ForgetWaitingEntry();
+  // The sect stands in the tower in memory, as the cloud does not have it.
+  isTowerFetched_ = false;
+  return true;
+}
+
+bool BabelTowerManager::ResendEntryUpload(const std::string& function, const std::string& request) {
+  // The queue takes the sect over from the device's waiting entry. Stored apart, a kill between the two would leave the
+  // sect in both, to be placed twice, or in neither.
+  const RecordSet together(RecordStore());
+  if (!RetransmissionHelper::AddData(function, request)) return false;
+  ForgetWaitingEntry();
+  return true;
 }
 
 Task<bool> BabelTowerManager::ReportMenPaiDefineResult(BabelTowerData enemy, std::string eventData,

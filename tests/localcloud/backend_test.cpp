@@ -1,9 +1,12 @@
 #include "localcloud/backend.h"
 
+#include <cstdio>
+
 #include "cloud/client/old_client.h"
 #include "cloud/client/service_setting.h"
 #include "cloud/protocol/web_game_records.h"
 #include "cloud/service/cloud_service.h"
+#include "engine/platform/files.h"
 #include "engine/web/url.h"
 #include "framework/services/save/game_save.h"
 #include "game/model/static_helper.h"
@@ -129,6 +132,19 @@ TEST_F(BackendTest, ADiskThatTakesNoStoreStillLetsThePlayerInAndKeepsNothingElse
   EXPECT_EQ(Await(CloudService::CreateUser(AuthSource::Visitor, "", "")).userId, visitor);
   EXPECT_EQ(UidOf(platform.deviceId), uid);
   EXPECT_TRUE(Await(CloudService::UploadGameSave(visitor, {{"a", Json::Object()}}, 0)).IsSuccess());
+}
+
+TEST_F(BackendTest, TheServerStopsAtAFolderThatTakesNoStore) {
+  // Players would find a world that forgets them; the server says so at once instead.
+  const std::string command = "prlimit --fsize=0 env --ignore-signal=XFSZ " +
+                              (InstallFolder() / "bin/localcloud").string() + " --port 0 --data " +
+                              (DataFolder() / "server").string() + " 2>&1";
+  FILE* server = popen(command.c_str(), "r");
+  ASSERT_NE(server, nullptr);
+  std::string output(4096, '\0');
+  output.resize(fread(output.data(), 1, output.size(), server));
+  EXPECT_NE(pclose(server), 0);
+  EXPECT_THAT(output, HasSubstr("cannot keep a store in"));
 }
 
 TEST_F(BackendTest, AnAccountIdDoesNotRevealItsDevice) {

@@ -27,11 +27,17 @@ TEST_F(BackendLaunchTest, ADiskThatIsFullFromTheFirstLaunchStillLetsTheGameStart
 TEST_F(BackendLaunchTest, AForcedUpdateInTheWorldsFileHoldsALaunchAtTheUpdateDialog) {
   const std::filesystem::path folder = DataFolder() / "server";
   std::filesystem::create_directories(folder);
-  const Json world = Json::Object({{"version", Json::Object({{"latest", "9.0.0"},
-                                                             {"minimum", "1.0.0"},
-                                                             {"forced", Json::Array({Engine::ApplicationVersion()})},
-                                                             {"download", "https://example.org/yunxiu"},
-                                                             {"message", "此版本已停用，请更新。"}})}});
+  const Json world =
+      Json::Object({{"version", Json::Object({{"latest", "9.0.0"},
+                                              {"minimum", "1.0.0"},
+                                              {"forced", Json::Array({Engine::ApplicationVersion()})},
+                                              {"download", "https://example.org/yunxiu"},
+                                              {"message", "此版本已停用，请更新。"}})},
+                    // The server reads times without a clock of local time.
+                    {"giftCodes", Json::Array({Json::Object({{"code", "SPRING"},
+                                                             {"name", "新春贺礼"},
+                                                             {"rewards", "10001,5"},
+                                                             {"until", "2027-02-01T00:00:00+08:00"}})})}});
   ASSERT_TRUE(WriteFileAtomically(folder / localcloud::World::kFileName, world.ToString()));
   const CloudServer server(folder);
   options.cloudUrl = server.Url();
@@ -46,6 +52,30 @@ TEST_F(BackendLaunchTest, AForcedUpdateInTheWorldsFileHoldsALaunchAtTheUpdateDia
   Wait(30);
   EXPECT_TRUE(TakesTaps("_btnConfirmOk"));
   EXPECT_FALSE(TakesTaps("_btnLoginVisitor"));
+}
+
+TEST_F(BackendLaunchTest, AnUpdateThatTheWorldsFileOffersCanBeSkippedAtBothChecks) {
+  const std::filesystem::path folder = DataFolder() / "server";
+  std::filesystem::create_directories(folder);
+  const Json world = Json::Object(
+      {{"version",
+        Json::Object({{"latest", "9.0.0"}, {"minimum", "1.0.0"}, {"download", "https://example.org/yunxiu"}})}});
+  ASSERT_TRUE(WriteFileAtomically(folder / localcloud::World::kFileName, world.ToString()));
+  const CloudServer server(folder);
+  options.cloudUrl = server.Url();
+  Launch();
+  Until("_btnPrivacyOk");
+  Tap("_btnPrivacyOk");
+  Until("_btnConfirmCancel");
+  EXPECT_TRUE(Shows("发现新版本，赶快下载吧！"));
+  Tap("跳过");
+  for (const char* button : {"_btnLoginVisitor", "btnAgree"}) {
+    Until(button);
+    Tap(button);
+  }
+  Until("UIVersionUpdateView");
+  Tap("buttonClose");
+  UntilLoaded("UIStarView");
 }
 
 }  // namespace

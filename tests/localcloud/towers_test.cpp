@@ -158,7 +158,7 @@ TEST_F(TowerBackendTest, WhatReportsTakeStaysTakenThroughTheOwnersUploadsUntilHe
   const TowerAttackResult attacker{"a", Tower(0), 1, 2, 500};
   Call("ReportMenPaiDefineResult", AttackDefineRequest{"b", Tower(2000, 3, 0), Attack(1)});
   Call("ReportMenPaiBattleResult",
-       AttackResultRequest{attacker, TowerAttackResult{"b", Tower(1900, 2, 0), 1, 2, 500}, Attack(2), "{}"});
+       AttackResultRequest{attacker, TowerAttackResult{"b", Tower(1900, 2, 0), 1, 4, 500}, Attack(2), "{}"});
   // A thief saw the tower when it was matched; his report says what he took.
   Call("ReportRobResult", RobResultRequest{{"a", Tower(0)}, TowerSeekData{"b", Tower(9999)}, Attack(3), Theft(50)});
   EXPECT_EQ(stored(), std::tuple(1850, 2, 0));
@@ -169,10 +169,17 @@ TEST_F(TowerBackendTest, WhatReportsTakeStaysTakenThroughTheOwnersUploadsUntilHe
   Call("UpdateBabelTower", UpdateTowerRequest{"b", Tower(1530, 4, 2)});
   EXPECT_EQ(stored(), std::tuple(1380, 3, 1));
 
+  // The sect that the battle struck, dying since 500, stays so through his uploads of its state after a soar.
+  Call("UpLoadAllMenpaiState", UpLoadAllMenpaiStateRequest{"b", {{.id = 1, .state = 2, .lastAttackedTime = 400}}});
+  EXPECT_EQ(Get("b", false).menpaiDataList.at(0).state, 4);
+  EXPECT_EQ(Get("b", false).menpaiDataList.at(0).lastAttackedTime, 500);
+
   // His own fetch shows him the losses, and his copy holds them from then on.
   EXPECT_EQ(Get("b").towerData->coin, 1380);
   Call("UpdateBabelTower", UpdateTowerRequest{"b", Tower(1400, 3, 1)});
   EXPECT_EQ(stored(), std::tuple(1400, 3, 1));
+  Call("UpLoadAllMenpaiState", UpLoadAllMenpaiStateRequest{"b", {{.id = 1, .state = 1, .lastAttackedTime = 500}}});
+  EXPECT_EQ(Get("b").menpaiDataList.at(0).state, 1);
 }
 
 TEST_F(TowerBackendTest, AReportThatRaisesItsVictimOrTakesMoreThanOneBlowIsRefused) {

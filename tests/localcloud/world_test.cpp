@@ -105,11 +105,12 @@ TEST_F(WorldTest, ABadFileIsToldByItsLineAndReason) {
        "1.2\" is not a version"},
       {"{\n\"version\": {\"latest\": \"1.2.0\",\n \"minimum\": \"1.3.0\", \"download\": \"x\"}}", 3, "newer than"},
       {"{\"version\": {\n\"latest\": \"1.2.0\", \"minimum\": \"1.0.0\"}}", 1, "needs \"download\""},
+      {"{\"version\": {\"latest\": \"1.2.0\", \"minimum\": \"1.0.0\",\n\"forced\": [\"1.2.0\"]}}", 2, "not below"},
       {"{\"switches\": [\n{\"function\": \"Fly\"}]}", 2, "switches[0].function: names nothing known"},
       {"{\"switches\": [{\"function\": 1, \"blacklist\": [\n{\"channel\": \"Channel_Moon\"}]}]}", 2, "channel"},
       {"{\"giftCodes\": [\n{\"code\": \"A\", \"name\": \"\", \"rewards\": \"10001\"}]}", 2, "rewards: must be item id"},
       {"{\"giftCodes\": [{\"code\": \"A\", \"name\": \"\", \"rewards\": \"1,1\",\n\"until\": \"soon\"}]}", 2,
-       "\"soon\" is not a date"},
+       "\"soon\" is not a time"},
       {"{\"giftCodes\": [{\"code\": \"A\", \"name\": \"\", \"rewards\": \"1,1\"},\n{\"code\": \"a\", \"name\": \"\", "
        "\"rewards\": \"1,1\"}]}",
        2, "giftCodes[1].code: is given twice"},

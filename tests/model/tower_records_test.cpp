@@ -1,3 +1,4 @@
+#include "framework/core/json_mapper.h"
 #include "game/model/tower/babel_tower_data.h"
 #include "model/model_test.h"
 
@@ -60,6 +61,22 @@ TEST_F(TowerRecordsTest, RevengeRecordsFollowTheAttackList) {
   EXPECT_EQ(local.GetAttackRevengeRecord(3), nullptr);
   EXPECT_EQ(local.GetAttackRevengeRecord(kKept)->times, 2);
   EXPECT_EQ(local.GetAttackRevengeRecord(7)->times, 1);
+}
+
+TEST_F(TowerRecordsTest, TheLocalTowerRecordOfAnEarlierVersionLoadsWithNoWonSectWaiting) {
+  const auto earlier = JsonMapper::ToObject<BabelTowerDataLocal>(
+      R"({"isHaveData":true,"isHasQueryData":true,"power":4,"powerUpdateTime":0,"newestSoarTime":0,)"
+      R"("PowerADWatchTimes":0,"powerADWatchTimeStamp":0,"attackRevengeRecordList":[{"index":7,"times":1,"aDPlayTimes":0}]})");
+  EXPECT_EQ(earlier.power, 4);
+  EXPECT_EQ(earlier.attackRevengeRecordList.size(), 1u);
+  EXPECT_FALSE(earlier.waitingEntry.has_value());
+
+  const BabelTowerDataLocal waiting{.waitingEntry = WaitingTowerEntry{7, {.menpaiName = "青云宗", .passYear = 321}}};
+  const auto reread = JsonMapper::ToObject<BabelTowerDataLocal>(JsonMapper::ToJson(waiting));
+  ASSERT_TRUE(reread.waitingEntry.has_value());
+  EXPECT_EQ(reread.waitingEntry->id, 7);
+  EXPECT_EQ(reread.waitingEntry->fixedData.menpaiName, "青云宗");
+  EXPECT_EQ(reread.waitingEntry->fixedData.passYear, 321);
 }
 
 }  // namespace

@@ -24,9 +24,70 @@ class FoundingTest : public MainScreenTest {
 
   void ExpectToast(std::string_view button, std::string_view toast) {
     Tap(button);
+    ExpectToast(toast);
+  }
+  void ExpectToast(std::string_view toast) {
     EXPECT_TRUE(RunUntil([&] { return Shows(toast); }, 1)) << toast;
   }
+  /// Empties a field and gives it what the player does next, without ending its edit.
+  void Enter(std::string_view field, std::vector<InputEvent> input) {
+    Tap(field);
+    input.insert(input.begin(), {{.kind = InputEvent::Kind::Key, .key = Key::SelectAll},
+                                 {.kind = InputEvent::Kind::Key, .key = Key::Backspace}});
+    for (InputEvent& event : input) platform.Queue(std::move(event));
+    RunFrames();
+  }
 };
+
+TEST_F(FoundingTest, NamesOfWhiteSpaceAloneAreRefusedAsEmpty) {
+  Open("UICreateMenPaiView");
+  const struct {
+    const char *field, *blank, *toast, *good;
+  } cases[] = {{"inputMenPaiName", "    ", "门派名称为空", " 青云门\u3000"},
+               {"inputFirstName", "\u3000\u3000", "门派姓氏为空", "欧阳"},
+               {"inputRoleName", " \u3000 ", "主角名称为空", "逍遥 "},
+               {"inputTree#3", "\u3000", "十八代族谱有空名字", "始"}};
+  for (const auto& [field, blank, toast, good] : cases) {
+    Type(field, blank);
+    ExpectToast("创建门派", toast);
+    EXPECT_EQ(Sect().GetMaster(), nullptr) << field;
+    Type(field, good);
+    Wait(1.5);
+  }
+  ConfirmNames(*this);
+  EXPECT_EQ(Sect().NameGuild, "青云门");
+  EXPECT_EQ(Sect().GetMaster()->name, "欧阳逍遥");
+  EXPECT_EQ(Sect().list18GenerateTree->at(2), "始");
+}
+
+TEST_F(FoundingTest, ACharacterThatTheFontCannotDrawNeverReachesTheSect) {
+  using Kind = InputEvent::Kind;
+  Open("UICreateMenPaiView");
+  Type("inputMenPaiName", "玄🐉宗");
+  ExpectToast("无法显示的字符已略去");
+  Wait(1.5);
+  platform.clipboard = "🐉周";
+  Enter("inputFirstName", {{.kind = Kind::Key, .key = Key::Paste}});
+  ExpectToast("无法显示的字符已略去");
+  Wait(1.5);
+  // Left in the input method when the player confirms.
+  Enter("inputRoleName", {{.kind = Kind::Composition, .text = "云🐉岫", .compositionCaret = 3}});
+  ExpectToast("创建门派", "无法显示的字符已略去");
+  Until("踏上仙途");
+  EXPECT_EQ(Sect().NameGuild, "玄宗");
+  EXPECT_EQ(Sect().GetMaster()->name, "周云岫");
+}
+
+TEST_F(FoundingTest, ANameCutToItsLimitSaysSo) {
+  Open("UICreateMenPaiView");
+  Type("inputFirstName", "欧阳司马");
+  ExpectToast("最多只能输入2个字");
+  Type("inputRoleName", "逍遥");
+  Wait(1.5);
+  EXPECT_FALSE(Shows("最多只能输入4个字"));
+  ConfirmNames(*this);
+  EXPECT_EQ(Sect().GetMaster()->name, "欧阳逍遥");
+}
 
 TEST_F(FoundingTest, BadNamesAreRefusedAndGoodOnesKept) {
   ProfanityFilter::Init("妖道\n魔");

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/core/format.h"
 #include "game/activities/world_map/item_map.h"
 #include "game/activities/world_map/map_view.h"
 #include "game/activities/world_map/rivals.h"
 #include "game/model/player/user_data_manager.h"
 #include "game/model/static_helper.h"
 #include "game/model/tables.h"
+#include "game/sim/main_screen/main_view.h"
+#include "game/sim/main_screen/men_pai_top_info.h"
 #include "support/main_screen_test.h"
 
 namespace yx {
@@ -168,6 +171,36 @@ TEST_F(WorldMap, ASpyIsLostAndRevealsThatRivalOnly) {
   Select(Place(1));
   Step("buttonAttack", "UIMapAttackView");
   EXPECT_TRUE(Shows(strength));
+}
+
+TEST_F(WorldMap, BothBarsCountTheSpiesOutAtOnceWhetherTheyLearnAnythingOrNot) {
+  OpenMap();
+  for (const FriarPtr& friar : Sect().listFriar) {
+    if (!friar->isMaster) friar->EnterPeriod(Tables().Period.front().ID);
+  }
+  // A guard four realms above the spies catches all but one in fifty; a guard of their own realm none.
+  FindRival(Place(1).ID)->listFriar.at(0)->EnterPeriod(Tables().Period.back().ID);
+  const auto bars = [] {
+    const std::string count = Format("{0}/{1}", Sect().listFriar.size(), Sect().limitFriar);
+    return std::vector<std::string>{count, count};
+  };
+  const auto shown = [] {
+    return std::vector<std::string>{
+        UIManager::GetSingletonView<UIMapView>()->Ui().uiMenPaiTopInfoComponent->textFriarCount->GetText(),
+        UIManager::GetSingletonView<UIMainView>()->Ui().uiMenPaiTopInfoComponent->textFriarCount->GetText()};
+  };
+  for (const int place : {1, 2}) {
+    const size_t before = Sect().listFriar.size();
+    Select(Place(place));
+    Step("buttonLook", "UIMapLookView");
+    Step("ButtonSpy", "UIDiscipleView");
+    Tap("btnClick");
+    Step("btnSure", "UIMapLookView");
+    EXPECT_EQ(Shows("刺探失败"), place == 1);
+    EXPECT_EQ(Sect().listFriar.size(), before - 1);
+    EXPECT_EQ(shown(), bars()) << "after the spy on place " << place;
+    Step("ButtonOK", "UIMapView");
+  }
 }
 
 TEST_F(WorldMap, ASpysChanceFallsWithTheGapInRealms) {

@@ -117,6 +117,33 @@ TEST_F(Content, ASceneSleepsUntilItIsActivated) {
   EXPECT_EQ(Log::TakeFaults().size(), 1u);
 }
 
+/// Reads for two frames, halfway through after the first, and fails when told to.
+Task<> ReadTwoFrames(bool fails, Action<float> progress) {
+  co_await NextFrame();
+  progress(0.5f);
+  co_await NextFrame();
+  if (fails) throw std::runtime_error("the disk is gone");
+}
+
+TEST_F(Content, ASceneIsBuiltOnlyAfterItsPreparationWhoseProgressItsLoadReports) {
+  int built = 0;
+  for (const bool fails : {false, true}) {
+    ResManager::RegisterScene(
+        "Slow", [&](Node*) { ++built; },
+        [fails](Action<float> progress) { return ReadTwoFrames(fails, std::move(progress)); });
+    const SceneHandle load = ResManager::LoadSceneAsync("Slow", LoadSceneMode::Additive, false);
+    std::vector<float> seen;
+    while (!load.IsDone() && seen.size() < 10) {
+      seen.push_back(load.PercentComplete());
+      RunFrames();
+    }
+    EXPECT_EQ(seen, (std::vector<float>{0, 0, 0.5f})) << fails;
+    EXPECT_EQ(load.Status(), fails ? OperationStatus::Failed : OperationStatus::Succeeded);
+    EXPECT_EQ(built, 1) << "a failed preparation builds nothing";
+  }
+  EXPECT_EQ(Log::TakeFaults().size(), 1u);
+}
+
 struct FileServer : WebTransport {
   Task<WebResponse> Send(WebRequest request) override {
     const auto found = files.find(request.url.substr(kAddress.size()));

@@ -317,5 +317,17 @@ TEST_F(LaunchTest, ARunNeedsTheConsentBoxAndARedeemedCodeIsSavedAtOnce) {
   EXPECT_TRUE(Shows("兑换码不存在！"));
 }
 
+TEST_F(LaunchTest, ACodeStillInTheInputMethodIsWhatTheButtonRedeems) {
+  LaunchToTitle();
+  Tap("buttonSettings");
+  Until("SettingView");
+  Tap("inputRedeemCode");
+  platform.Queue({.kind = InputEvent::Kind::Composition, .text = "云岫"});
+  Tap("buttonUseCode");
+  Wait(0.5);
+  EXPECT_TRUE(Shows("兑换码不存在！"));
+  EXPECT_FALSE(Shows("兑换码不能为空！"));
+}
+
 }  // namespace
 }  // namespace yx

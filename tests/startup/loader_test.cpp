@@ -1,12 +1,23 @@
 #include "startup/loader/loader.h"
 
 #include "engine/platform/preferences.h"
+#include "engine/scene/world.h"
+#include "framework/services/content/res_manager.h"
 #include "startup/loader/loader_setting.h"
 #include "support/game_test.h"
 #include "support/scripted_transport.h"
 
 namespace yx {
 namespace {
+
+/// A scene whose load comes to `shares` in turn, holding each for `frames`, and then to its end (1).
+Task<> ComeInSteps(std::vector<float> shares, int frames, std::shared_ptr<float> reported, Action<float> progress) {
+  for (const float share : shares) {
+    progress(*reported = share);
+    for (int frame = 0; frame < frames; ++frame) co_await NextFrame();
+  }
+  *reported = 1;
+}
 
 class LoaderTest : public GameTest {
  protected:
@@ -38,6 +49,34 @@ TEST_F(LoaderTest, AnUnreadableOldIdCountsAsAbsentAndASecondVisitorReplyIsIgnore
   Until("UIPolicyView");
   EXPECT_EQ(cloud->Calls("CreateUser").size(), 2);
   EXPECT_EQ(Loader::Info().userId, 1);
+}
+
+TEST_F(LoaderTest, TheBarFollowsTheGameScenesLoadByOnePercentAFrameAndNeverAhead) {
+  constexpr int kHold = 120;
+  LoaderInfo{.userId = 42}.Save();
+  Launch();
+  const auto reported = std::make_shared<float>(0);
+  ResManager::RegisterScene(
+      "Game", [](Node*) {},
+      [reported](Action<float> progress) {
+        return ComeInSteps({0.1f, 0.5f, 0.9f}, kHold, reported, std::move(progress));
+      });
+  ASSERT_TRUE(RunUntil([&] { return *reported > 0; }));
+
+  // The bar's fill is the last image on its node, after its track.
+  const Node* slider = World::Get().FindScene(Loader::kSceneName)->FindDescendant("_slider");
+  const Image& bar = *dynamic_cast<const Image*>(slider->Components().back().get());
+  std::map<float, float> highest;  // the bar's, by what the load had come to
+  for (float shown = bar.fillAmount; shown < 1 && highest.size() < 5;) {
+    RunFrames();
+    ASSERT_LE(bar.fillAmount - shown, 0.0101f) << "one percent a frame at most";
+    shown = bar.fillAmount;
+    ASSERT_LE(shown, *reported + 1e-4f) << "never ahead of the load";
+    highest[*reported] = std::max(highest[*reported], shown);
+  }
+  EXPECT_THAT(highest, testing::ElementsAre(
+                           testing::Pair(0.1f, testing::FloatEq(0.1f)), testing::Pair(0.5f, testing::FloatEq(0.5f)),
+                           testing::Pair(0.9f, testing::FloatEq(0.9f)), testing::Pair(1.f, testing::FloatEq(1))));
 }
 
 TEST_F(LoaderTest, AnUpdateCanBeSkippedButAFrozenAccountCannotGoOn) {

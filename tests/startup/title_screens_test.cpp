@@ -1,4 +1,8 @@
+#include <fstream>
+
 #include "cloud/screens/get_zhenyuan_view.h"
+#include "engine/assets/assets.h"
+#include "engine/core/log.h"
 #include "engine/ui/screen.h"
 #include "game/model/player/user_data_manager.h"
 #include "startup/consent/privacy_show_view.h"
@@ -6,6 +10,7 @@
 #include "startup/guide/guide.h"
 #include "startup/settings/redeem_code.h"
 #include "startup/settings/reward_bar_view.h"
+#include "startup/title/loading_view.h"
 #include "support/game_test.h"
 #include "support/scripted_transport.h"
 
@@ -42,6 +47,38 @@ TEST_F(TitleScreensTest, OnlyALinksWordsOpenItsAddress) {
     TapAt(pixel.x, Screen::Size().y - pixel.y);
   }
   EXPECT_THAT(platform.openedUrls, ElementsAre("https://home.test", "https://home.test"));
+}
+
+TEST_F(TitleScreensTest, APageThatCannotBeReadKeepsTheWordsOfItsTemplate) {
+  // A page that the catalog lists, but that is gone from the disk by the time it is read.
+  const std::filesystem::path overlay = DataFolder() / "overlay", page = overlay / "text" / "Privacy.txt";
+  std::filesystem::create_directories(page.parent_path());
+  std::ofstream(page) << "隐私政策";
+  Assets::AddOverlay(overlay);
+  std::filesystem::remove(page);
+  constexpr const char* kTemplateWords = "本页的文字未能载入";
+
+  for (const char* link : {"buttonPrivacy", "buttonUserAgree", "buttonPrivacy"}) {
+    Tap(link);
+    Until("PrivacyShowView");
+    Wait(0.2);
+    EXPECT_EQ(Shows(kTemplateWords), link == std::string_view("buttonPrivacy")) << link;
+    EXPECT_EQ(Shows("《云岫录》用户协议"), link == std::string_view("buttonUserAgree")) << link;
+    Tap("CloseBtn");
+    Wait(0.5);
+  }
+  EXPECT_FALSE(Log::TakeFaults().empty());
+}
+
+TEST_F(TitleScreensTest, TheLoadingScreensRiderCrossesTheWholeBar) {
+  Open("UILoadingView");
+  const UILoadingController& ui = UIManager::GetSingletonView<UILoadingView>()->Ui();
+  const auto rider = [&ui] { return ui.transBarPersonRoot->LocalPosition().x; };
+  for (int frame = 0; frame < 3600 && ui.siderFg->fillAmount < 1; ++frame) {
+    RunFrames();
+    ASSERT_NEAR(rider(), -512 + ui.siderFg->fillAmount * 992, 0.01f) << "it rides the front of the fill";
+  }
+  EXPECT_FLOAT_EQ(rider(), 480);
 }
 
 TEST_F(TitleScreensTest, AMalformedRewardEndsTheListAndAReusedScreenShowsTheNewOne) {

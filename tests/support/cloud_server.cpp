@@ -11,29 +11,39 @@
 
 namespace yx {
 
-CloudServer::CloudServer(const std::filesystem::path& dataFolder) {
+CloudServer::CloudServer(const std::filesystem::path& dataFolder) : dataFolder_(dataFolder) { Launch("0"); }
+
+void CloudServer::Start() {
+  if (process_ == 0) Launch(url_.substr(url_.rfind(':') + 1));
+}
+
+void CloudServer::Launch(const std::string& port) {
   const std::filesystem::path tool = InstallFolder() / "bin/localcloud";
   int output[2];
   if (pipe2(output, O_CLOEXEC) != 0 || (process_ = fork()) < 0) throw std::runtime_error("cannot start a process");
   if (process_ == 0) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);  // A test that crashes must not leave its server behind.
     dup2(output[1], STDOUT_FILENO);
-    execl(tool.c_str(), tool.c_str(), "--port", "0", "--data", dataFolder.c_str(), nullptr);
+    execl(tool.c_str(), tool.c_str(), "--port", port.c_str(), "--data", dataFolder_.c_str(), nullptr);
     _exit(1);
   }
   close(output[1]);
   // The tool prints its address once it listens.
-  for (char byte = 0; read(output[0], &byte, 1) == 1 && byte != '\n';) url_ += byte;
+  std::string url;
+  for (char byte = 0; read(output[0], &byte, 1) == 1 && byte != '\n';) url += byte;
   close(output[0]);
-  if (url_.empty()) {
+  if (url.empty()) {
     Stop();
     throw std::runtime_error("localcloud did not start");
   }
+  url_ = url;
 }
 
 void CloudServer::Stop() {
+  if (process_ <= 0) return;
   kill(process_, SIGKILL);
   waitpid(process_, nullptr, 0);
+  process_ = 0;
 }
 
 }  // namespace yx

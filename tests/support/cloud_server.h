@@ -17,9 +17,15 @@ class CloudServer {
 
   const std::string& Url() const { return url_; }
 
- private:
+  /// Stops the tool, as an outage does. Its store stays.
   void Stop();
+  /// Starts it again after `Stop`, on the same port and store.
+  void Start();
 
+ private:
+  void Launch(const std::string& port);
+
+  std::filesystem::path dataFolder_;
   int process_ = 0;
   std::string url_;
 };

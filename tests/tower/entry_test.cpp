@@ -1,3 +1,4 @@
+#include "cloud/resend/retransmission_helper.h"
 #include "game/sim/run/finish_view.h"
 #include "tower/tower_test.h"
 
@@ -6,14 +7,32 @@ namespace {
 
 class TowerEntryTest : public TowerTest {
  protected:
-  /// From the main screen, through the end of a won run, to the sect's summary.
-  void WinAndAccept() {
+  /// From the main screen, through the end of a won run, to the offer.
+  void Win() {
     for (const XianMenDefine* rival : UserDataManager::Instance().listXianMenShow) {
       if (!Sect().IsAttackXianMen(rival->ID)) Sect().AddXianMen(rival->ID, Sect().Month);
     }
     UIManager::ShowView<UIFinishView>({});
     Step("buttonOnce", "UIEnterSoarView");
+  }
+  /// ...and on to the sect's summary.
+  void WinAndAccept() {
+    Win();
     Step("buttonSure", "UITowerMenPaiDetailsView");
+  }
+  /// From the sect's summary into the tower: a new one, or the player's own.
+  void Place(bool hasTower) {
+    if (hasTower) return Tap("buttonConfirm");
+    Step("buttonConfirm", "UITowerMakeNameView");
+    Tap("立塔");
+  }
+
+  /// A device of its own, with a data folder and a backend that no other case has used.
+  void SwitchTo(const std::string& device) {
+    Quit();
+    platform.deviceId = device;
+    platform.dataFolder = DataFolder() / device;
+    std::filesystem::create_directories(platform.dataFolder);
   }
 
   static std::vector<std::string> SectNames() {
@@ -102,6 +121,76 @@ TEST_F(TowerEntryTest, AFullTowerTakesASectInAnothersPlaceAndResendsAFailedUploa
   EXPECT_EQ(Sects()[0]->id, 1);
 }
 
+TEST_F(TowerEntryTest, AKillBeforeTheTowerHoldsAWonSectCostsOnlyAnOfferThatTheNextLaunchMakesAgain) {
+  struct Case {
+    bool hasTower;
+    bool isInFlight;  ///< Killed while the upload awaits its reply; otherwise at the sect's summary.
+    bool hasReached;  ///< The upload reached the cloud before the kill.
+  };
+  for (const Case& kill : {Case{false, false, false}, Case{false, true, false}, Case{false, true, true},
+                           Case{true, false, false}, Case{true, true, false}, Case{true, true, true}}) {
+    const std::string name =
+        fmt::format("tower {}, in flight {}, reached {}", kill.hasTower, kill.isInFlight, kill.hasReached);
+    SCOPED_TRACE(name);
+    SwitchTo(std::to_string(kill.hasTower) + std::to_string(kill.isInFlight) + std::to_string(kill.hasReached));
+    if (kill.hasTower) FoundTower();
+    StartRun();
+    const std::string won = Sect().NameGuild;
+    const char* upload = kill.hasTower ? "AddOrReplaceMenpai" : "CreateBabelTower";
+    WinAndAccept();
+    if (kill.isInFlight) {
+      if (!kill.hasReached) cloud->Fail(upload);
+      cloud->Slow(upload, 3600);
+      Place(kill.hasTower);
+      ASSERT_TRUE(RunUntil([&] { return cloud->Calls(upload).size() == 1; }, 5));
+    }
+    Quit();
+
+    Restart();
+    if (!kill.hasReached) {
+      Reach("UIEnterSoarView");
+      Step("buttonSure", "UITowerMenPaiDetailsView");
+      EXPECT_TRUE(Shows(won)) << "the summary is of the run that was won";
+      Place(kill.hasTower);
+      UntilLoaded("UIStarView");
+      Restart();
+    }
+    EXPECT_THAT(Views(), testing::Not(testing::Contains("UIEnterSoarView")));
+    EXPECT_EQ(std::ranges::count(SectNames(), won), 1);
+    EXPECT_EQ(Sects().size(), kill.hasTower ? 2u : 1u);
+  }
+}
+
+TEST_F(TowerEntryTest, AnEntryGivenUpIsNotOfferedAgain) {
+  StartRun();
+  Win();
+  Step("buttonCancel", "UIComomSelectView");
+  Tap("确定放弃");
+  UntilLoaded("UIStarView");
+  Restart();
+  Wait(1);
+  EXPECT_THAT(Views(), testing::Not(testing::Contains("UIEnterSoarView")));
+  EXPECT_FALSE(Manager().IsUnlock());
+}
+
+TEST_F(TowerEntryTest, AWonSectThatNeitherTheCloudNorTheQueueTakesStaysOnOffer) {
+  FoundTower();
+  StartRun();
+  RetransmissionHelper::AddData("AddOrReplaceMenpai", "{}");  // An earlier sect's upload, still waiting.
+  cloud->Fail("AddOrReplaceMenpai");
+  WinAndAccept();
+  Tap("buttonConfirm");
+  Reach("UIEnterSoarView");
+  EXPECT_TRUE(Shows("当前网络差，请稍后再试"));
+  Restart();
+  Reach("UIEnterSoarView");
+  Step("buttonSure", "UITowerMenPaiDetailsView");
+  Tap("buttonConfirm");
+  UntilLoaded("UIStarView");
+  Restart();
+  EXPECT_THAT(SectNames(), testing::ElementsAre("青云1宗", "青云2宗"));
+}
+
 TEST_F(TowerEntryTest, ASectUnderAnIdThatTheTowerHoldsIsRefusedWithAWordAndNotSentAgain) {
   FoundTower();
   StartRun();
@@ -111,7 +200,10 @@ TEST_F(TowerEntryTest, ASectUnderAnIdThatTheTowerHoldsIsRefusedWithAWordAndNotSe
   EXPECT_TRUE(RunUntil([&] { return Shows("未能再次入驻"); }));
   EXPECT_EQ(cloud->Calls("AddOrReplaceMenpai").size(), 1u);
   EXPECT_THAT(UserDataManager::Instance().retransmissionData->dictData, testing::IsEmpty());
+  UntilLoaded("UIStarView");
   Restart();
+  Wait(1);
+  EXPECT_THAT(Views(), testing::Not(testing::Contains("UIEnterSoarView"))) << "a refused sect is not offered again";
   EXPECT_THAT(SectNames(), testing::ElementsAre("青云1宗"));
 }
 

@@ -154,6 +154,88 @@ TEST_F(GalleryTest, AFieldTakesTypingAndEndsItsEditBeforeAnotherClick) {
   EXPECT_EQ(field.GetText(), "123");
 }
 
+TEST_F(GalleryTest, TheInputMethodsTextIsUnderlinedWithItsCaretWhereTheMethodPutsIt) {
+  Tap(Named("field"));
+  Type("云");
+  Send({.kind = Kind::Composition, .text = "岫山", .compositionCaret = 1});
+  // The field's text holds its selection, its caret and the underline of the unfinished text.
+  const Node* text = Named("field")->Child(0)->Child(1);
+  EXPECT_EQ(text->GetComponent<Text>()->GetText(), "云岫山");
+  EXPECT_EQ(Get<InputField>("field").GetText(), "云");
+  const Rect caret = Screen::BoundsOf(text->Child(1)), line = Screen::BoundsOf(text->Child(2));
+  ASSERT_TRUE(text->Child(2)->IsActive());
+  const float character = line.width / 2;
+  EXPECT_GT(character, 30);
+  EXPECT_NEAR(line.x - Screen::BoundsOf(text).x, character, 2) << "the committed character is not underlined";
+  EXPECT_NEAR(caret.Center().x, line.Center().x, 3) << "the caret stands between 岫 and 山";
+  EXPECT_LT(line.height, 6);
+
+  const Bitmap shot = Shot("composing");
+  const int row = 2160 - static_cast<int>(line.Center().y);
+  const auto inkIn = [&](float from, float to) {
+    int ink = 0, all = 0;
+    for (int x = static_cast<int>(from) + 2; x < static_cast<int>(to) - 2; ++x, ++all) ink += shot.At(x, row).r < 110;
+    return static_cast<float>(ink) / static_cast<float>(all);
+  };
+  EXPECT_GT(inkIn(line.x, line.Max().x), 0.9f);
+  EXPECT_LT(inkIn(line.x - character, line.x), 0.5f);
+
+  Send({.kind = Kind::Composition, .text = ""});
+  EXPECT_FALSE(text->Child(2)->IsActive());
+  EXPECT_EQ(text->GetComponent<Text>()->GetText(), "云");
+}
+
+TEST_F(GalleryTest, ATapOnAButtonActsOnTheInputMethodsTextCommitted) {
+  auto& field = Get<InputField>("field");
+  std::vector<std::string> heard;
+  field.onEndEdit.AddListener([&](std::string text) { heard.push_back("edit " + text); });
+  Get<Button>("buttonYes").onClick.AddListener([&] { heard.push_back("click " + field.GetText()); });
+  Tap(Named("field"));
+  Send({.kind = Kind::Composition, .text = "云岫"});
+  Tap(Named("buttonYes"));
+  EXPECT_EQ(heard, (std::vector<std::string>{"edit 云岫", "click 云岫"}));
+}
+
+TEST_F(GalleryTest, ANameTakesWhatTheFontDrawsAndSaysWhatItLeftOut) {
+  using enum InputField::Refusal;
+  auto& field = Get<InputField>("field");
+  field.contentType = InputField::ContentType::Name;
+  std::vector<InputField::Refusal> refusals;
+  InputField::Refusals().AddListener([&](const InputField&, InputField::Refusal why) { refusals.push_back(why); });
+  std::vector<std::string> ended;
+  field.onEndEdit.AddListener([&](std::string text) { ended.push_back(text); });
+  const auto enter = [&](std::string_view way, std::string text) {
+    Tap(Named("field"));
+    Press(Key::SelectAll);
+    Press(Key::Backspace);
+    if (way == "typed") Type(text);
+    if (way == "pasted") platform.clipboard = text, Press(Key::Paste);
+    if (way == "composed") Type(text, Kind::Composition);
+    Tap(Named("buttonYes"));
+  };
+
+  for (const char* way : {"typed", "pasted", "composed"}) {
+    refusals.clear();
+    enter(way, "玄🐉\u200b龙\U0001F409\uFE0F");
+    EXPECT_EQ(field.GetText(), "玄龙") << way;
+    EXPECT_EQ(refusals, std::vector{Undrawable}) << way << ": once for the whole piece";
+  }
+
+  refusals.clear();
+  enter("pasted", "一二三四五六七八");
+  EXPECT_EQ(field.GetText(), "一二三四五六");
+  EXPECT_EQ(refusals, std::vector{TooLong});
+  refusals.clear();
+  enter("typed", "一二三四五六");
+  EXPECT_TRUE(refusals.empty()) << "what fits is not cut";
+
+  enter("typed", " \u3000云 岫\u3000 ");
+  EXPECT_EQ(ended.back(), "云 岫");
+  EXPECT_EQ(field.GetText(), "云 岫");
+  enter("typed", "\u3000\u3000");
+  EXPECT_EQ(ended.back(), "");
+}
+
 TEST_F(GalleryTest, AFocusedFieldsCaretBlinksOnlyWhileThePlayerIsThere) {
   Tap(Named("field"));
   // The field's panel holds its placeholder and its text; the text holds the selection and the caret.

@@ -47,10 +47,14 @@ std::vector<std::string> BackendSeeds() {
       build + "CALL UpdateBabelTower {" + tower + "}\nCALL AddOrReplaceMenpai {\"userId\":\"1\"," + sect + "}",
       build + "CALL ReportMenPaiBattleResult" + report,
       build + "CALL ReportRobResult" + report + "\nCALL ReportMenPaiDefineResult {" + tower + attack,
+      build + R"(CALL ReportRobResult {"origin":{"userId":"2"},"target":{)" + tower +
+          R"(},"eventData":"{\"coin\":3}"})" + "\nCALL UpdateBabelTower {" + tower + "}",
       "CALL SetUserOnLine {" + tower + "}\nCALL UpLoadAllMenpaiState {" + tower + ",\"menpaiDataList\":[{" + sect +
           "}]}",
       "CALL UpLoadEnterRankData {" + tower + ",\"menpaiTotalForce\":7}\nCALL GetForceRankData {" + tower +
           ",\"count\":5}\nCALL GetTimeRankData {" + tower + ",\"count\":5}",
+      "CALL UpLoadEnterRankData {" + tower + ",\"menpaiTotalForce\":7,\"cycle\":0}\nCALL GetTimeRankData {" + tower +
+          ",\"count\":5,\"cycle\":0}\nGET /1.1/classes/FunctionTwo?where={\"id\":1}",
   };
 }
 

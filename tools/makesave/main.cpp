@@ -22,6 +22,7 @@ constexpr const char* kUsage =
     "names: year month difficulty realm (0 to 4) disciples atWork stones prestige itemsEach conquests yearsLeft points "
     "wins\n"
     "       rebirths recruits topRealmID fastestWinYear gods soars chest (1: a chest waits on the main screen)\n"
+    "       won (1: every rival is conquered, so that the run's end leads to the tower)\n"
     "--device ID: the save is that device's, with an account of its own, as `drive --device ID` plays it\n";
 
 /// What the run's setup leaves alone: what outlasts a run (the awakening's points and the counters that achievements
@@ -36,6 +37,7 @@ struct Extras {
   int gods = 0;
   int soars = 0;
   bool chest = false;
+  bool won = false;
 };
 
 /// The same device always gets the same account, whose number lies below those that the backend hands out.
@@ -67,7 +69,8 @@ void Apply(const std::string& argument, RunSetup& setup, Extras& extras) {
         set("conquests", setup.conquests) || set("yearsLeft", setup.yearsLeft) || set("points", extras.points) ||
         set("wins", extras.wins) || set("rebirths", extras.rebirths) || set("recruits", extras.recruits) ||
         set("topRealmID", extras.topRealmID) || set("fastestWinYear", extras.fastestWinYear) ||
-        set("gods", extras.gods) || set("soars", extras.soars) || set("chest", extras.chest))) {
+        set("gods", extras.gods) || set("soars", extras.soars) || set("chest", extras.chest) ||
+        set("won", extras.won))) {
     throw std::invalid_argument("unknown argument " + argument);
   }
 }
@@ -107,6 +110,11 @@ int main(int argc, char** argv) {
       counters.fengShenTimes += extras.gods;
       counters.towerUpTimes += extras.soars;
       data.meipaiData->isHaveChest = data.meipaiData->isHaveChest || extras.chest;
+      for (const yx::XianMenDefine* rival : data.listXianMenShow) {
+        if (extras.won && !data.meipaiData->IsAttackXianMen(rival->ID)) {
+          data.meipaiData->AddXianMen(rival->ID, data.meipaiData->Month);
+        }
+      }
     });
     return 0;
   } catch (const std::exception& error) {

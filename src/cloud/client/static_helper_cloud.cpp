@@ -51,6 +51,14 @@ bool StaticHelper::CheckLeanCloudReturn(const std::optional<ResponseInfo>& respo
          responseInfo->errorInfo->errorCode == Tarn::OldService::ErrorCode::Succ;
 }
 
+bool StaticHelper::IsRefusedForGood(const std::optional<ResponseInfo>& responseInfo) {
+  using enum Tarn::OldService::ErrorCode;
+  if (!responseInfo || !responseInfo->errorInfo) return false;
+  // The device reports its own failures as `Fail`; a backend may report a passing one as either.
+  const auto code = responseInfo->errorInfo->errorCode;
+  return code != Succ && code != ServerException && code != Fail;
+}
+
 int StaticHelper::ParseVersionCodeFromText(std::string_view versionText) {
   if (versionText.empty()) return 0;
   const std::vector<std::string> parts = Split(versionText, '.');

@@ -30,6 +30,8 @@ struct InputEvent {
   Vector2 wheel;     ///< Notches; y is positive away from the player.
   Key key = Key::None;
   std::string text;  ///< Typed text, or the input method's unfinished text.
+  /// Where the input method puts the caret within its unfinished text, in characters; -1 for its end.
+  int compositionCaret = -1;
 };
 
 }  // namespace yx

@@ -181,9 +181,9 @@ void Window::ReportRaw(const SDL_Event& event) const {
   }
 }
 
-InputEvent Window::Compose(const char* text) {
+InputEvent Window::Compose(const char* text, int caret) {
   composing_ = *text != '\0';
-  return {.kind = Kind::Composition, .text = text};
+  return {.kind = Kind::Composition, .text = text, .compositionCaret = caret};
 }
 
 std::optional<InputEvent> Window::Translate(const SDL_Event& event) {
@@ -208,9 +208,9 @@ std::optional<InputEvent> Window::Translate(const SDL_Event& event) {
       composing_ = false;
       return InputEvent{.kind = Kind::Text, .text = event.text.text};
     case SDL_TEXTEDITING:
-      return Compose(event.edit.text);
+      return Compose(event.edit.text, event.edit.start);
     case SDL_TEXTEDITING_EXT:
-      return Compose(std::unique_ptr<char, void (*)(void*)>(event.editExt.text, SDL_free).get());
+      return Compose(std::unique_ptr<char, void (*)(void*)>(event.editExt.text, SDL_free).get(), event.editExt.start);
     case SDL_WINDOWEVENT:
       return Translate(event.window);
     case SDL_RENDER_DEVICE_RESET:

@@ -48,7 +48,7 @@ class Window {
   std::optional<InputEvent> Translate(const SDL_Event& event);
   std::optional<InputEvent> Translate(const SDL_WindowEvent& event);
   void ReportRaw(const SDL_Event& event) const;
-  InputEvent Compose(const char* text);
+  InputEvent Compose(const char* text, int caret);
 
   Video video_;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;

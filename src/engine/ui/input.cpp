@@ -115,7 +115,7 @@ void Type(const InputEvent& event) {
   if (!handler) return;
   if (event.kind == InputEvent::Kind::Key) handler->OnKey(event.key);
   if (event.kind == InputEvent::Kind::Text) handler->OnText(event.text);
-  if (event.kind == InputEvent::Kind::Composition) handler->OnComposition(event.text);
+  if (event.kind == InputEvent::Kind::Composition) handler->OnComposition(event.text, event.compositionCaret);
 }
 
 }  // namespace

@@ -57,7 +57,8 @@ class KeyboardHandler {
  public:
   virtual void OnKey(Key key) = 0;
   virtual void OnText(std::string_view text) = 0;
-  virtual void OnComposition(std::string_view text) = 0;
+  /// The input method's unfinished text, with its caret in characters from the text's start (-1 for its end).
+  virtual void OnComposition(std::string_view text, int caret) = 0;
   /// A press elsewhere ends the focus before that press is delivered.
   virtual void OnFocusLost() = 0;
 

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <ranges>
 
+#include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/tasks/completion.h"
 #include "engine/ui/canvas.h"
+#include "engine/widgets/input_field.h"
 #include "framework/core/type_registry.h"
 #include "framework/ui/components/safe_area_adapter.h"
 #include "framework/ui/toast/toast_pool.h"
@@ -35,6 +37,12 @@ void Unlist(std::vector<Ref<UIView>>& views, const UIView& view) {
   std::erase_if(views, [&view](const UIView* listed) { return !listed || listed == &view; });
 }
 
+/// Input that a field did not take never goes missing without a word.
+void TellRefusal(const InputField& field, InputField::Refusal refusal) {
+  UIManager::ShowToast(refusal == InputField::Refusal::TooLong ? Format("最多只能输入{0}个字", field.characterLimit)
+                                                               : std::string("无法显示的字符已略去"));
+}
+
 }  // namespace
 
 UIManager::UIManager() = default;
@@ -55,6 +63,7 @@ void UIManager::OnSingletonInit() {
   SafeAreaRT = CreateStretched("SafeArea", UIRoot);
   SafeAreaRT->AddComponent<SafeAreaAdapter>()->autoPadding = true;
   toasts_ = CreateStretched("UIToast", SafeAreaRT)->AddComponent<ToastPool>();
+  InputField::Refusals().AddListener({this, &TellRefusal});
 }
 
 void UIManager::OnDestroy() {

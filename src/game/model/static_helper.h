@@ -175,6 +175,8 @@ class StaticHelper {
   // ---- Cloud calls (defined in the cloud layer) ----
   /// Whether a reply of the older protocol came and reports success.
   static bool CheckLeanCloudReturn(const std::optional<ResponseInfo>& responseInfo);
+  /// Whether the cloud has answered that it will never take the request: sending it again would change nothing.
+  static bool IsRefusedForGood(const std::optional<ResponseInfo>& responseInfo);
   /// 1.2.3 gives 10203; a text without three parts gives 0. Throws std::invalid_argument for a part that is no number.
   static int ParseVersionCodeFromText(std::string_view versionText);
   /// Runs a function through the backend's kit. Gives its result, or else the text of the failure.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "engine/widgets/scroll_view.h"
 #include "framework/ui/components/text_hyperlink.h"
 #include "framework/ui/ui.h"
@@ -29,6 +32,8 @@ class PrivacyShowView : public UIViewOf<PrivacyShowController, PrivacyShowViewPa
 
  private:
   Task<> LoadPage(std::string key);
+
+  std::optional<std::string> templateText_;  ///< What the page shows when its text cannot be loaded.
 };
 
 void ShowPrivacyPolicy();

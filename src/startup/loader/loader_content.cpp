@@ -40,6 +40,7 @@ Task<bool> Loader::UpdateContent() {
 Task<> Loader::EnterGame() {
   _txtTips->SetText("初始化游戏中...");
   _slider->SetActive(true);
+  RefreshProgress(0);
   const SceneHandle load = ResManager::LoadSceneAsync(LoaderSetting::Instance().sceneAddressableName,
                                                       LoadSceneMode::Additive, false, kScenePriority);
   // The bar rises by one percent a frame, and never ahead of the load.

@@ -15,6 +15,7 @@
 #include "game/model/static_helper.h"
 #include "game/sim/main_screen/main_view.h"
 #include "startup/title/title_view.h"
+#include "tower/babel_tower_manager.h"
 
 namespace yx {
 namespace {
@@ -54,6 +55,8 @@ Task<> UILoadingView::Run() {
     co_await WaitUntil([] { return !UIManager::GetSingletonView<UIStarView>(); });
     StaticHelper::MakeMapXianMenData();
     co_await UIManager::OpenView<UIStarView>();
+    // A won run's sect that a kill kept from the tower.
+    if (BabelTowerManager::Instance().OffersWaitingEntry()) UIManager::ShowView("UIEnterSoarView");
   } else {
     StaticHelper::MakeMapXianMenData();
     data.CreateListMeiPaiMap();

@@ -23,6 +23,8 @@ Task<> PlaceSect() {
     // The player may well have a tower, and a new one would be written over it.
     ShowGameToast(kPoorNetwork);
     UIManager::ShowView<UIEnterSoarView>();
+  } else if (manager.ForgetEntryTheTowerHolds()) {
+    StaticHelper::EnterRebirth();
   } else if (manager.curBabelTowerData.safeTowerData) {
     manager.AddMenPai();
   } else {
@@ -33,7 +35,7 @@ Task<> PlaceSect() {
 void ShowSummary() {
   UIManager::CloseView<UIEnterSoarView>();
   BabelTowerManager& manager = BabelTowerManager::Instance();
-  manager.MakeMenPaiSoarData();
+  if (!manager.TakeWaitingEntry()) manager.MakeMenPaiSoarData();
   const TowerSectPtr& sect = manager.GetMenPaiSoarData();
   UIManager::ShowView<UITowerMenPaiDetailsView>(
       {.arrayList = {sect, MakeMenpeiInfo(sect->fixedData), [] { Spawn(kApplication, PlaceSect()); }}});
@@ -41,6 +43,7 @@ void ShowSummary() {
 
 void GiveUp() {
   UIManager::CloseView<UIEnterSoarView>();
+  BabelTowerManager::Instance().ForgetWaitingEntry();
   StaticHelper::EnterRebirth();
 }
 

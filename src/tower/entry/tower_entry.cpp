@@ -1,8 +1,11 @@
 #include <algorithm>
 
+#include "framework/core/json_mapper.h"
+#include "game/model/game_toast.h"
 #include "game/model/sect/men_pai.h"
 #include "game/model/tables.h"
 #include "tower/babel_tower_manager.h"
+#include "tower/entry/enter_soar_view.h"
 #include "tower/sects/tower_men_pai_view.h"
 #include "tower/tower_widgets.h"
 
@@ -39,6 +42,54 @@ void BabelTowerManager::MakeMenPaiSoarData() {
   menPaiSoarData->totalFight = menPaiSoarData->fixedData.totalFightValue;
 }
 
+void BabelTowerManager::KeepWonSect() {
+  MakeMenPaiSoarData();
+  Local().waitingEntry = WaitingTowerEntry{menPaiSoarData->id, menPaiSoarData->fixedData};
+  LocalSave();
+}
+
+bool BabelTowerManager::TakeWaitingEntry() {
+  const std::optional<WaitingTowerEntry>& waiting = Local().waitingEntry;
+  if (!waiting) return false;
+  menPaiSoarData = std::make_shared<MenPaiSoarData>();
+  menPaiSoarData->id = waiting->id;
+  menPaiSoarData->replaceID = kReplacesNone;
+  menPaiSoarData->fixedData = waiting->fixedData;
+  menPaiSoarData->totalFight = waiting->fixedData.totalFightValue;
+  return true;
+}
+
+bool BabelTowerManager::OffersWaitingEntry() {
+  if (std::exchange(isWaitingEntryOffered_, true) || !Local().waitingEntry) return false;
+  return !(isTowerFetched_ && ForgetEntryTheTowerHolds());
+}
+
+bool BabelTowerManager::ForgetEntryTheTowerHolds() {
+  if (!Local().waitingEntry) return false;
+  // The upload may have reached the cloud just before a kill. A sect's description is its own: no other run has the
+  // same name, master, years and force.
+  const std::string waiting = JsonMapper::ToJson(Local().waitingEntry->fixedData);
+  const bool isHeld = std::ranges::any_of(curBabelTowerData.menPaiSoarDatas, [&waiting](const TowerSectPtr& sect) {
+    return JsonMapper::ToJson(sect->fixedData) == waiting;
+  });
+  if (isHeld) ForgetWaitingEntry();
+  return isHeld;
+}
+
+void BabelTowerManager::ForgetWaitingEntry() {
+  if (!Local().waitingEntry) return;
+  Local().waitingEntry.reset();
+  LocalSave();
+}
+
+void BabelTowerManager::LeaveRunIfPlaced(bool isPlaced) {
+  if (isPlaced) return StaticHelper::EnterRebirth();
+  // The resend queue holds another sect already. The tower in memory now differs from the cloud's.
+  isTowerFetched_ = false;
+  ShowGameToast(kPoorNetwork);
+  UIManager::ShowView<UIEnterSoarView>();
+}
+
 Task<bool> BabelTowerManager::EnsureTowerFetched() {
   if (isTowerFetched_) co_return true;
   co_await WhileBusy(SelfGetBabelTowerData());
@@ -62,16 +113,14 @@ void BabelTowerManager::AddMenPai() {
 Task<> BabelTowerManager::AddEnterSoarData() {
   if (!menPaiSoarData) co_return;
   curBabelTowerData.menPaiSoarDatas.push_back(menPaiSoarData);
-  co_await WhileBusy(AddOrReplaceMenpai(menPaiSoarData));
-  StaticHelper::EnterRebirth();
+  LeaveRunIfPlaced(co_await WhileBusy(AddOrReplaceMenpai(menPaiSoarData)));
 }
 
 Task<> BabelTowerManager::UpdateEnterSoarData(int wantChangeMenPaiId) {
   if (!menPaiSoarData) co_return;
   menPaiSoarData->replaceID = wantChangeMenPaiId;
   UpdateMenPaiDetail(wantChangeMenPaiId, menPaiSoarData);
-  co_await WhileBusy(AddOrReplaceMenpai(menPaiSoarData));
-  StaticHelper::EnterRebirth();
+  LeaveRunIfPlaced(co_await WhileBusy(AddOrReplaceMenpai(menPaiSoarData)));
 }
 
 void BabelTowerManager::UpdateMenPaiDetail(int wantChangeMenPaiId, const TowerSectPtr& sect) {
@@ -89,8 +138,9 @@ Task<> BabelTowerManager::CreateTower(std::string name, std::string icon) {
   curBabelTowerData.safeTowerData = SafeTowerData{{.name = name, .icon = icon, .lvl = 1}};
   curBabelTowerData.menPaiSoarDatas.push_back(menPaiSoarData);
   UpdateBabelTowerDefine();
-  co_await WhileBusy(CreateBabelTowerServer());
-  StaticHelper::EnterRebirth();
+  const bool isPlaced = co_await WhileBusy(CreateBabelTowerServer());
+  if (!isPlaced) curBabelTowerData.safeTowerData.reset();
+  LeaveRunIfPlaced(isPlaced);
 }
 
 }  // namespace yx

@@ -55,6 +55,7 @@ void UITowerMakeNameView::Confirm() {
 void UITowerMakeNameView::AskToGiveUp() {
   StaticHelper::EnterSoarSureOK({}, [] {
     UIManager::CloseView<UITowerMakeNameView>();
+    BabelTowerManager::Instance().ForgetWaitingEntry();
     StaticHelper::EnterRebirth();
   });
 }

@@ -65,7 +65,9 @@ void UITowerMenPaiView::OnShow() {
   kShowMenpaiType = Args().showMenpaiType;
   Ui().closeBtn->onClick.SetListener([this] {
     Close();
-    if (IsReplacing()) StaticHelper::EnterRebirth();
+    if (!IsReplacing()) return;
+    BabelTowerManager::Instance().ForgetWaitingEntry();
+    StaticHelper::EnterRebirth();
   });
   Ui().BindTopMenPai();
   Ui().objReplaceHint->SetActive(IsReplacing());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -18,7 +19,12 @@ class OperationHandle {
   bool IsValid() const { return !state_->released; }
   OperationStatus Status() const { return state_->status; }
   bool IsDone() const { return Status() != OperationStatus::None; }
-  float PercentComplete() const { return IsDone() ? 1 : 0; }
+  /// How far the work has come, from 0 to 1; 1 once it has ended.
+  float PercentComplete() const { return IsDone() ? 1 : state_->progress; }
+  /// For whoever does the work. What it reports never goes back, and stays short of 1 until the work ends.
+  void ReportProgress(float fraction) const {
+    if (!IsDone()) state_->progress = std::max(state_->progress, std::clamp(fraction, 0.f, kMostBeforeTheEnd));
+  }
   /// Empty after a failure or a release.
   const T& Result() const { return state_->result; }
   const std::string& Error() const { return state_->error; }
@@ -44,8 +50,11 @@ class OperationHandle {
   }
 
  private:
+  static constexpr float kMostBeforeTheEnd = 0.99f;
+
   struct State {
     OperationStatus status = OperationStatus::None;
+    float progress = 0;
     bool released = false;
     T result{};
     std::string error;

@@ -134,8 +134,12 @@ class ResManager {
   static void LoadSpriteInto(Image* image, const std::string& key);
   static void LoadSpriteInto(Image* image, const std::string& atlasName, const std::string& spriteName);
 
+  /// What a scene reads before it is built, over as many frames as that takes, telling how far it has come (0 to 1).
+  using ScenePreparation = std::function<Task<>(Action<float> progress)>;
   /// Says how the scene of a key is built, below the node that `build` is given. It is named by the key's last segment.
-  static void RegisterScene(const std::string& key, std::function<void(Node* scene)> build);
+  /// Its load reports the preparation's progress.
+  static void RegisterScene(const std::string& key, std::function<void(Node* scene)> build,
+                            ScenePreparation prepare = {});
   /// Loads that fall in one frame are built from the highest priority down.
   static SceneHandle LoadSceneAsync(const std::string& key, LoadSceneMode loadMode = LoadSceneMode::Single,
                                     bool activateOnLoad = true, int priority = 100);

@@ -16,8 +16,13 @@ struct SceneRequest {
   SceneHandle handle;
 };
 
+struct SceneBuilder {
+  std::function<void(Node*)> build;
+  ResManager::ScenePreparation prepare;
+};
+
 struct Scenes {
-  std::map<std::string, std::function<void(Node*)>> builders;
+  std::map<std::string, SceneBuilder> builders;
   std::multimap<int, SceneRequest, std::greater<>> waiting;  ///< By priority.
   std::vector<Ref<Node>> built;
 };
@@ -45,7 +50,7 @@ void Build(const SceneRequest& request) {
   const SceneInstance instance{World::Get().AddScene(request.key.substr(request.key.rfind('/') + 1)), request.mode};
   try {
     if (!scenes.builders.contains(request.key)) throw std::invalid_argument("no such scene is registered");
-    scenes.builders.at(request.key)(instance.Scene);
+    scenes.builders.at(request.key).build(instance.Scene);
   } catch (...) {
     Log::Fault("loading the scene \"" + request.key + "\"", std::current_exception());
     World::Get().UnloadScene(instance.Scene->Name());
@@ -57,9 +62,28 @@ void Build(const SceneRequest& request) {
   request.handle.Succeed(instance);
 }
 
+/// False when the preparation failed, which fails the load.
+Task<bool> Prepare(SceneRequest request) {
+  const auto found = Global<Scenes>().builders.find(request.key);
+  if (found == Global<Scenes>().builders.end() || !found->second.prepare) co_return true;
+  const ResManager::ScenePreparation prepare = found->second.prepare;
+  const SceneHandle handle = request.handle;
+  try {
+    co_await prepare([handle](float fraction) { handle.ReportProgress(fraction); });
+    co_return true;
+  } catch (...) {
+    Log::Fault("preparing the scene \"" + request.key + "\"", std::current_exception());
+  }
+  request.handle.Fail("cannot prepare the scene '" + request.key + "'");
+  co_return false;
+}
+
 Task<> BuildWaitingScenes() {
   co_await NextFrame();
-  for (const auto& [priority, request] : std::exchange(Global<Scenes>().waiting, {})) Build(request);
+  for (const auto& [priority, request] : std::exchange(Global<Scenes>().waiting, {})) {
+    // A load released while its scene was being prepared wants nothing built.
+    if (co_await Prepare(request) && !request.handle.IsDone()) Build(request);
+  }
 }
 
 Task<> UnloadWhenLoaded(SceneHandle load, bool release, SceneHandle unload) {
@@ -74,8 +98,9 @@ Task<> UnloadWhenLoaded(SceneHandle load, bool release, SceneHandle unload) {
 
 Task<> SceneInstance::ActivateAsync() const { return ActivateLater(*this); }
 
-void ResManager::RegisterScene(const std::string& key, std::function<void(Node* scene)> build) {
-  Global<Scenes>().builders[key] = std::move(build);
+void ResManager::RegisterScene(const std::string& key, std::function<void(Node* scene)> build,
+                               ScenePreparation prepare) {
+  Global<Scenes>().builders[key] = {std::move(build), std::move(prepare)};
 }
 
 SceneHandle ResManager::LoadSceneAsync(const std::string& key, LoadSceneMode loadMode, bool activateOnLoad,

@@ -20,6 +20,15 @@ struct AttackRevengeRecord {
   RECORD_FIELDS(index, times, aDPlayTimes)
 };
 
+/// A won run's sect on its way into the tower. The device keeps it until the tower or the resend queue holds it, or the
+/// player gives it up, so that a kill on the way costs only the offer, which the next launch makes again.
+struct WaitingTowerEntry {
+  int id = 0;  ///< The run's sect.
+  web::MenPaiFixedData fixedData;
+
+  RECORD_FIELDS(id, fixedData)
+};
+
 /// The part of the tower that is saved on the device.
 struct BabelTowerDataLocal {
   bool isHaveData = false;      ///< A sect has been placed into the tower.
@@ -30,9 +39,10 @@ struct BabelTowerDataLocal {
   int PowerADWatchTimes = 0;
   int64_t powerADWatchTimeStamp = 0;
   std::vector<AttackRevengeRecord> attackRevengeRecordList;
+  std::optional<WaitingTowerEntry> waitingEntry;  ///< Absent from the saves of earlier versions.
 
   RECORD_FIELDS(isHaveData, isHasQueryData, power, powerUpdateTime, newestSoarTime, PowerADWatchTimes,
-                powerADWatchTimeStamp, attackRevengeRecordList)
+                powerADWatchTimeStamp, attackRevengeRecordList, waitingEntry)
 
   /// Null when there is none; valid until the list changes.
   AttackRevengeRecord* GetAttackRevengeRecord(int64_t index);

@@ -53,6 +53,9 @@ void UIDiscipleView::SendSpies() {
   if (!map) return;
   const bool isSuccess = StaticHelper::SpyMenpai(map->Ui().idMapCurrClick, Chosen());
   Close();
+  // Spies never come back, whatever they learn: both bars count them out at once.
+  map->RefreshTopBar();
+  UIHelper::RefreshMainUIInfo();
   UIHelper::ShowToast(isSuccess ? "刺探成功" : "刺探失败");
   if (const auto look = UIManager::GetSingletonView<UIMapLookView>(); look && isSuccess) look->AfterSpySuc();
 }

@@ -12,6 +12,7 @@
 #include "game/model/tables.h"
 #include "game/sim/main_screen/main_view.h"
 #include "monetisation/ads/sdk_helper.h"
+#include "tower/babel_tower_manager.h"
 
 namespace yx {
 namespace {
@@ -80,6 +81,8 @@ void UIFinishView::Rebirth(int times) {
   data.isIniting = false;
   Sect().IsMasterDead = true;
   data.auctionData = std::make_shared<AuctionTreasureData>();
+  // The won sect waits on the device until the tower holds it, or the next launch could not offer it again.
+  if (StaticHelper::CheckIsPass()) BabelTowerManager::Instance().KeepWonSect();
   data.UpdateMenPaiData(false, true);
   AchievementManager::Instance().AddRebirtTimes(1, &UIFinishView::DoRebirth);
 }
