@@ -1,5 +1,6 @@
 #include "startup/cloud_setup.h"
 
+#include "cloud/client/old_client.h"
 #include "cloud/client/service_setting.h"
 #include "cloud/platform/plugin_bridge_service.h"
 #include "cloud/player_data/player_cloud_copies.h"
@@ -22,7 +23,7 @@ void InitLeanCloud(const TapTapServiceSetting& setting) {
   if (setting.AppId.empty()) return Log::Error("Appid不能为空");
   if (setting.AppKey.empty()) return Log::Error("AppKey不能为空");
   if (setting.URL.empty()) return Log::Error("ApiURL不能为空");
-  ObjectClient::Initialize(setting.AppId, setting.URL);
+  ObjectClient::Initialize(setting.URL, Tarn::OldService::TapTapService::SetRequestHeader);
   StaticHelper::DebugGreen("========TapTap初始化参数设置完成========");
 }
 

@@ -1,10 +1,16 @@
+#include <algorithm>
+#include <map>
+
 #include "cloud/client/new_client.h"
 #include "cloud/client/old_client.h"
 #include "cloud/client/service_setting.h"
 #include "cloud/protocol/account_records.h"
+#include "cloud/protocol/web_game_records.h"
+#include "engine/platform/files.h"
 #include "framework/services/clock/time_util.h"
 #include "framework/services/security/digests.h"
 #include "game/model/static_helper.h"
+#include "kits/object_client/object_client.h"
 #include "support/cloud_test.h"
 
 namespace yx {
@@ -41,6 +47,39 @@ TEST_F(ClientsTest, RequestsHaveTheFormThatTheBackendExpects) {
   EXPECT_EQ(last().url, "http://test/1.1/classes/C?limit=1000&skip=0");
   EXPECT_EQ(Await(NewClient::QueryObjectCount("C", R"({"a":"&"})")), 4);
   EXPECT_EQ(last().url, "http://test/1.1/classes/C?limit=0&count=1&where=%7B%22a%22%3A%22%26%22%7D");
+}
+
+TEST_F(ClientsTest, ObjectCallsAreSignedAsTheRestClientsSignThem) {
+  const TapTapServiceSetting& setting = TapTapServiceSetting::Require();
+  const std::string device = "device-0123456789";
+  Await(OldClient::Call("CreateOrGetSimpleUserInfo", JsonMapper::ToJson(web::SimpleUserProtoRequest{device})));
+  CloudObject user = Await(ObjectClient::FindFirst("SimpleUser", "deviceId", device)).value();
+  user.Set("timesArchive", int64_t{1});
+  Await(ObjectClient::Save(user));
+  const std::filesystem::path zip = DataFolder() / "archive.zip";
+  ASSERT_TRUE(WriteFileAtomically(zip, "PK"));
+  const CloudFile file = Await(ObjectClient::UploadFile("archive.zip", zip, "application/zip"));
+  Await(ObjectClient::DeleteFile(file));
+  Await(ObjectClient::RunFunction("GetGameSetting", {{"jsonString", std::string("{}")}}));
+
+  const std::pair<std::string, std::string> calls[] = {{"GET", "/classes/SimpleUser?where="},
+                                                       {"PUT", "/classes/SimpleUser/"},
+                                                       {"POST", "/files/archive.zip"},
+                                                       {"DELETE", "/files/" + file.objectId},
+                                                       {"POST", "/functions/GetGameSetting"}};
+  for (const auto& [method, path] : calls) {
+    SCOPED_TRACE(method + " " + path);
+    const std::vector<WebRequest> sent = cloud->Requests(method + " ");
+    const auto call = std::ranges::find_if(
+        sent, [&](const WebRequest& request) { return request.url.find(path) != std::string::npos; });
+    ASSERT_NE(call, sent.end());
+    std::map<std::string, std::string> headers(call->headers.begin(), call->headers.end());
+    EXPECT_EQ(headers["X-LC-Id"], setting.AppId);
+    EXPECT_EQ(headers["X-LC-Prod"], setting.EnableProduction ? "1" : "0");
+    const std::string sign = headers["X-LC-Sign"], time = sign.substr(std::min<size_t>(33, sign.size()));
+    EXPECT_EQ(sign, MD5::GetHash(time + setting.AppKey) + "," + time);
+    EXPECT_EQ(headers["Content-Type"], path.starts_with("/files/archive") ? "application/zip" : "application/json");
+  }
 }
 
 TEST_F(ClientsTest, EveryFailedFunctionCallBecomesACode) {

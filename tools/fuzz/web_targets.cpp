@@ -147,7 +147,8 @@ void ReadReply(std::string_view input) {
   static const std::shared_ptr<Parrot> server = [] {
     const auto parrot = std::make_shared<Parrot>();
     Web::Route(std::string(LocalTransport::kAddress), parrot);
-    ObjectClient::Initialize("id", std::string(LocalTransport::kAddress));
+    ObjectClient::Initialize(std::string(LocalTransport::kAddress),
+                             [](WebRequest& request) { request.headers = {{"X-LC-Id", "id"}}; });
     return parrot;
   }();
   server->body = input;

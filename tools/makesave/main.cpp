@@ -3,9 +3,14 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <random>
 #include <stdexcept>
 #include <string>
 
+#include "cloud/account/loader_info.h"
 #include "game/model/player/user_data_manager.h"
 #include "support/run_builder.h"
 
@@ -13,11 +18,12 @@ namespace yx {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: makesave DIR [mid|late] [NAME=NUMBER]...\n"
+    "usage: makesave DIR [mid|late] [NAME=NUMBER]... [--device ID]\n"
     "names: year month difficulty realm (0 to 4) disciples atWork stones prestige itemsEach conquests yearsLeft points "
     "wins\n"
     "       rebirths recruits topRealmID fastestWinYear gods soars chest (1: a chest waits on the main screen)\n"
-    "       won (1: every rival is conquered, so that the run's end leads to the tower)\n";
+    "       won (1: every rival is conquered, so that the run's end leads to the tower)\n"
+    "--device ID: the save is that device's, with an account of its own, as `drive --device ID` plays it\n";
 
 /// What the run's setup leaves alone: what outlasts a run (the awakening's points and the counters that achievements
 /// are judged by), and a chest that waits to be opened.
@@ -33,6 +39,19 @@ struct Extras {
   bool chest = false;
   bool won = false;
 };
+
+/// The same device always gets the same account, whose number lies below those that the backend hands out.
+int AccountOf(const std::string& device) {
+  uint32_t hash = 2166136261u;
+  for (const char c : device) hash = (hash ^ static_cast<uint8_t>(c)) * 16777619u;
+  return static_cast<int>(hash % 99'999'999u) + 1;
+}
+
+/// Sects are told apart by this number, in a tower and in the backend, so every save gets one of its own.
+int NewSectId() {
+  std::random_device source;
+  return std::uniform_int_distribution<int>(1, std::numeric_limits<int>::max())(source);
+}
 
 void Apply(const std::string& argument, RunSetup& setup, Extras& extras) {
   if (argument == "mid" || argument == "late") {
@@ -64,9 +83,23 @@ int main(int argc, char** argv) {
     if (argc < 2 || argv[1][0] == '-') throw std::invalid_argument("no data folder");
     yx::RunSetup setup;
     yx::Extras extras;
-    for (int i = 2; i < argc; ++i) yx::Apply(argv[i], setup, extras);
+    std::optional<std::string> device;
+    for (int i = 2; i < argc; ++i) {
+      if (std::string(argv[i]) != "--device") {
+        yx::Apply(argv[i], setup, extras);
+      } else if (++i < argc && argv[i][0] != '\0') {
+        device = argv[i];
+      } else {
+        throw std::invalid_argument("--device needs an id");
+      }
+    }
     yx::WriteSave(argv[1], setup, [&] {
       yx::UserDataManager& data = yx::UserDataManager::Instance();
+      yx::Sect().UID = yx::NewSectId();
+      if (device) {
+        data.gameSettingUserData->DeviceID = *device;
+        yx::LoaderInfo{.userId = yx::AccountOf(*device)}.Save();
+      }
       data.awakeningData->spiritPoint += extras.points;
       yx::AchievementData& counters = *data.achievementData;
       counters.winTimes += extras.wins;

@@ -14,7 +14,8 @@ namespace {
 using nlohmann::json;
 
 struct Connection {
-  std::string appId, serverUrl;
+  std::string serverUrl;
+  ObjectClient::HeaderSigner signHeaders;
 };
 
 struct ValueWriter {
@@ -51,8 +52,10 @@ Task<json> Send(std::string method, std::string path, std::string body = "", std
   const Connection& connection = Global<Connection>();
   if (connection.serverUrl.empty()) throw std::runtime_error("the object client has not been initialised");
   WebRequest request{
-      std::move(method), connection.serverUrl + "/1.1/" + path, {{"X-LC-Id", connection.appId}}, std::move(body)};
-  if (!type.empty()) request.headers.emplace_back("Content-Type", type);
+      .method = std::move(method), .url = connection.serverUrl + "/1.1/" + path, .body = std::move(body)};
+  connection.signHeaders(request);
+  std::erase_if(request.headers, [](const auto& header) { return header.first == "Content-Type"; });
+  if (!type.empty()) request.headers.emplace_back("Content-Type", std::move(type));
   const WebResponse response = co_await Web::Send(std::move(request));
   if (!response.IsSuccess()) throw std::runtime_error(response.FailureText());
   json reply = json::parse(response.body, nullptr, false);
@@ -68,8 +71,8 @@ int CloudObject::GetInt(const std::string& name) const {
   return static_cast<int>(*value);
 }
 
-void ObjectClient::Initialize(std::string appId, std::string serverUrl) {
-  Global<Connection>() = {std::move(appId), std::move(serverUrl)};
+void ObjectClient::Initialize(std::string serverUrl, HeaderSigner signHeaders) {
+  Global<Connection>() = {std::move(serverUrl), std::move(signHeaders)};
 }
 
 Task<std::vector<CloudObject>> ObjectClient::FindAll(std::string className, std::string key, CloudValue value) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "engine/tasks/task.h"
+#include "engine/web/web_request.h"
 
 namespace yx {
 
@@ -50,7 +52,10 @@ class CloudObject {
 /// a failed request or a reply that it cannot read, and while the kit has not been initialised.
 class ObjectClient {
  public:
-  static void Initialize(std::string appId, std::string serverUrl);
+  /// Sets the application's id, its signature and the environment on a request, as the REST clients do.
+  using HeaderSigner = std::function<void(WebRequest&)>;
+
+  static void Initialize(std::string serverUrl, HeaderSigner signHeaders);
 
   /// The objects of a class whose field `key` equals `value`.
   static Task<std::vector<CloudObject>> FindAll(std::string className, std::string key, CloudValue value);
