@@ -62,8 +62,9 @@ DesktopPlatform::DesktopPlatform(const char* title)
 double DesktopPlatform::WaitForFrame(int targetFrameRate, double dueWithin) {
   const int rate = targetFrameRate > 0 ? targetFrameRate : kDefaultFrameRate;
   const bool visible = IsVisible(), still = visible && frameStart_ - lastActivity_ > kStillAfterSeconds;
-  // Until the first input, start-up's bars rise a step a frame at the rate that they ask for.
-  const bool calm = visible && lastInput_ && frameStart_ - *lastInput_ > kCalmAfterSeconds;
+  // Until the first input, start-up's bars rise a step a frame at the rate that they ask for; a held pointer is input
+  // that sends no events.
+  const bool calm = visible && lastInput_ && !pointerDown_ && frameStart_ - *lastInput_ > kCalmAfterSeconds;
   const double period = 1.0 / (!visible ? std::min(rate, kHiddenFrameRate)
                                : calm   ? std::min(rate, kCalmFrameRate)
                                         : rate);
@@ -96,9 +97,12 @@ double DesktopPlatform::WaitForFrame(int targetFrameRate, double dueWithin) {
 std::vector<InputEvent> DesktopPlatform::PollEvents() {
   std::vector<InputEvent> events = window_.PollEvents();
   if (!events.empty()) lastActivity_ = frameStart_;
-  // What the desktop does to the window is not the player's doing.
-  if (std::ranges::any_of(events, [](const InputEvent& event) { return event.kind < InputEvent::Kind::FocusGained; }))
-    lastInput_ = frameStart_;
+  for (const InputEvent& event : events) {
+    // What the desktop does to the window is not the player's doing.
+    if (event.kind < InputEvent::Kind::FocusGained) lastInput_ = frameStart_;
+    if (event.kind == InputEvent::Kind::PointerDown || event.kind == InputEvent::Kind::PointerUp)
+      pointerDown_ = event.kind == InputEvent::Kind::PointerDown;
+  }
   return events;
 }
 

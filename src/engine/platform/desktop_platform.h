@@ -65,6 +65,7 @@ class DesktopPlatform : public Platform {
   std::optional<std::unique_ptr<AudioDevice>> audio_;  ///< Opened for the first sound.
   double frameStart_, lastActivity_;
   std::optional<double> lastInput_;
+  bool pointerDown_ = false;
   FramePacer pacer_;
   /// Set by YUNXIU_REPORT_DRAWING, for measuring what the window costs.
   bool reportDrawing_;

@@ -65,7 +65,8 @@ class Renderer {
   };
 
   /// Draws the list into that part of the target. When `kept` is true the target still holds the last list that was
-  /// drawn into it there, and only the box that differs is drawn again; it is returned, empty when nothing differs.
+  /// drawn into it there, and only the boxes that differ are drawn again. Returns the box around them, empty when
+  /// nothing differs.
   Box Walk(const DrawList& list, const Box& viewport, bool kept);
   /// Walks in three steps, for a target that draws the boxes elsewhere. Begins a frame, and gives the boxes to draw
   /// again: those that differ from the last list's, or the whole viewport.
@@ -78,6 +79,12 @@ class Renderer {
   static Box Covered(Vector2 min, Vector2 max, const Box& within);
   /// Counts pixels that a subclass fills on its own, such as a copy of its picture.
   void CountFilled(int64_t pixels) { tally_.pixels += static_cast<double>(pixels); }
+  /// Counts what another renderer drew for this one.
+  void CountDrawn(const Tally& before, const Tally& after) {
+    tally_.frames += after.frames - before.frames;
+    tally_.pixels += after.pixels - before.pixels;
+    tally_.framePixels += after.framePixels - before.framePixels;
+  }
   /// Notes whether a picture is opaque while its pixels are at hand, so that it may hide what lies behind it.
   void LearnOpacity(const std::shared_ptr<Texture>& texture, const Bitmap& pixels);
   /// Whether the picture is opaque, if that has been learnt since it last changed.

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <array>
 #include <stdexcept>
 
 #include "engine/assets/texture.h"
@@ -131,6 +130,7 @@ bool WindowRenderer::KeepFrame(int width, int height) {
 }
 
 void WindowRenderer::Show(const std::vector<Box>& except) {
+  if (!frame_) return;
   SDL_RenderSetClipRect(renderer_, nullptr);
   // The window's back buffer holds nothing that can be counted on, so each of its pixels is drawn: these by copying.
   std::vector<int> edges{0, frameHeight_};
@@ -176,7 +176,9 @@ void WindowRenderer::CopyFromSoftware(const DrawList& list, const Box& viewport,
   if (!frame_) return;
   Box changed;
   const int width = viewport.right - viewport.left, height = viewport.bottom - viewport.top;
+  const Tally before = software_.Drawn();
   const Bitmap& picture = software_.Update(list, width, height, &changed);
+  CountDrawn(before, software_.Drawn());
   if (!kept) {
     const std::vector<Color32> backdrop(static_cast<size_t>(frameWidth_) * frameHeight_, kBackdrop);
     SDL_UpdateTexture(frame_.get(), nullptr, backdrop.data(), frameWidth_ * static_cast<int>(sizeof(Color32)));
