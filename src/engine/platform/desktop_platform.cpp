@@ -26,8 +26,9 @@ constexpr int kHiddenFrameRate = 30;
 constexpr double kStillAfterSeconds = 0.5;
 constexpr double kStillFrameSeconds = 1.0 / 15;
 /// Animation in a game that nobody has touched for this long plays at a lower rate, which looks as smooth to one who
-/// only watches. Input is still answered at the full rate.
-constexpr double kCalmAfterSeconds = 1.0;
+/// only watches. Input is still answered at the full rate. It is longer than the loader's bar, which rises a step a
+/// frame, takes even when the pointer happens to lie over the window that opens.
+constexpr double kCalmAfterSeconds = 3.0;
 constexpr int kCalmFrameRate = 30;
 /// How often the log tells what has been drawn, when it is asked to.
 constexpr double kReportSeconds = 1.0;
