@@ -16,7 +16,6 @@ class RenderTest : public testing::Test {
   Painter PainterFor(Rect clip = {0, 0, 16, 16}, Color tint = {}) { return Painter(list_, {.clip = clip}, tint); }
   Bitmap Picture() { return SoftwareRenderer().Render(list_, 16, 16); }
 
- private:
   DrawList list_;
 };
 
@@ -48,6 +47,58 @@ TEST_F(RenderTest, FineDetailIsAveragedWhenAPictureShrinks) {
   for (size_t i = 0; i < stripes.size(); i += 8) stripes[i] = kWhite;
   PainterFor().DrawRect(std::make_shared<Texture>(128, 128, stripes), {0, 0, 16, 16});
   EXPECT_NEAR(Picture().At(5, 5).r, 255 / 8, 2);
+}
+
+TEST_F(RenderTest, OnlyAnOpaqueUprightShapeHidesWhatLiesWhollyBehindIt) {
+  const auto opaque = std::make_shared<Texture>(2, 2, std::vector{kWhite, kBlack, kBlack, kWhite});
+  const auto holed = std::make_shared<Texture>(2, 2, std::vector{kWhite, kBlack, Color32{0, 0, 0, 0}, kWhite});
+  struct Case {
+    const char* name;
+    std::shared_ptr<Texture> texture;
+    Color tint;
+    float degrees;
+    bool hides;
+  };
+  for (const auto& [name, texture, tint, degrees, hides] : {
+           Case{"an opaque picture", opaque, {}, 0, true},
+           Case{"a plain colour", nullptr, Color::Rgb(0x804020), 0, true},
+           Case{"a see-through tint", opaque, {1, 1, 1, 0.5f}, 0, false},
+           Case{"a picture with a hole", holed, {}, 0, false},
+           Case{"a turned picture", opaque, {}, 30, false},
+       }) {
+    list_.Clear();
+    PainterFor({0, 0, 16, 16}, Color::Rgb(0x3060c0)).DrawRect(nullptr, {4.5f, 4.5f, 2, 2});
+    PainterFor({0, 0, 16, 16}, Color::Rgb(0xc06030)).DrawRect(nullptr, {8, 3, 20, 3});
+    PainterFor({0, 0, 16, 16}, tint)
+        .Nested(Transform2D::From({7, 7}, degrees, {1, 1}))
+        .DrawRect(texture, {-5.5f, -5.5f, 11, 11});
+    SoftwareRenderer every, sparing;
+    every.sparing = false;
+    EXPECT_EQ(sparing.Render(list_, 16, 16).pixels, every.Render(list_, 16, 16).pixels) << name;
+    // The first square lies wholly behind the cover, the long bar only in part.
+    EXPECT_EQ(sparing.Drawn().pixels < every.Drawn().pixels, hides) << name;
+  }
+}
+
+TEST_F(RenderTest, AKeptPictureIsDrawnAgainOnlyWhereItChanged) {
+  const auto edited = std::make_shared<Texture>(2, 2, std::vector{kWhite, kBlack, kBlack, kWhite});
+  SoftwareRenderer kept;
+  for (int frame = 0; frame < 6; ++frame) {
+    list_.Clear();
+    PainterFor().DrawRect(nullptr, {0, 0, 16, 16}, {}, Color::Rgb(0x204060));
+    // One square moves and is gone in the last frame; one picture is changed in place; one bar never changes.
+    if (frame < 5) PainterFor({0, 0, 16, 16}, {1, 1, 1, 0.5f}).DrawRect(nullptr, {frame * 1.7f, 2.3f, 3, 3});
+    if (frame == 3) edited->Edit().At(0, 0) = {255, 0, 0, 255};
+    PainterFor().DrawRect(edited, {10, 10, 4, 4});
+    PainterFor().DrawRect(nullptr, {1, 12, 6, 1}, {}, Color::Rgb(0xffffff));
+    SoftwareRenderer::Box changed;
+    const Bitmap& picture = kept.Update(list_, 16, 16, &changed);
+    EXPECT_EQ(picture.pixels, Picture().pixels) << frame;
+    if (frame == 0) continue;
+    // Rows run down from the top: the square moves low in the picture, the changed picture lies high.
+    EXPECT_FALSE(changed.IsEmpty()) << frame;
+    EXPECT_EQ(changed.top < 8, frame == 3) << frame;
+  }
 }
 
 std::string BigEndian(uint32_t value) {

@@ -1,6 +1,7 @@
 #include "engine/platform/desktop_platform.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
 
 #include <chrono>
 #include <cmath>
@@ -24,6 +25,13 @@ constexpr int kHiddenFrameRate = 30;
 /// A screen that has stood still for this long is looked at less often, until it moves or is touched.
 constexpr double kStillAfterSeconds = 0.5;
 constexpr double kStillFrameSeconds = 1.0 / 15;
+/// Animation in a game that nobody has touched for this long plays at a lower rate, which looks as smooth to one who
+/// only watches. Input is still answered at the full rate. It is longer than the loader's bar, which rises a step a
+/// frame, takes even when the pointer happens to lie over the window that opens.
+constexpr double kCalmAfterSeconds = 3.0;
+constexpr int kCalmFrameRate = 30;
+/// How often the log tells what has been drawn, when it is asked to.
+constexpr double kReportSeconds = 1.0;
 
 double SteadyNow() { return Seconds(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
@@ -44,7 +52,8 @@ DesktopPlatform::DesktopPlatform(const char* title)
       window_(title, contentFolder_ / "art/ui/app_icon.png"),
       frameStart_(SteadyNow()),
       lastActivity_(frameStart_),
-      pacer_(frameStart_) {
+      pacer_(frameStart_),
+      reportDrawing_(SDL_getenv("YUNXIU_REPORT_DRAWING") != nullptr) {
   host::MapLargeBlocksApart();
   std::signal(SIGPIPE, SIG_IGN);
   // SDL turns SIGINT and SIGTERM into a request to quit, which saves the game. A closed terminal must do so too.
@@ -53,23 +62,48 @@ DesktopPlatform::DesktopPlatform(const char* title)
 
 double DesktopPlatform::WaitForFrame(int targetFrameRate, double dueWithin) {
   const int rate = targetFrameRate > 0 ? targetFrameRate : kDefaultFrameRate;
-  const double period = 1.0 / (IsVisible() ? rate : std::min(rate, kHiddenFrameRate));
-  const double due = pacer_.NextDue(period);
-  if (IsVisible() && frameStart_ - lastActivity_ > kStillAfterSeconds) {
+  const bool visible = IsVisible(), still = visible && frameStart_ - lastActivity_ > kStillAfterSeconds;
+  // Until the first input, start-up's bars rise a step a frame at the rate that they ask for; a held pointer is input
+  // that sends no events.
+  const bool calm = visible && lastInput_ && !pointerDown_ && frameStart_ - *lastInput_ > kCalmAfterSeconds;
+  const double period = 1.0 / (!visible ? std::min(rate, kHiddenFrameRate)
+                               : calm   ? std::min(rate, kCalmFrameRate)
+                                        : rate);
+  double begin = pacer_.NextDue(period);
+  if (still) {
     // What closed screens and their pictures left free goes back to the system once, while nothing moves.
     if (std::exchange(trimmedAfter_, lastActivity_) != lastActivity_) host::ReturnFreeMemory();
-    const double wakeAt = frameStart_ + std::min(kStillFrameSeconds, dueWithin);
-    window_.WaitForEvent(std::max(static_cast<int>(std::ceil((wakeAt - SteadyNow()) * 1000)), 0));
+    begin = std::max(begin, frameStart_ + std::min(kStillFrameSeconds, dueWithin));
   }
-  std::this_thread::sleep_for(Seconds(due - SteadyNow()));
+  if (still || calm) {
+    // Input that comes meanwhile is answered as soon as a frame at the full rate could be.
+    const double soonest = pacer_.NextDue(1.0 / rate);
+    std::this_thread::sleep_for(Seconds(soonest - SteadyNow()));
+    if (window_.WaitForEvent(std::max(static_cast<int>((begin - SteadyNow()) * 1000), 0))) {
+      begin = std::max(soonest, std::min(begin, SteadyNow()));
+    }
+  }
+  std::this_thread::sleep_for(Seconds(begin - SteadyNow()));
   const double previous = std::exchange(frameStart_, SteadyNow());
-  pacer_.Began(due, period, frameStart_);
+  pacer_.Began(begin, period, frameStart_);
+  if (reportDrawing_ && frameStart_ >= nextReport_) {
+    nextReport_ = frameStart_ + kReportSeconds;
+    const Renderer::Tally& drawn = window_.Drawn();
+    Log::Info(fmt::format("Drawn so far: {} frames, {:.0f} pixels filled of {:.0f} in those frames", drawn.frames,
+                          drawn.pixels, drawn.framePixels));
+  }
   return frameStart_ - previous;
 }
 
 std::vector<InputEvent> DesktopPlatform::PollEvents() {
   std::vector<InputEvent> events = window_.PollEvents();
   if (!events.empty()) lastActivity_ = frameStart_;
+  for (const InputEvent& event : events) {
+    // What the desktop does to the window is not the player's doing.
+    if (event.kind < InputEvent::Kind::FocusGained) lastInput_ = frameStart_;
+    if (event.kind == InputEvent::Kind::PointerDown || event.kind == InputEvent::Kind::PointerUp)
+      pointerDown_ = event.kind == InputEvent::Kind::PointerDown;
+  }
   return events;
 }
 

@@ -64,7 +64,12 @@ class DesktopPlatform : public Platform {
   CurlTransport transport_;
   std::optional<std::unique_ptr<AudioDevice>> audio_;  ///< Opened for the first sound.
   double frameStart_, lastActivity_;
+  std::optional<double> lastInput_;
+  bool pointerDown_ = false;
   FramePacer pacer_;
+  /// Set by YUNXIU_REPORT_DRAWING, for measuring what the window costs.
+  bool reportDrawing_;
+  double nextReport_ = 0;
   double trimmedAfter_ = -1;  ///< The last activity after which free memory went back to the system.
 };
 

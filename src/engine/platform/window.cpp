@@ -140,7 +140,9 @@ void Window::SetTextInput(std::optional<Rect> caret) {
   SDL_SetTextInputRect(&box);
 }
 
-void Window::WaitForEvent(int milliseconds) { SDL_WaitEventTimeout(nullptr, milliseconds); }
+bool Window::WaitForEvent(int milliseconds) { return SDL_WaitEventTimeout(nullptr, milliseconds) == 1; }
+
+const Renderer::Tally& Window::Drawn() const { return renderer_->Drawn(); }
 
 std::vector<InputEvent> Window::PollEvents() {
   std::vector<InputEvent> events;
@@ -213,6 +215,7 @@ std::optional<InputEvent> Window::Translate(const SDL_Event& event) {
       return Compose(std::unique_ptr<char, void (*)(void*)>(event.editExt.text, SDL_free).get(), event.editExt.start);
     case SDL_WINDOWEVENT:
       return Translate(event.window);
+    case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
       renderer_->ForgetTextures();
       damaged_ = true;

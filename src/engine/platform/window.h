@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/platform/input_event.h"
+#include "engine/render/renderer.h"
 
 struct SDL_Window;
 struct SDL_WindowEvent;
@@ -32,8 +33,9 @@ class Window {
   void Prepare(const std::shared_ptr<Texture>& texture, float texelsPerPixel);
 
   std::vector<InputEvent> PollEvents();
-  /// Returns early when an event comes.
-  void WaitForEvent(int milliseconds);
+  /// Returns early, and true, when an event comes.
+  bool WaitForEvent(int milliseconds);
+  const Renderer::Tally& Drawn() const;
   void SetTextInput(std::optional<Rect> caret);
 
  private:

@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include <tuple>
+
 #include "engine/assets/texture.h"
 
 namespace yx {
@@ -8,6 +10,12 @@ namespace {
 /// Smoothing between four texels starts to skip detail when a picture shrinks further than this.
 constexpr float kMostTexelsPerPixel = 2.3f;
 constexpr int kDeepestLevel = 5;
+/// The opaque shapes in front against which each shape is tested: the largest ones.
+constexpr size_t kMostCovers = 8;
+/// What changed in a frame is drawn again in at most this many boxes.
+constexpr size_t kMostRegions = 6;
+/// Two boxes become one when that adds at most these many pixels to what they hold apart.
+constexpr int64_t kJoinedPixels = 48 * 48;
 
 /// How many times to halve the picture for the shape that begins with these three vertices.
 int LevelForShape(const Texture* texture, const Vertex* corners) {
@@ -25,6 +33,22 @@ int FirstCentreFrom(float edge, int low, int high) {
   return pixel >= static_cast<float>(high) ? high : pixel > static_cast<float>(low) ? static_cast<int>(pixel) : low;
 }
 
+/// Of the polygon with these corners, in order.
+double AreaOf(std::span<const Vertex> corners) {
+  double twice = 0;
+  for (size_t i = 0; i < corners.size(); ++i) {
+    const Vector2 a = corners[i].position, b = corners[(i + 1) % corners.size()].position;
+    twice += double{a.x} * b.y - double{b.x} * a.y;
+  }
+  return std::abs(twice) / 2;
+}
+
+bool IsUprightRectangle(std::span<const Vertex> q) {
+  const auto p = [&q](size_t i) { return q[i].position; };
+  return (p(0).y == p(1).y && p(1).x == p(2).x && p(2).y == p(3).y && p(3).x == p(0).x) ||
+         (p(0).x == p(1).x && p(1).y == p(2).y && p(2).x == p(3).x && p(3).y == p(0).y);
+}
+
 }  // namespace
 
 int Renderer::LevelFor(const Texture& texture, float texelsPerPixel) {
@@ -34,35 +58,215 @@ int Renderer::LevelFor(const Texture& texture, float texelsPerPixel) {
   return level;
 }
 
+Renderer::Box Renderer::Box::Joined(const Box& other) const {
+  if (other.IsEmpty()) return *this;
+  if (IsEmpty()) return other;
+  return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+          std::max(bottom, other.bottom)};
+}
+
 Renderer::Box Renderer::Covered(Vector2 min, Vector2 max, const Box& within) {
   return {FirstCentreFrom(min.x, within.left, within.right), FirstCentreFrom(min.y, within.top, within.bottom),
           FirstCentreFrom(max.x, within.left, within.right), FirstCentreFrom(max.y, within.top, within.bottom)};
 }
 
-void Renderer::Walk(const DrawList& list, const Box& viewport) {
+void Renderer::LearnOpacity(const std::shared_ptr<Texture>& texture, const Bitmap& pixels) {
+  const bool opaque = std::ranges::all_of(pixels.pixels, [](Color32 pixel) { return pixel.a == 255; });
+  opacity_.insert_or_assign(texture, Opacity{texture->Version(), opaque});
+}
+
+std::optional<bool> Renderer::KnownOpaque(const std::shared_ptr<Texture>& texture) const {
+  const auto found = opacity_.find(texture);
+  if (found == opacity_.end() || found->second.version != texture->Version()) return std::nullopt;
+  return found->second.opaque;
+}
+
+void Renderer::Outline(const DrawList& list, const Box& viewport, std::vector<Vertex>& vertices,
+                       std::vector<Shape>& shapes, std::vector<Box>& clips) const {
   const auto onTarget = [&viewport](Vector2 p) {
     return Vector2{static_cast<float>(viewport.left) + p.x, static_cast<float>(viewport.bottom) - p.y};
   };
-  vertices_ = list.vertices;
-  for (Vertex& vertex : vertices_) {
+  vertices = list.vertices;
+  for (Vertex& vertex : vertices) {
     // SDL refuses a whole run for one coordinate that rounding has pushed off its picture.
     const Vector2 uv{std::clamp(vertex.uv.x, 0.f, 1.f), std::clamp(vertex.uv.y, 0.f, 1.f)};
     vertex = {onTarget(vertex.position), uv, Premultiplied(vertex.color)};
   }
-
-  for (const DrawList::Batch& batch : list.batches) {
+  shapes.clear();
+  clips.clear();
+  for (size_t index = 0; index < list.batches.size(); ++index) {
+    const DrawList::Batch& batch = list.batches[index];
     const Vector2 topLeft = onTarget({batch.clip.x, batch.clip.Max().y});
     const Box clip = Covered(topLeft, onTarget({batch.clip.Max().x, batch.clip.y}), viewport);
-    if (clip.IsEmpty()) continue;
+    clips.push_back(clip);
     const size_t corners = batch.quads ? 4 : 3;
-    for (auto rest = std::span(vertices_).subspan(batch.first, batch.count); rest.size() >= corners;) {
-      const int level = LevelForShape(batch.texture.get(), rest.data());
-      size_t count = corners;
-      while (count + corners <= rest.size() && LevelForShape(batch.texture.get(), &rest[count]) == level)
-        count += corners;
-      Fill({batch.texture, level, clip, batch.quads, rest.first(count)});
-      rest = rest.subspan(count);
+    for (size_t first = batch.first; first + corners <= batch.first + batch.count; first += corners) {
+      Vector2 min = vertices[first].position, max = min;
+      for (size_t corner = first + 1; corner < first + corners; ++corner) {
+        min = {std::min(min.x, vertices[corner].position.x), std::min(min.y, vertices[corner].position.y)};
+        max = {std::max(max.x, vertices[corner].position.x), std::max(max.y, vertices[corner].position.y)};
+      }
+      shapes.push_back({index, first, clip.IsEmpty() ? Box{} : Covered(min, max, clip)});
     }
+  }
+}
+
+bool Renderer::SameShape(const DrawList& list, const Shape& shape, const Shape& last) const {
+  const DrawList::Batch &batch = list.batches[shape.batch], &lastBatch = last_.batches[last.batch];
+  if (batch.texture != lastBatch.texture || batch.quads != lastBatch.quads ||
+      clips_[shape.batch] != lastClips_[last.batch]) {
+    return false;
+  }
+  // A picture changed in place looks different under the same corners.
+  if (batch.texture && batch.texture->Version() != lastVersions_[last.batch]) return false;
+  const size_t corners = batch.quads ? 4 : 3;
+  return std::equal(vertices_.begin() + static_cast<ptrdiff_t>(shape.first),
+                    vertices_.begin() + static_cast<ptrdiff_t>(shape.first + corners),
+                    lastVertices_.begin() + static_cast<ptrdiff_t>(last.first));
+}
+
+std::vector<Renderer::Box> Renderer::Changed(const DrawList& list) const {
+  const size_t now = shapes_.size(), before = lastShapes_.size();
+  size_t same = 0, sameAtEnd = 0;
+  while (same < now && same < before && SameShape(list, shapes_[same], lastShapes_[same])) ++same;
+  while (sameAtEnd < now - same && sameAtEnd < before - same &&
+         SameShape(list, shapes_[now - 1 - sameAtEnd], lastShapes_[before - 1 - sameAtEnd])) {
+    ++sameAtEnd;
+  }
+  std::vector<Box> changed;
+  const auto add = [&changed, this](const Box& shape) {
+    if (shape.IsEmpty()) return;
+    // A pixel's worth of room for rasterisers that round an edge the other way.
+    Box box = Box{shape.left - 1, shape.top - 1, shape.right + 1, shape.bottom + 1}.Within(lastViewport_);
+    // Boxes that lie close together are drawn as one, where that adds few pixels.
+    for (auto near = changed.begin(); near != changed.end();) {
+      const Box joined = near->Joined(box);
+      if (joined.Area() > near->Area() + box.Area() + kJoinedPixels) {
+        ++near;
+        continue;
+      }
+      box = joined;
+      changed.erase(near);
+      near = changed.begin();
+    }
+    changed.push_back(box);
+    if (changed.size() <= kMostRegions) return;
+    // Too many: the two whose box together grows least become one.
+    size_t first = 0, second = 1;
+    int64_t least = INT64_MAX;
+    for (size_t i = 0; i < changed.size(); ++i) {
+      for (size_t j = i + 1; j < changed.size(); ++j) {
+        const int64_t growth = changed[i].Joined(changed[j]).Area() - changed[i].Area() - changed[j].Area();
+        if (growth < least) std::tie(least, first, second) = std::tuple(growth, i, j);
+      }
+    }
+    changed[first] = changed[first].Joined(changed[second]);
+    changed.erase(changed.begin() + static_cast<ptrdiff_t>(second));
+  };
+  // Between the two ends, shapes that stand in the same place of both lists are compared one by one; where some came
+  // or went, all of them count.
+  const bool paired = now == before;
+  for (size_t i = same; i < now - sameAtEnd; ++i) {
+    if (paired && SameShape(list, shapes_[i], lastShapes_[i])) continue;
+    add(shapes_[i].box);
+    if (paired) add(lastShapes_[i].box);
+  }
+  if (!paired) {
+    for (size_t i = same; i < before - sameAtEnd; ++i) add(lastShapes_[i].box);
+  }
+  return changed;
+}
+
+bool Renderer::Hides(const DrawList& list, const Shape& shape) const {
+  const DrawList::Batch& batch = list.batches[shape.batch];
+  if (!batch.quads) return false;
+  const std::span<const Vertex> corners(&vertices_[shape.first], 4);
+  return IsUprightRectangle(corners) &&
+         std::ranges::all_of(corners, [](const Vertex& v) { return v.color.a == 255; }) &&
+         (!batch.texture || const_cast<Renderer*>(this)->IsOpaque(batch.texture));
+}
+
+bool Renderer::Hide(const DrawList& list, const Box& region) {
+  std::vector<Box> covers;
+  const auto hidden = [&covers](const Box& box) {
+    return std::ranges::any_of(covers, [&box](const Box& cover) { return cover.Holds(box); });
+  };
+  for (size_t i = shapes_.size(); i-- > 0;) {
+    Shape& shape = shapes_[i];
+    const Box box = shape.box.Within(region);
+    shape.hidden = box.IsEmpty() || hidden(box);
+    if (shape.hidden || !sparing || !Hides(list, shape)) continue;
+    // Its edges inside the region keep a pixel's room, for rasterisers that round them the other way.
+    const Box cover{box.left == region.left ? box.left : box.left + 1, box.top == region.top ? box.top : box.top + 1,
+                    box.right == region.right ? box.right : box.right - 1,
+                    box.bottom == region.bottom ? box.bottom : box.bottom - 1};
+    if (cover.IsEmpty()) continue;
+    if (covers.size() < kMostCovers) {
+      covers.push_back(cover);
+      continue;
+    }
+    const auto smallest = std::ranges::min_element(covers, {}, &Box::Area);
+    if (smallest->Area() < cover.Area()) *smallest = cover;
+  }
+  return sparing && hidden(region);
+}
+
+Renderer::Box Renderer::Walk(const DrawList& list, const Box& viewport, bool kept) {
+  Box drawn;
+  for (const Box& region : Begin(list, viewport, kept)) {
+    Draw(list, region);
+    drawn = drawn.Joined(region);
+  }
+  End(list);
+  return drawn;
+}
+
+std::vector<Renderer::Box> Renderer::Begin(const DrawList& list, const Box& viewport, bool kept) {
+  std::erase_if(opacity_, [](const auto& entry) { return entry.first.expired(); });
+  Outline(list, viewport, vertices_, shapes_, clips_);
+  viewport_ = viewport;
+  ++tally_.frames;
+  tally_.framePixels += static_cast<double>(viewport.Area());
+  return kept && sparing && viewport == lastViewport_ ? Changed(list) : std::vector<Box>{viewport};
+}
+
+void Renderer::End(const DrawList& list) {
+  last_ = list;
+  lastVersions_.clear();
+  for (const DrawList::Batch& batch : list.batches)
+    lastVersions_.push_back(batch.texture ? batch.texture->Version() : 0);
+  std::swap(lastVertices_, vertices_);
+  std::swap(lastShapes_, shapes_);
+  std::swap(lastClips_, clips_);
+  lastViewport_ = viewport_;
+}
+
+void Renderer::Draw(const DrawList& list, const Box& region) {
+  if (!Hide(list, region)) {
+    Clear(region);
+    CountFilled(region.Area());
+  }
+  for (size_t i = 0; i < shapes_.size();) {
+    const Shape& shape = shapes_[i];
+    const DrawList::Batch& batch = list.batches[shape.batch];
+    const int level = LevelForShape(batch.texture.get(), &vertices_[shape.first]);
+    size_t end = i;
+    for (; end < shapes_.size() && !shapes_[end].hidden && shapes_[end].batch == shape.batch; ++end) {
+      if (end > i && LevelForShape(batch.texture.get(), &vertices_[shapes_[end].first]) != level) break;
+    }
+    if (end == i) {
+      ++i;
+      continue;
+    }
+    const size_t corners = batch.quads ? 4 : 3;
+    for (size_t counted = i; counted < end; ++counted) {
+      const Shape& filled = shapes_[counted];
+      const double area = AreaOf(std::span(&vertices_[filled.first], corners));
+      tally_.pixels += std::min(area, static_cast<double>(filled.box.Within(region).Area()));
+    }
+    Fill({batch.texture, level, clips_[shape.batch].Within(region), batch.quads,
+          std::span(vertices_).subspan(shape.first, (end - i) * corners)});
+    i = end;
   }
 }
 

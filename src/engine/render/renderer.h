@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <memory>
+#include <optional>
 #include <span>
 
 #include "engine/render/bitmap.h"
@@ -11,7 +14,8 @@ namespace yx {
 inline constexpr Color32 kBackdrop{0x22, 0x36, 0x3a, 255};
 
 /// Walks a draw list and decides all that does not depend on who fills the pixels, so that a screenshot and the window
-/// show the same picture.
+/// show the same picture. A target that keeps its picture between frames has only the part redrawn that differs from
+/// the last list, and no shape is drawn that an opaque one in front of it hides.
 class Renderer {
  public:
   virtual ~Renderer() = default;
@@ -19,12 +23,36 @@ class Renderer {
   /// How many times to halve a picture that is drawn with this many of its pixels to one of the target's.
   static int LevelFor(const Texture& texture, float texelsPerPixel);
 
+  /// What has been drawn since the renderer was made.
+  struct Tally {
+    int64_t frames = 0;
+    /// The pixels filled, each time that one was drawn: by shapes, by clearing, and by copying to the window.
+    double pixels = 0;
+    /// Those of the targets' full size, one for each frame.
+    double framePixels = 0;
+  };
+  const Tally& Drawn() const { return tally_; }
+
+  /// Off draws every shape, hidden or not, and all the target each time: the picture is the same, only dearer.
+  bool sparing = true;
+
  protected:
   /// Whole pixels, from the top left; `right` and `bottom` lie outside.
   struct Box {
     int left = 0, top = 0, right = 0, bottom = 0;
 
     bool IsEmpty() const { return right <= left || bottom <= top; }
+    bool operator==(const Box&) const = default;
+    int64_t Area() const { return IsEmpty() ? 0 : int64_t{right - left} * (bottom - top); }
+    Box Within(const Box& other) const {
+      return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+              std::min(bottom, other.bottom)};
+    }
+    Box Joined(const Box& other) const;
+    bool Holds(const Box& other) const {
+      return other.IsEmpty() ||
+             (left <= other.left && top <= other.top && right >= other.right && bottom >= other.bottom);
+    }
   };
 
   /// Shapes that share their picture and their clip. Positions run y down, and alpha is multiplied into the colours.
@@ -36,15 +64,73 @@ class Renderer {
     std::span<const Vertex> vertices;
   };
 
-  /// Draws the list into that part of the target.
-  void Walk(const DrawList& list, const Box& viewport);
+  /// Draws the list into that part of the target. When `kept` is true the target still holds the last list that was
+  /// drawn into it there, and only the boxes that differ are drawn again. Returns the box around them, empty when
+  /// nothing differs.
+  Box Walk(const DrawList& list, const Box& viewport, bool kept);
+  /// Walks in three steps, for a target that draws the boxes elsewhere. Begins a frame, and gives the boxes to draw
+  /// again: those that differ from the last list's, or the whole viewport.
+  std::vector<Box> Begin(const DrawList& list, const Box& viewport, bool kept);
+  /// Draws all that lies in `region` anew, between `Begin` and `End`; the same region may be drawn more than once.
+  void Draw(const DrawList& list, const Box& region);
+  /// Keeps the list to compare the next one with.
+  void End(const DrawList& list);
   /// The pixels of `within` whose centres lie between two corners.
   static Box Covered(Vector2 min, Vector2 max, const Box& within);
+  /// Counts pixels that a subclass fills on its own, such as a copy of its picture.
+  void CountFilled(int64_t pixels) { tally_.pixels += static_cast<double>(pixels); }
+  /// Counts what another renderer drew for this one.
+  void CountDrawn(const Tally& before, const Tally& after) {
+    tally_.frames += after.frames - before.frames;
+    tally_.pixels += after.pixels - before.pixels;
+    tally_.framePixels += after.framePixels - before.framePixels;
+  }
+  /// Notes whether a picture is opaque while its pixels are at hand, so that it may hide what lies behind it.
+  void LearnOpacity(const std::shared_ptr<Texture>& texture, const Bitmap& pixels);
+  /// Whether the picture is opaque, if that has been learnt since it last changed.
+  std::optional<bool> KnownOpaque(const std::shared_ptr<Texture>& texture) const;
 
  private:
+  /// One quad or triangle, with the pixels that it may touch.
+  struct Shape {
+    size_t batch, first;
+    Box box;
+    bool hidden = false;
+  };
+
+  /// Fills `box` with the backdrop.
+  virtual void Clear(const Box& box) = 0;
   virtual void Fill(const Run& run) = 0;
+  virtual bool IsOpaque(const std::shared_ptr<Texture>& texture) { return KnownOpaque(texture).value_or(false); }
+
+  void Outline(const DrawList& list, const Box& viewport, std::vector<Vertex>& vertices, std::vector<Shape>& shapes,
+               std::vector<Box>& clips) const;
+  /// The boxes in which the shapes differ from the last frame's.
+  std::vector<Box> Changed(const DrawList& list) const;
+  bool SameShape(const DrawList& list, const Shape& shape, const Shape& last) const;
+  /// Marks the shapes that an opaque one in front hides, or that lie outside `region`. True when the region's
+  /// backdrop is hidden too.
+  bool Hide(const DrawList& list, const Box& region);
+  bool Hides(const DrawList& list, const Shape& shape) const;
 
   std::vector<Vertex> vertices_;
+  std::vector<Shape> shapes_;
+  std::vector<Box> clips_;  ///< One for each batch.
+
+  /// The last frame drawn, to compare with the next.
+  DrawList last_;
+  std::vector<uint32_t> lastVersions_;  ///< Of each batch's picture.
+  std::vector<Vertex> lastVertices_;
+  std::vector<Shape> lastShapes_;
+  std::vector<Box> lastClips_;
+  Box viewport_, lastViewport_;
+
+  struct Opacity {
+    uint32_t version;
+    bool opaque;
+  };
+  std::map<std::weak_ptr<Texture>, Opacity, std::owner_less<>> opacity_;
+  Tally tally_;
 };
 
 }  // namespace yx

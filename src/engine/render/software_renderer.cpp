@@ -87,9 +87,29 @@ class SoftwareRenderer::Sampler {
 const Bitmap& SoftwareRenderer::Render(const DrawList& list, int width, int height) {
   target_.width = width;
   target_.height = height;
-  target_.pixels.assign(static_cast<size_t>(width) * height, kBackdrop);
-  Walk(list, {0, 0, width, height});
+  target_.pixels.resize(static_cast<size_t>(width) * height);
+  Walk(list, {0, 0, width, height}, false);
   return target_;
+}
+
+const Bitmap& SoftwareRenderer::Update(const DrawList& list, int width, int height, Box* changed) {
+  const bool kept = target_.width == width && target_.height == height;
+  target_.width = width;
+  target_.height = height;
+  target_.pixels.resize(static_cast<size_t>(width) * height);
+  const Box drawn = Walk(list, {0, 0, width, height}, kept);
+  if (changed) *changed = drawn;
+  return target_;
+}
+
+void SoftwareRenderer::Clear(const Box& box) {
+  for (int y = box.top; y < box.bottom; ++y) std::fill_n(&target_.At(box.left, y), box.right - box.left, kBackdrop);
+}
+
+bool SoftwareRenderer::IsOpaque(const std::shared_ptr<Texture>& texture) {
+  if (const std::optional<bool> known = KnownOpaque(texture)) return *known;
+  LearnOpacity(texture, texture->Level(0));
+  return *KnownOpaque(texture);
 }
 
 void SoftwareRenderer::Fill(const Run& run) {

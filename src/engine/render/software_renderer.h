@@ -10,11 +10,18 @@ class SoftwareRenderer : public Renderer {
  public:
   /// The picture is good until the next call.
   const Bitmap& Render(const DrawList& list, int width, int height);
+  /// The same picture, drawn anew only where it differs from the last one rendered, when that was of the same size.
+  /// `changed` is the box drawn, from the top left.
+  const Bitmap& Update(const DrawList& list, int width, int height, Box* changed = nullptr);
+
+  using Renderer::Box;
 
  private:
   class Sampler;
 
+  void Clear(const Box& box) override;
   void Fill(const Run& run) override;
+  bool IsOpaque(const std::shared_ptr<Texture>& texture) override;
   void FillUpright(const Vertex& from, const Vertex& to, const Sampler& sampler, const Box& clip);
   void FillTriangle(Vertex a, Vertex b, Vertex c, const Sampler& sampler, const Box& clip);
 

@@ -41,7 +41,10 @@ WindowRenderer::~WindowRenderer() {
   SDL_DestroyRenderer(renderer_);
 }
 
-void WindowRenderer::ForgetTextures() { uploaded_.clear(); }
+void WindowRenderer::ForgetTextures() {
+  uploaded_.clear();
+  frame_.reset();
+}
 
 void WindowRenderer::Prepare(const std::shared_ptr<Texture>& texture, float texelsPerPixel) {
   // Without the card every frame draws from the pixels themselves.
@@ -66,19 +69,94 @@ Vector2 WindowRenderer::OutputSize() const {
 
 void WindowRenderer::Present(const DrawList& list, const Rect& area) {
   std::erase_if(uploaded_, [](const auto& entry) { return entry.first.expired(); });
-  const Box viewport = Covered(area.Min(), area.Max(), {0, 0, INT16_MAX, INT16_MAX});
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  const Box viewport = Covered(area.Min(), area.Max(), {0, 0, width, height});
   if (viewport.IsEmpty()) return;
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
-  SDL_RenderClear(renderer_);
+  const bool kept = KeepFrame(width, height);
   DecodeNewPictures(list);
   UploadPrepared();
-  if (accelerated_) {
-    Walk(list, viewport);
+  if (!accelerated_) {
+    CopyFromSoftware(list, viewport, kept);
+    Show({});
+  } else if (!frame_) {
+    // A card that cannot draw into a picture has the window drawn whole each time.
+    SDL_SetRenderDrawColor(renderer_, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
+    SDL_RenderClear(renderer_);
+    CountFilled(int64_t{width} * height);
+    Walk(list, viewport, false);
   } else {
-    CopyFromSoftware(list, viewport);
+    DrawKeptAndChanged(list, viewport, kept);
   }
   SDL_RenderPresent(renderer_);
+}
+
+void WindowRenderer::DrawKeptAndChanged(const DrawList& list, const Box& viewport, bool kept) {
+  const std::vector<Box> changed = Begin(list, viewport, kept);
+  SDL_SetRenderTarget(renderer_, frame_.get());
+  if (!kept) {
+    SDL_SetRenderDrawColor(renderer_, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
+    SDL_RenderClear(renderer_);
+    CountFilled(int64_t{frameWidth_} * frameHeight_);
+    for (const Box& box : changed) Draw(list, box);
+    stale_.clear();
+  } else {
+    // The kept frame catches up where it was last left behind, unless that is drawn again now.
+    for (const Box& box : stale_) {
+      if (std::ranges::none_of(changed, [&box](const Box& again) { return again.Holds(box); })) Draw(list, box);
+    }
+    stale_ = changed;
+  }
+  SDL_SetRenderTarget(renderer_, nullptr);
+  // What changed is drawn straight into the window, and the kept frame fills the rest; there it is behind.
+  Show(stale_);
+  for (const Box& box : stale_) Draw(list, box);
+  End(list);
+}
+
+bool WindowRenderer::KeepFrame(int width, int height) {
+  if (frame_ && frameWidth_ == width && frameHeight_ == height) return true;
+  frame_.reset();
+  stale_.clear();
+  if (accelerated_ && !SDL_RenderTargetSupported(renderer_)) return false;
+  frame_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                 accelerated_ ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STREAMING, width, height));
+  if (!frame_) return false;
+  frameWidth_ = width;
+  frameHeight_ = height;
+  SDL_SetTextureBlendMode(frame_.get(), SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(frame_.get(), SDL_ScaleModeNearest);
+  return false;
+}
+
+void WindowRenderer::Show(const std::vector<Box>& except) {
+  if (!frame_) return;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  // The window's back buffer holds nothing that can be counted on, so each of its pixels is drawn: these by copying.
+  std::vector<int> edges{0, frameHeight_};
+  for (const Box& box : except) edges.insert(edges.end(), {box.top, box.bottom});
+  std::ranges::sort(edges);
+  edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+  for (size_t band = 0; band + 1 < edges.size(); ++band) {
+    const int top = edges[band], bottom = edges[band + 1];
+    std::vector<std::pair<int, int>> spans;
+    for (const Box& box : except) {
+      if (box.top <= top && box.bottom >= bottom) spans.emplace_back(box.left, box.right);
+    }
+    std::ranges::sort(spans);
+    int left = 0;
+    const auto copy = [&](int right) {
+      if (right <= left) return;
+      const SDL_Rect rect{left, top, right - left, bottom - top};
+      SDL_RenderCopy(renderer_, frame_.get(), &rect, &rect);
+      CountFilled(int64_t{rect.w} * rect.h);
+    };
+    for (const auto& [from, to] : spans) {
+      copy(from);
+      left = std::max(left, to);
+    }
+    copy(frameWidth_);
+  }
 }
 
 void WindowRenderer::DecodeNewPictures(const DrawList& list) {
@@ -94,10 +172,30 @@ void WindowRenderer::DecodeNewPictures(const DrawList& list) {
   }
 }
 
-void WindowRenderer::CopyFromSoftware(const DrawList& list, const Box& viewport) {
-  const SDL_Rect area{viewport.left, viewport.top, viewport.right - viewport.left, viewport.bottom - viewport.top};
-  const OwnedTexture picture(CreateTexture(renderer_, software_.Render(list, area.w, area.h)));
-  SDL_RenderCopy(renderer_, picture.get(), nullptr, &area);
+void WindowRenderer::CopyFromSoftware(const DrawList& list, const Box& viewport, bool kept) {
+  if (!frame_) return;
+  Box changed;
+  const int width = viewport.right - viewport.left, height = viewport.bottom - viewport.top;
+  const Tally before = software_.Drawn();
+  const Bitmap& picture = software_.Update(list, width, height, &changed);
+  CountDrawn(before, software_.Drawn());
+  if (!kept) {
+    const std::vector<Color32> backdrop(static_cast<size_t>(frameWidth_) * frameHeight_, kBackdrop);
+    SDL_UpdateTexture(frame_.get(), nullptr, backdrop.data(), frameWidth_ * static_cast<int>(sizeof(Color32)));
+    changed = {0, 0, width, height};
+  }
+  if (changed.IsEmpty()) return;
+  const SDL_Rect rect{viewport.left + changed.left, viewport.top + changed.top, changed.right - changed.left,
+                      changed.bottom - changed.top};
+  SDL_UpdateTexture(frame_.get(), &rect, &picture.At(changed.left, changed.top),
+                    picture.width * static_cast<int>(sizeof(Color32)));
+}
+
+void WindowRenderer::Clear(const Box& box) {
+  const SDL_Rect rect{box.left, box.top, box.right - box.left, box.bottom - box.top};
+  SDL_RenderSetClipRect(renderer_, &rect);
+  SDL_SetRenderDrawColor(renderer_, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
+  SDL_RenderFillRect(renderer_, &rect);
 }
 
 void WindowRenderer::Fill(const Run& run) {
@@ -120,6 +218,7 @@ SDL_Texture* WindowRenderer::Upload(const std::shared_ptr<Texture>& texture, int
   OwnedTexture& copy = uploaded.levels[level];
   if (!copy) {
     copy.reset(CreateTexture(renderer_, texture->Level(level)));
+    LearnOpacity(texture, texture->Level(level));
     SDL_SetTextureBlendMode(copy.get(), PremultipliedBlend());
     SDL_SetTextureScaleMode(copy.get(), texture->smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     // The card holds the picture now. Should it lose its memory, the file is decoded again.

@@ -19,12 +19,13 @@ class WindowRenderer : public Renderer {
 
   /// In pixels, of which a dense display has more than the window has points.
   Vector2 OutputSize() const;
-  /// Draws into `area`, given from the window's top left. The rest shows the backdrop.
+  /// Draws into `area`, given from the window's top left. The rest shows the backdrop. The picture is kept between
+  /// frames, and only what differs from the last list is drawn again.
   void Present(const DrawList& list, const Rect& area);
   /// Copies a picture to the graphics card ahead of the frame that first draws it with that many of its pixels to one
   /// of the window's: once it has decoded, and one picture a frame. It is not held for that.
   void Prepare(const std::shared_ptr<Texture>& texture, float texelsPerPixel);
-  /// After the graphics card has lost its memory.
+  /// After the graphics card has lost its memory, or the pictures drawn into.
   void ForgetTextures();
 
  private:
@@ -39,13 +40,20 @@ class WindowRenderer : public Renderer {
     std::map<int, OwnedTexture> levels;
   };
 
+  void Clear(const Box& box) override;
   void Fill(const Run& run) override;
   /// The pictures that this frame shows for the first time decode side by side, not one after another as the drawing
   /// reaches them.
   void DecodeNewPictures(const DrawList& list);
   /// Uploads the first prepared picture that has decoded.
   void UploadPrepared();
-  void CopyFromSoftware(const DrawList& list, const Box& viewport);
+  /// The picture of the whole window that frames are drawn into, of that size. False when it is new.
+  bool KeepFrame(int width, int height);
+  void DrawKeptAndChanged(const DrawList& list, const Box& viewport, bool kept);
+  /// Draws the list into the kept frame by the software rasteriser, where it differs from that frame.
+  void CopyFromSoftware(const DrawList& list, const Box& viewport, bool kept);
+  /// Copies the kept frame to the window, but for those boxes.
+  void Show(const std::vector<Box>& except);
   SDL_Texture* Upload(const std::shared_ptr<Texture>& texture, int level);
 
   SDL_Renderer* renderer_;
@@ -53,6 +61,9 @@ class WindowRenderer : public Renderer {
   std::map<std::weak_ptr<Texture>, Uploaded, std::owner_less<>> uploaded_;
   std::vector<std::pair<std::weak_ptr<Texture>, int>> prepared_;  ///< With the level to upload.
   std::vector<int> quadIndices_;
+  OwnedTexture frame_;
+  int frameWidth_ = 0, frameHeight_ = 0;
+  std::vector<Box> stale_;  ///< Where the kept frame is behind the window.
   SoftwareRenderer software_;
 };
 
