@@ -55,6 +55,25 @@ TEST_F(Sound, ALinearFadeGoesDownThenUpAndRefusesAnother) {
   EXPECT_NEAR(Sources()[0]->Position(), 2.1, 0.1);
 }
 
+TEST_F(Sound, MusicThatBeginsInSilenceRisesOverItsFade) {
+  Audio().SetBGMVolume(0.8f);
+  Audio().PlayBGM(Silence("a", 9), MusicTransition::LinearFade, 2);
+  EXPECT_EQ(Sources()[0]->volume, 0);
+  Wait(1);
+  EXPECT_NEAR(Sources()[0]->volume, 0.4, 0.03);
+  Wait(1.1);
+  EXPECT_EQ(Sources()[0]->volume, 0.8f);
+  EXPECT_NEAR(Sources()[0]->Position(), 2.1, 0.1);
+}
+
+TEST_F(Sound, ASwiftStartEndsARiseUnderWay) {
+  Audio().PlayBGM(Silence("a", 9), MusicTransition::LinearFade, 2);
+  Wait(0.5);
+  Audio().PlayBGM(Silence("b", 9));
+  Wait(0.5);
+  EXPECT_EQ(Sources()[0]->volume, 1);
+}
+
 TEST_F(Sound, ACrossFadeEndsEvenBetweenClipsOfOneName) {
   const auto next = Silence("a", 9);
   Audio().PlayBGM(Silence("a", 9));
