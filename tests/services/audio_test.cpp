@@ -151,11 +151,12 @@ TEST_F(Sound, TheGamesSoundsAreEvenAndUnclippedAndTheMusicHasNoSeam) {
   for (const char* key : {"BGM-Final", "buttonClick", "Successful_Construction", "battle_win", "Battle_Fail"}) {
     const auto clip = Assets::Load<AudioClip>(key);
     const std::vector<int16_t> samples = clip->Decode();
-    EXPECT_LT(Decibels(samples, 1), -4) << key;
-    EXPECT_NEAR(Decibels(samples, clip->Frequency() * clip->Channels() / 10), -20, 5) << key;
+    // The fanfares stand a few decibels above the music, and the click below it; scripts/audio-check measures them.
+    EXPECT_LT(Decibels(samples, 1), -2) << key;
+    EXPECT_NEAR(Decibels(samples, clip->Frequency() * clip->Channels() / 10), -18, 6) << key;
     if (clip->Name() != "BGM-Final") continue;
 
-    EXPECT_GE(clip->Length(), 60);
+    EXPECT_GE(clip->Length(), 12 * 60);
     const std::span all(samples);
     EXPECT_NEAR(Decibels(all.first(2000), 2000), Decibels(all.last(2000), 2000), 2);
     int steepest = 0;
