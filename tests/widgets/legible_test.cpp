@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/software_renderer.h"
@@ -16,8 +17,8 @@ double Luminance(Color32 color) {
 }
 
 double Contrast(Color32 a, Color32 b) {
-  const auto [dark, light] = std::minmax(Luminance(a), Luminance(b));
-  return (light + 0.05) / (dark + 0.05);
+  const double one = Luminance(a), other = Luminance(b);
+  return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
 }
 
 class Legible : public WidgetTest {};
