@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/assets/sprite.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
@@ -150,6 +151,33 @@ TEST_F(AssetsTest, ASoundPlaysOnTheFrameClock) {
   EXPECT_TRUE(source->IsPlaying());
   Wait(0.2);
   EXPECT_FALSE(source->IsPlaying());
+}
+
+TEST_F(AssetsTest, AStreamReadsAClipInPiecesFromWhereverItIsSet) {
+  // A second of 16-bit stereo at 8000 Hz, whose left channel counts the frames and whose right is their negative.
+  constexpr char kHeader[] = "RIFF\x24\x7d\0\0WAVEfmt \x10\0\0\0\1\0\2\0\x40\x1f\0\0\0\x7d\0\0\4\0\x10\0data\0\x7d\0\0";
+  std::string samples;
+  for (int16_t frame = 0; frame < 8000; ++frame) {
+    for (const int16_t value : {frame, static_cast<int16_t>(-frame)})
+      samples.append(reinterpret_cast<const char*>(&value), 2);
+  }
+  const auto clip = AudioClip::FromBytes(std::string(kHeader, sizeof(kHeader) - 1) + samples);
+  ASSERT_TRUE(clip);
+  const std::vector<int16_t> whole = clip->Decode();
+  ASSERT_EQ(whole.size(), 16000u);
+
+  // Pieces of an odd size are cut at whole frames, and together they are the clip.
+  const std::unique_ptr<AudioStream> stream = clip->Stream();
+  std::vector<int16_t> read, piece(1001);
+  for (size_t count; (count = stream->Read(piece)) > 0;) read.insert(read.end(), piece.begin(), piece.begin() + count);
+  EXPECT_EQ(read, whole);
+
+  stream->Seek(7999);
+  EXPECT_EQ(stream->Read(piece), 2u);
+  EXPECT_EQ(std::vector(piece.begin(), piece.begin() + 2), std::vector(whole.end() - 2, whole.end()));
+  stream->Seek(0);
+  EXPECT_EQ(stream->Read(std::span(piece).first(4)), 4u);
+  EXPECT_EQ(std::vector(piece.begin(), piece.begin() + 4), std::vector(whole.begin(), whole.begin() + 4));
 }
 
 }  // namespace

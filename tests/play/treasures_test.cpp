@@ -1,3 +1,4 @@
+#include "engine/ui/screen.h"
 #include "framework/ui/ui_manager.h"
 #include "game/activities/auction/auction_treasure_helper.h"
 #include "game/activities/store_house/gift_report.h"
@@ -76,6 +77,19 @@ TEST_F(TreasuresTest, ASaleTakesTheAmountLastAcceptedAndEmptiesEveryTab) {
   EXPECT_FALSE(TakesTaps("btnClick"));
   EXPECT_TRUE(Sect().listTreasue.empty());
   EXPECT_EQ(Sect().stone - stones, 7 * int64_t{pill.Price});
+}
+
+TEST_F(TreasuresTest, AFiveDigitCountCoversOnlyACornerOfItsPicture) {
+  OpenWith(LifePill(), 99'999);
+  Step("buttonWarehouse", "UIStoreHouseView");
+  const Node* cell = UIManager::GetTopView()->ViewObject->FindDescendant("btnClick");
+  const Rect count = Screen::BoundsOf(cell->FindDescendant("txtNum"));
+  const Rect picture = Screen::BoundsOf(cell->FindDescendant("imgIcon"));
+  const Rect name = Screen::BoundsOf(cell->FindDescendant("txtName"));
+  EXPECT_TRUE(Shows("99999"));
+  const Rect covered = count.Intersection(picture);
+  EXPECT_LT(covered.width * covered.height, 0.05f * picture.width * picture.height);
+  EXPECT_TRUE(count.Intersection(name).IsEmpty());
 }
 
 TEST_F(TreasuresTest, EquipmentIsUsedGivenAndScatteredWithoutLoss) {

@@ -55,6 +55,25 @@ TEST_F(Sound, ALinearFadeGoesDownThenUpAndRefusesAnother) {
   EXPECT_NEAR(Sources()[0]->Position(), 2.1, 0.1);
 }
 
+TEST_F(Sound, MusicThatBeginsInSilenceRisesOverItsFade) {
+  Audio().SetBGMVolume(0.8f);
+  Audio().PlayBGM(Silence("a", 9), MusicTransition::LinearFade, 2);
+  EXPECT_EQ(Sources()[0]->volume, 0);
+  Wait(1);
+  EXPECT_NEAR(Sources()[0]->volume, 0.4, 0.03);
+  Wait(1.1);
+  EXPECT_EQ(Sources()[0]->volume, 0.8f);
+  EXPECT_NEAR(Sources()[0]->Position(), 2.1, 0.1);
+}
+
+TEST_F(Sound, ASwiftStartEndsARiseUnderWay) {
+  Audio().PlayBGM(Silence("a", 9), MusicTransition::LinearFade, 2);
+  Wait(0.5);
+  Audio().PlayBGM(Silence("b", 9));
+  Wait(0.5);
+  EXPECT_EQ(Sources()[0]->volume, 1);
+}
+
 TEST_F(Sound, ACrossFadeEndsEvenBetweenClipsOfOneName) {
   const auto next = Silence("a", 9);
   Audio().PlayBGM(Silence("a", 9));
@@ -132,11 +151,12 @@ TEST_F(Sound, TheGamesSoundsAreEvenAndUnclippedAndTheMusicHasNoSeam) {
   for (const char* key : {"BGM-Final", "buttonClick", "Successful_Construction", "battle_win", "Battle_Fail"}) {
     const auto clip = Assets::Load<AudioClip>(key);
     const std::vector<int16_t> samples = clip->Decode();
-    EXPECT_LT(Decibels(samples, 1), -4) << key;
-    EXPECT_NEAR(Decibels(samples, clip->Frequency() * clip->Channels() / 10), -20, 5) << key;
+    // The fanfares stand a few decibels above the music, and the click below it; scripts/audio-check measures them.
+    EXPECT_LT(Decibels(samples, 1), -2) << key;
+    EXPECT_NEAR(Decibels(samples, clip->Frequency() * clip->Channels() / 10), -18, 6) << key;
     if (clip->Name() != "BGM-Final") continue;
 
-    EXPECT_GE(clip->Length(), 60);
+    EXPECT_GE(clip->Length(), 12 * 60);
     const std::span all(samples);
     EXPECT_NEAR(Decibels(all.first(2000), 2000), Decibels(all.last(2000), 2000), 2);
     int steepest = 0;

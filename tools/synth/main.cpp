@@ -10,11 +10,11 @@ namespace {
 
 using namespace yx::synth;
 
-bool WriteOgg(const std::filesystem::path& path, const Sound& sound) {
+/// The music is long, and is kept at a lower quality than the effects, at about 64 kbit/s.
+bool WriteOgg(const std::filesystem::path& path, const Sound& sound, double quality) {
   SF_INFO format{.samplerate = kSampleRate, .channels = 2, .format = SF_FORMAT_OGG | SF_FORMAT_VORBIS};
   SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &format);
   if (!file) return false;
-  double quality = 0.4;
   sf_command(file, SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof(quality));
 
   // The encoder puts each block that it is given on the stack.
@@ -43,11 +43,11 @@ int main(int argc, char** argv) {
   for (const auto& [key, perform] : pieces) {
     const Sound sound = perform();
     const std::filesystem::path path = std::filesystem::path(argv[1]) / (key + ".ogg");
-    if (!WriteOgg(path, sound)) {
+    if (!WriteOgg(path, sound, key == "BGM-Final" ? 0.25 : 0.4)) {
       fmt::print(stderr, "cannot write {}\n", path.string());
       return 1;
     }
-    fmt::print("{:24} {:6.2f} s, peak {:5.1f} dB, loudest 100 ms {:5.1f} dB\n", key, sound.Seconds(),
-               sound.PeakDecibels(), sound.LoudestDecibels());
+    fmt::print("{:24} {:7.2f} s, {:5.1f} LUFS, true peak {:5.1f} dBTP, loudest 100 ms {:5.1f} dB\n", key,
+               sound.Seconds(), sound.LoudnessUnits(), sound.TruePeakDecibels(), sound.LoudestDecibels());
   }
 }

@@ -1,7 +1,31 @@
+// The music: "BGM-Final", about twelve and a half minutes in D pentatonic, whose end runs into its beginning.
+//
+// It is heard for hours, so it is seven sections of different character, each at its own calm tempo, joined by a
+// drone of D and A that never stops and only grows and fades:
+//
+//   section   tempo  bars  what is heard
+//   Mist        60    32   a breathy voice, like a vessel flute, over the full drone; a bowl at each phrase
+//   Zither      64    24   the zither's theme (the old piece), bare, then climbing and drawn to a close
+//   Bowls       56    26   standing bowls and chimes, a tune that wanders and rests on D or A; the drone low
+//   Song        66    32   the voice sings a second tune, the zither walks under it
+//   Water       70    24   the zither's theme again, over running water, with tremolo and sweeps
+//   Strings     62    24   the zither alone, a tune that wanders as the bowls' did, with its own bass
+//   Night       58    28   the voice low and slow over the full drone, a bowl now and then; it leads back to Mist
+//
+// Every note is played with a player's small liberties of time and force, from a seed of its section, and the
+// wandering tunes are drawn from their own seeds, so that no stretch of it repeats another sample for sample.
+// The drone's partials turn a whole number of times in the piece, so that the loop has no seam, and all that rings
+// past the end is laid over the start. It is levelled to -20 LUFS, its true peak held at -3.8 dBTP, which leaves
+// room for the encoder. The game fades it in over two seconds.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <numbers>
+#include <span>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "instruments.h"
 #include "pieces.h"
@@ -9,9 +33,9 @@
 namespace yx::synth {
 namespace {
 
-constexpr double kBeat = 60.0 / 64;
+constexpr double kTurn = 2 * std::numbers::pi;
 constexpr int kBeatsPerBar = 4, kBarsPerPhrase = 4;
-constexpr float kLevel = -19;
+constexpr float kLoudness = -20, kTruePeak = -3.8f;
 
 // In numbered notation: the degrees 1 2 3 5 6, and 0 for a rest. After a degree: ' an octave up and , an octave down;
 // / pressed up from the string below, ~ vibrato, * tremolo, o a chime, ^ a sweep up the strings; then :beats, or half
@@ -51,10 +75,30 @@ constexpr Bar kScore[] = {
     {"6,:1 1 3 2~:2", "2,", kWalking, 0.8f},
     {"3:1 5 3 2/:1 6, 2", "5,,", kWalking, 0.75f},
     {"1~:4", "1,", kClosing, 0.7f},
-    // A far echo of it, and two notes that lead back to the start.
+    // A far echo of it, and two notes that lead on.
     {"3'o:1.5 5'o 6'o:1 3'o:1", "6,,", kStill, 0.7f},
     {"2'o:2 0:1 1 2", "5,,", kStill, 0.65f},
 };
+
+// The voice's tunes, a phrase of four bars to a line, in the same notation.
+constexpr const char* kMistTune[] = {
+    "5:3 6:1 5:2 3:2 2:3 3:1 5:4",      "6:2 1':2 6:1.5 5:0.5 3:2 2:2 1:2 2:4",
+    "5:3 6:1 1':2 2':2 1':3 6:1 5:4",   "3:2 5:2 6:3 5:1 3:2 2:1 1:1 6,:4",
+    "1:3 2:1 3:2 5:2 3:2 2:2 1:4",      "0:2 3':2 2':3 1':1 6:2 5:2 6:4",
+    "1':2 6:2 5:3 3:1 2:2 3:1 5:1 3:4", "2:3 1:1 6,:2 1:2 2:4 1:4",
+};
+constexpr const char* kSongTune[] = {
+    "3:2 5:2 6:4 5:2 3:1 2:1 3:4",     "2:2 3:2 5:3 6:1 3:2 2:2 1:4",        "6:2 1':2 2':3 1':1 6:2 5:2 6:4",
+    "5:2 6:1 5:1 3:2 2:2 1:2 2:2 3:4", "5:3 3:1 2:2 3:2 5:2 6:2 1':4",       "2':2 1':2 6:3 5:1 3:2 5:2 6:4",
+    "1':2 6:2 5:2 3:2 2:3 1:1 2:4",    "3:2 2:1 1:1 6,:2 5,:2 6,:2 1:2 1:4",
+};
+constexpr const char* kNightTune[] = {
+    "1:6 6,:2 5,:4 6,:4", "1:4 2:4 3:6 2:2", "1:8 6,:4 5,:4",    "3,:4 5,:4 6,:6 5,:2",
+    "6,:4 1:4 2:4 3:4",   "5:6 3:2 2:8",     "3:4 2:4 1:4 6,:4", "5,:8 0:4 1:4",
+};
+// The bass of the song, a root to a bar, as scale steps.
+constexpr int kSongRoots[] = {-5, -6, -4, -5, -4, -7, -6, -5, -6, -4, -5, -6, -7, -6, -4, -5,
+                              -5, -4, -7, -5, -6, -5, -4, -6, -5, -6, -4, -7, -6, -7, -6, -5};
 
 bool Has(const std::string& note, char mark) { return note.find(mark) != note.npos; }
 
@@ -64,22 +108,116 @@ int StepOf(const std::string& note) {
   return step;
 }
 
-/// Plays the score with a player's small liberties.
+double BeatsOf(const std::string& note) { return Has(note, ':') ? std::stod(note.substr(note.find(':') + 1)) : 0.5; }
+
+/// From -1 to 1, the same in every run of a seed.
+class Waver {
+ public:
+  explicit Waver(uint32_t seed) : seed_(seed) {}
+  float operator()() {
+    seed_ = seed_ * 1664525 + 1013904223;
+    return static_cast<float>(seed_ >> 16) / 32768.f - 1;
+  }
+  /// 0 to count - 1.
+  int Below(int count) { return static_cast<int>((operator()() + 1) / 2 * count * 0.9999f); }
+
+ private:
+  uint32_t seed_;
+};
+
+/// Plays a section from its start, at its tempo, with a player's small liberties.
 class Player {
  public:
-  Sound Perform() {
-    for (size_t i = 0; i < std::size(kScore); ++i) {
-      PlayMelody(kScore[i], i * kBeatsPerBar);
-      PlayFigure(kScore[i], i * kBeatsPerBar);
+  Player(Sound& sound, double startSeconds, double bpm, uint32_t seed)
+      : sound_(sound), start_(startSeconds), beat_(60 / bpm), waver_(seed) {}
+
+  double Seconds(double beat) const { return start_ + beat * beat_; }
+
+  void Zither(std::span<const Bar> score, const char* figure = nullptr) {
+    for (size_t i = 0; i < score.size(); ++i) {
+      PlayMelody(score[i], i * kBeatsPerBar);
+      PlayFigure(score[i].root, figure ? figure : score[i].figure, i * kBeatsPerBar, score[i].force);
     }
-    return std::move(sound_);
+  }
+
+  /// One voice's tune; `lift` moves it by scale steps.
+  void Sing(std::span<const char* const> phrases, int lift, float force, float air) {
+    double beat = 0;
+    for (const char* phrase : phrases) {
+      std::istringstream notes(phrase);
+      for (std::string note; notes >> note;) {
+        const double beats = BeatsOf(note);
+        if (note[0] != '0') {
+          const int step = StepOf(note) + lift;
+          const Breath breath{.seconds = beats * beat_ * 0.96 - 0.1,
+                              .air = air * (1 + 0.15f * waver_()),
+                              .vibrato = beats >= 2 ? 0.12f : 0.05f,
+                              .slide = waver_() > 0.55f ? 0.6f : 0,
+                              .seed = static_cast<unsigned>(seed_++)};
+          Strike(Voice(Pitch(step), breath), step, beat, force * (beats >= 2 ? 1 : 0.85f), 0.02);
+        }
+        beat += beats;
+      }
+    }
+  }
+
+  void Figure(const char* root, const char* figure, int bar, float force) {
+    PlayFigure(root, figure, bar * kBeatsPerBar, force);
+  }
+
+  /// A tune that wanders by steps over `bars`, and rests on D or A at each phrase's end.
+  void Wander(int bars, int low, int high, bool bells, float force) {
+    int step = (low + high) / 2;
+    for (int bar = 0; bar < bars; ++bar) {
+      const bool closing = bar % kBarsPerPhrase == kBarsPerPhrase - 1;
+      double beat = bar * kBeatsPerBar;
+      const double end = beat + kBeatsPerBar;
+      if (bells) Strike(Bowl(Pitch(bar % 2 ? -2 : -5)), -5, beat, force * (bar % 4 ? 0.55f : 0.8f), 0.01);
+      while (beat < end - 0.01) {
+        static constexpr double kLengths[] = {1, 1, 1.5, 2, 0.5, 2};
+        double beats = closing && end - beat <= 2 ? end - beat : kLengths[waver_.Below(6)];
+        beats = std::min(beats, end - beat);
+        if (closing && end - beat <= 2)
+          step = NearestRest(step, low, high);
+        else
+          step = std::clamp(step + kMoves[waver_.Below(std::size(kMoves))], low, high);
+        const bool rest = !closing && waver_() > 0.82f;
+        if (!rest) {
+          const Wave wave =
+              bells ? Chime(Pitch(step))
+                    : Pluck(Pitch(step), {.ring = beats < 1 ? 0.6f : 1.1f, .vibrato = beats >= 2 ? 0.25f : 0});
+          Strike(wave, step, beat, force * (bells ? 0.5f : 0.85f) * (beats < 1 ? 0.8f : 1));
+        }
+        beat += beats;
+      }
+      if (!bells) PlayFigure(bar % 2 ? "6,," : "1,", bar % 4 == 3 ? kClosing : kWalking, bar * kBeatsPerBar, force);
+    }
+  }
+
+  /// Now and then a bowl, low.
+  void Toll(int bars, float force) {
+    for (int bar = 0; bar < bars; bar += 2) {
+      const int step = bar % 8 == 0 ? -5 : bar % 8 == 4 ? -2 : waver_() > 0 ? 0 : -1;
+      Strike(Bowl(Pitch(step)), step, bar * kBeatsPerBar + 0.5 * (waver_() + 1), force, 0.02);
+    }
   }
 
  private:
+  static constexpr int kMoves[] = {-2, -1, -1, 1, 1, 2, 0, -1, 1, 3, -3};
+
+  static int NearestRest(int step, int low, int high) {
+    int best = low;
+    for (int candidate = low; candidate <= high; ++candidate) {
+      const bool rest = (candidate % 5 + 5) % 5 == 0 || (candidate % 5 + 5) % 5 == 3;
+      if (rest && std::abs(candidate - step) < std::abs(best - step)) best = candidate;
+    }
+    return best;
+  }
+
   void PlayMelody(const Bar& bar, double beat) {
     std::istringstream notes(bar.melody);
     for (std::string note; notes >> note;) {
-      const double beats = Has(note, ':') ? std::stod(note.substr(note.find(':') + 1)) : 0.5;
+      const double beats = BeatsOf(note);
       if (note[0] != '0') PlayNote(note, beat, beats, bar.force * (beats < 1 ? 0.8f : 1));
       beat += beats;
     }
@@ -113,41 +251,157 @@ class Player {
     }
   }
 
-  void PlayFigure(const Bar& bar, double beat) {
-    for (int eighth = 0; bar.figure[eighth]; ++eighth) {
-      if (bar.figure[eighth] == '.') continue;
+  void PlayFigure(const char* root, const char* figure, double beat, float force) {
+    for (int eighth = 0; figure[eighth]; ++eighth) {
+      if (figure[eighth] == '.') continue;
       const bool bass = eighth == 0;
-      const int step = StepOf(bar.root) + bar.figure[eighth] - '0';
+      const int step = StepOf(root) + figure[eighth] - '0';
       const Wave wave = Pluck(Pitch(step), {.ring = bass ? 1.f : 0.6f, .brightness = 0.6f});
-      Strike(wave, step, beat + eighth / 2.0, bar.force * (bass ? 0.6f : 0.34f));
+      Strike(wave, step, beat + eighth / 2.0, force * (bass ? 0.6f : 0.34f));
     }
   }
 
   /// Each phrase presses on a little and then holds back. Low strings lie to the left.
-  void Strike(const Wave& wave, int step, double beat, float force) {
-    constexpr double kLeadIn = 0.25, kRubato = 0.13;
-    const double breath = std::sin(2 * std::numbers::pi * beat / (kBeatsPerBar * kBarsPerPhrase));
-    const double seconds = kLeadIn + (beat - kRubato * breath) * kBeat + 0.008 * Waver();
-    sound_.Mix(wave, seconds, force * (1 + 0.07f * Waver()), step * 0.045f);
+  void Strike(const Wave& wave, int step, double beat, float force, double jitter = 0.008) {
+    constexpr double kRubato = 0.13;
+    const double breath = std::sin(kTurn * beat / (kBeatsPerBar * kBarsPerPhrase));
+    const double seconds = Seconds(beat - kRubato * breath) + jitter * waver_();
+    sound_.Mix(wave, std::max(0.0, seconds), force * (1 + 0.07f * waver_()), step * 0.045f);
   }
 
-  /// From -1 to 1, the same in every run.
-  float Waver() {
-    seed_ = seed_ * 1664525 + 1013904223;
-    return (seed_ >> 16) / 32768.f - 1;
-  }
-
-  Sound sound_;
+  Sound& sound_;
+  double start_, beat_;
+  Waver waver_;
   uint32_t seed_ = 1;
 };
+
+struct Section {
+  double bpm;
+  int bars;
+  float drone;  ///< The drone's level while it plays.
+  std::function<void(Player&)> play;
+};
+
+const std::vector<Section>& Sections() {
+  static const std::vector<Section> sections{
+      {60, 32, 1.f,
+       [](Player& p) {
+         p.Sing(kMistTune, 0, 0.55f, 0.32f);
+         p.Toll(32, 0.35f);
+       }},
+      {64, 24, 0.3f, [](Player& p) { p.Zither(kScore); }},
+      {56, 26, 0.7f, [](Player& p) { p.Wander(26, 5, 11, true, 0.8f); }},
+      {66, 32, 0.35f,
+       [](Player& p) {
+         p.Sing(kSongTune, 0, 0.5f, 0.25f);
+         for (int bar = 0; bar < 32; ++bar) {
+           static const char* const kRoots[] = {"5,,", "6,,", "1,", "2,", "3,"};
+           const char* figure = bar % 4 == 3 ? kClosing : bar % 8 < 4 ? kWalking : kFlowing;
+           p.Figure(kRoots[kSongRoots[bar] + 7], figure, bar, 0.7f);
+         }
+       }},
+      {70, 24, 0.2f, [](Player& p) { p.Zither(kScore, kFlowing); }},
+      {62, 24, 0.25f, [](Player& p) { p.Wander(24, 0, 8, false, 0.8f); }},
+      {58, 28, 1.f,
+       [](Player& p) {
+         p.Sing(kNightTune, 0, 0.5f, 0.4f);
+         p.Toll(28, 0.3f);
+       }},
+  };
+  return sections;
+}
+
+double SectionSeconds(const Section& section) { return section.bars * kBeatsPerBar * 60 / section.bpm; }
+
+/// D and A, low, whose partials swell and fade each at its own slow pace, louder in some sections than in others.
+void Drone(Sound& sound, size_t frames, const std::function<double(double)>& level) {
+  struct Partial {
+    double hertz, amount, swells, phase;
+    float pan;
+  };
+  const double seconds = static_cast<double>(frames) / kSampleRate;
+  // A whole number of turns in the piece, so that the loop joins.
+  const auto whole = [seconds](double hertz) { return std::round(hertz * seconds) / seconds; };
+  std::vector<Partial> partials;
+  Waver waver(97);
+  for (const auto& [root, amount] : {std::pair{Pitch(-10), 1.0}, {Pitch(-7), 0.7}, {Pitch(-5), 0.3}}) {
+    for (int k = 1; k * root < 1400; ++k) {
+      for (const double detune : {-0.11, 0.13}) {
+        partials.push_back({whole(k * root + detune), amount / std::pow(k, 1.25), 8.0 + waver.Below(60),
+                            kTurn * waver(), detune < 0 ? -0.3f : 0.3f});
+      }
+    }
+  }
+  std::vector<float>& samples = sound.Samples();
+  samples.resize(std::max(samples.size(), 2 * frames));
+  constexpr size_t kExact = 1024;
+  std::vector<double> re(partials.size()), im(partials.size()), stepRe(partials.size()), stepIm(partials.size());
+  std::vector<double> swell(partials.size()), swellStep(partials.size());
+  for (size_t i = 0; i < partials.size(); ++i) {
+    stepRe[i] = std::cos(kTurn * partials[i].hertz / kSampleRate);
+    stepIm[i] = std::sin(kTurn * partials[i].hertz / kSampleRate);
+  }
+  const auto swellAt = [seconds](const Partial& p, double time) {
+    return p.amount * (0.55 + 0.45 * std::sin(kTurn * p.swells * time / seconds + p.phase));
+  };
+  double gain = 0, gainStep = 0;
+  for (size_t at = 0; at < frames; ++at) {
+    if (at % kExact == 0) {
+      // The phasors are set from the exact phase now and then, so that no error builds up by the end; the swells and
+      // the level, which move slowly, are followed in straight lines between those moments.
+      const double time = static_cast<double>(at) / kSampleRate,
+                   next = time + static_cast<double>(kExact) / kSampleRate;
+      for (size_t i = 0; i < partials.size(); ++i) {
+        const double phase = kTurn * std::fmod(partials[i].hertz * time, 1.0);
+        re[i] = std::cos(phase);
+        im[i] = std::sin(phase);
+        swell[i] = swellAt(partials[i], time);
+        swellStep[i] = (swellAt(partials[i], next) - swell[i]) / kExact;
+      }
+      gain = 0.05 * level(time);
+      gainStep = (0.05 * level(next) - gain) / kExact;
+    }
+    double left = 0, right = 0;
+    for (size_t i = 0; i < partials.size(); ++i) {
+      (partials[i].pan < 0 ? left : right) += swell[i] * im[i];
+      swell[i] += swellStep[i];
+      const double nextRe = re[i] * stepRe[i] - im[i] * stepIm[i];
+      im[i] = re[i] * stepIm[i] + im[i] * stepRe[i];
+      re[i] = nextRe;
+    }
+    samples[2 * at] += static_cast<float>(gain * (0.8 * left + 0.2 * right));
+    samples[2 * at + 1] += static_cast<float>(gain * (0.2 * left + 0.8 * right));
+    gain += gainStep;
+  }
+}
 
 }  // namespace
 
 Sound Music() {
-  Sound sound = Player().Perform();
+  Sound sound;
+  std::vector<double> starts;
+  double at = 0;
+  uint32_t seed = 1;
+  for (const Section& section : Sections()) {
+    starts.push_back(at);
+    Player player(sound, at + 0.25, section.bpm, seed++);
+    section.play(player);
+    at += SectionSeconds(section);
+  }
+  const auto frames = static_cast<size_t>(std::llround(at * kSampleRate));
+  // The drone moves to each section's level over its first eight seconds, and from the last to the first.
+  const auto level = [&](double time) {
+    const auto& sections = Sections();
+    size_t i = 0;
+    while (i + 1 < starts.size() && starts[i + 1] <= time) ++i;
+    const float before = sections[(i + sections.size() - 1) % sections.size()].drone, now = sections[i].drone;
+    const double t = std::clamp((time - starts[i]) / 8, 0.0, 1.0);
+    return before + (now - before) * t * t * (3 - 2 * t);
+  };
+  Drone(sound, frames, level);
   sound.Reverberate(2.8f, 0.16f);
-  sound.FoldIntoLoop(std::size(kScore) * kBeatsPerBar * kBeat);
-  sound.Level(kLevel);
+  sound.FoldIntoLoop(static_cast<double>(frames) / kSampleRate);
+  sound.LevelLoudness(kLoudness, kTruePeak, true);
   return sound;
 }
 

@@ -4,7 +4,7 @@
 
 namespace yx::synth {
 
-/// A minute and a half for zither, whose end runs into its beginning.
+/// Twelve and a half minutes in seven sections, whose end runs into its beginning; music.cpp describes it.
 Sound Music();
 
 Sound Click();

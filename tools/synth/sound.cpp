@@ -94,6 +94,152 @@ void Sound::Level(float decibels) {
   for (float& sample : samples_) sample *= gain;
 }
 
+namespace {
+
+/// One biquad section, run over one channel.
+struct Biquad {
+  double b0, b1, b2, a1, a2, x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+  double operator()(double x) {
+    const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+    x2 = x1;
+    x1 = x;
+    y2 = y1;
+    y1 = y;
+    return y;
+  }
+};
+
+/// The loudness meter's weighting: a shelf that lifts the highs as the head does, and a cut below 38 Hz.
+std::array<Biquad, 2> Weighting() {
+  const double shelfK = std::tan(std::numbers::pi * 1681.974450955533 / kSampleRate), q = 0.7071752369554196;
+  const double vh = std::pow(10, 3.999843853973347 / 20), vb = std::pow(vh, 0.4996667741545416);
+  const double a0 = 1 + shelfK / q + shelfK * shelfK;
+  const Biquad shelf{(vh + vb * shelfK / q + shelfK * shelfK) / a0, 2 * (shelfK * shelfK - vh) / a0,
+                     (vh - vb * shelfK / q + shelfK * shelfK) / a0, 2 * (shelfK * shelfK - 1) / a0,
+                     (1 - shelfK / q + shelfK * shelfK) / a0};
+  const double cutK = std::tan(std::numbers::pi * 38.13547087602444 / kSampleRate), cutQ = 0.5003270373238773;
+  const double c0 = 1 + cutK / cutQ + cutK * cutK;
+  const Biquad cut{1, -2, 1, 2 * (cutK * cutK - 1) / c0, (1 - cutK / cutQ + cutK * cutK) / c0};
+  return {shelf, cut};
+}
+
+/// The four points between two samples and the sample itself, from a windowed sinc over 16 neighbours.
+class Oversampler {
+ public:
+  static constexpr int kPhases = 4, kTaps = 16;
+  Oversampler() {
+    for (int phase = 0; phase < kPhases; ++phase) {
+      for (int tap = 0; tap < kTaps; ++tap) {
+        const double x = tap - kTaps / 2 + 1 - static_cast<double>(phase) / kPhases;
+        const double sinc = x == 0 ? 1 : std::sin(std::numbers::pi * x) / (std::numbers::pi * x);
+        const double window = 0.5 + 0.5 * std::cos(std::numbers::pi * x / (kTaps / 2));
+        kernel_[phase][tap] = sinc * window;
+      }
+    }
+  }
+  /// The highest absolute value around `at`, of one channel of interleaved stereo.
+  double Around(const std::vector<float>& samples, size_t at, size_t channel) const {
+    const auto frames = static_cast<std::ptrdiff_t>(samples.size() / 2), frame = static_cast<std::ptrdiff_t>(at);
+    double highest = 0;
+    for (int phase = 0; phase < kPhases; ++phase) {
+      double sum = 0;
+      for (int tap = 0; tap < kTaps; ++tap) {
+        const std::ptrdiff_t from = ((frame + tap - kTaps / 2 + 1) % frames + frames) % frames;
+        sum += kernel_[phase][tap] * samples[2 * from + channel];
+      }
+      highest = std::max(highest, std::abs(sum));
+    }
+    return highest;
+  }
+
+ private:
+  std::array<std::array<double, kTaps>, kPhases> kernel_{};
+};
+
+}  // namespace
+
+float Sound::LoudnessUnits() const {
+  const size_t block = SampleIndex(0.4) / 2, hop = block / 4, frames = samples_.size() / 2;
+  std::vector<double> energy(frames);
+  for (size_t channel : {0u, 1u}) {
+    auto [shelf, cut] = Weighting();
+    for (size_t at = 0; at < frames; ++at) {
+      const double weighted = cut(shelf(samples_[2 * at + channel]));
+      energy[at] += weighted * weighted;
+    }
+  }
+  std::vector<double> blocks;
+  for (size_t at = 0; at + block <= frames; at += hop) {
+    blocks.push_back(std::accumulate(energy.begin() + at, energy.begin() + at + block, 0.0) / block);
+  }
+  const auto loudness = [](double mean) { return -0.691 + 10 * std::log10(mean); };
+  const auto gatedMean = [&](double threshold) {
+    double sum = 0;
+    size_t count = 0;
+    for (double mean : blocks) {
+      if (loudness(mean) > threshold) sum += mean, ++count;
+    }
+    return count ? sum / count : 1e-12;
+  };
+  const double relative = loudness(gatedMean(-70)) - 10;
+  return static_cast<float>(loudness(gatedMean(std::max(-70.0, relative))));
+}
+
+float Sound::TruePeakDecibels() const {
+  const Oversampler oversampler;
+  double highest = 0;
+  for (size_t at = 0; at < samples_.size(); ++at) {
+    // Only near a loud sample can a peak between samples be loud.
+    if (std::abs(samples_[at]) * 1.5 < highest) continue;
+    highest = std::max(highest, oversampler.Around(samples_, at / 2, at % 2));
+  }
+  return static_cast<float>(20 * std::log10(highest));
+}
+
+void Sound::LevelLoudness(float lufs, float ceiling, bool loops) {
+  const Oversampler oversampler;
+  const size_t frames = samples_.size() / 2;
+  // The limiter looks 5 ms ahead and lets go over 300 ms, so that it is not heard to pump.
+  const size_t ahead = SampleIndex(0.005) / 2;
+  const double release = std::exp(-1 / (0.3 * kSampleRate));
+  for (int pass = 0; pass < 3; ++pass) {
+    const float gain = std::pow(10.f, (lufs - LoudnessUnits()) / 20);
+    for (float& sample : samples_) sample *= gain;
+    const double most = std::pow(10.0, ceiling / 20);
+    std::vector<float> needed(frames, 1);
+    for (size_t at = 0; at < frames; ++at) {
+      const double peak = std::max(std::abs(samples_[2 * at]), std::abs(samples_[2 * at + 1]));
+      if (peak * 1.5 < most) continue;
+      const double highest = std::max(oversampler.Around(samples_, at, 0), oversampler.Around(samples_, at, 1));
+      if (highest > most) needed[at] = static_cast<float>(most / highest);
+    }
+    // Each reduction is reached within the look-ahead and released slowly; a loop is run twice, so that its end
+    // carries into its start.
+    std::vector<float> applied(frames, 1);
+    double held = 1;
+    for (int round = 0; round < (loops ? 2 : 1); ++round) {
+      for (size_t at = 0; at < frames; ++at) {
+        held = std::min<double>(needed[at], 1 - (1 - held) * release);
+        applied[at] = std::min(applied[at], static_cast<float>(held));
+      }
+    }
+    // A ramp down over the look-ahead before each point, so that no reduction starts with a step.
+    std::vector<float> smoothed(applied);
+    for (size_t at = 0; at < frames; ++at) {
+      for (size_t back = 1; back <= ahead && applied[at] < 1; ++back) {
+        const size_t before = loops ? (at + frames - back) % frames : at >= back ? at - back : 0;
+        const float ramp = applied[at] + (1 - applied[at]) * back / ahead;
+        if (ramp >= smoothed[before]) break;
+        smoothed[before] = ramp;
+      }
+    }
+    for (size_t at = 0; at < frames; ++at) {
+      samples_[2 * at] *= smoothed[at];
+      samples_[2 * at + 1] *= smoothed[at];
+    }
+  }
+}
+
 float Sound::PeakDecibels() const {
   const auto [low, high] = std::ranges::minmax(samples_);
   return 20 * std::log10(std::max(-low, high));

@@ -74,17 +74,39 @@ std::shared_ptr<AudioClip> AudioClip::FromBytes(std::string bytes) {
   return clip;
 }
 
-std::vector<int16_t> AudioClip::Decode() const {
-  const SoundFile file(bytes_);
-  std::vector<int16_t> samples;
-  samples.reserve(frames_ * channels_);
+struct AudioStream::File : SoundFile {
+  using SoundFile::SoundFile;
+};
+
+AudioStream::AudioStream(std::unique_ptr<File> file) : file_(std::move(file)) {}
+
+AudioStream::~AudioStream() = default;
+
+size_t AudioStream::Read(std::span<int16_t> to) {
+  const auto channels = static_cast<size_t>(file_->info.channels);
   // Read as floats and clamped here, because a lossy file may overshoot full scale.
   float chunk[4096];
-  for (sf_count_t count; (count = sf_read_float(file.handle, chunk, std::size(chunk))) > 0;) {
+  size_t read = 0;
+  while (read + channels <= to.size()) {
+    const size_t wanted = std::min(std::size(chunk), to.size() - read) / channels * channels;
+    const sf_count_t count = sf_read_float(file_->handle, chunk, static_cast<sf_count_t>(wanted));
+    if (count <= 0) break;
     for (sf_count_t i = 0; i < count; ++i) {
-      samples.push_back(static_cast<int16_t>(std::max(-1.f, std::min(1.f, chunk[i])) * INT16_MAX));
+      to[read++] = static_cast<int16_t>(std::max(-1.f, std::min(1.f, chunk[i])) * INT16_MAX);
     }
   }
+  return read;
+}
+
+void AudioStream::Seek(int64_t frame) { sf_seek(file_->handle, frame, SEEK_SET); }
+
+std::unique_ptr<AudioStream> AudioClip::Stream() const {
+  return std::unique_ptr<AudioStream>(new AudioStream(std::make_unique<AudioStream::File>(bytes_)));
+}
+
+std::vector<int16_t> AudioClip::Decode() const {
+  std::vector<int16_t> samples(frames_ * channels_);
+  samples.resize(Stream()->Read(samples));
   return samples;
 }
 

@@ -2,12 +2,29 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/assets/asset.h"
 
 namespace yx {
+
+/// Reads a clip's samples a piece at a time, so that a long one is never held decoded. It reads the clip's bytes,
+/// so the clip must outlive it. One thread at a time may use it.
+class AudioStream {
+ public:
+  ~AudioStream();
+  /// Whole frames, their channels interleaved, as many as `to` holds or the clip has left. Returns the samples read.
+  size_t Read(std::span<int16_t> to);
+  void Seek(int64_t frame);
+
+ private:
+  friend class AudioClip;
+  struct File;
+  explicit AudioStream(std::unique_ptr<File> file);
+  std::unique_ptr<File> file_;
+};
 
 /// A sound, kept as its file's bytes and decoded only when a device plays it.
 class AudioClip : public Asset {
@@ -24,6 +41,7 @@ class AudioClip : public Asset {
   int Channels() const { return channels_; }
   /// The channels interleaved. Any thread may call it.
   std::vector<int16_t> Decode() const;
+  std::unique_ptr<AudioStream> Stream() const;
 
  private:
   AudioClip() = default;

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
 #include <set>
 
 #include "engine/core/global.h"
@@ -154,14 +155,30 @@ class GlyphPen {
 
 float Luma(const Color& color) { return 0.299f * color.r + 0.587f * color.g + 0.114f * color.b; }
 
+/// As a contrast ratio counts it: 0 for black, 1 for white.
+float Luminance(const Color& color) {
+  const auto linear = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+  return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
+}
+
 /// Texts carry their colours to whatever panel shows them. A dark text stands on a light ground and a pale one on a
 /// dark ground, so a markup colour keeps its hue and moves just far enough towards the text's own side to be read.
+/// On the dark side that is a contrast of 4.5 to 1 with the lightest dark ground there is: a toast, whose panel is
+/// a fifth clear, over the paper (a luminance of 0.055).
 Color Legible(const Color& markup, const Color& text) {
-  constexpr float kPalestOnLight = 0.48f, kDarkestOnDark = 0.6f;
-  const float luma = Luma(markup);
-  if (Luma(text) < 0.5f) return luma > kPalestOnLight ? (markup * (kPalestOnLight / luma)).WithAlpha(markup.a) : markup;
-  if (luma >= kDarkestOnDark) return markup;
-  return Lerp(markup, Color().WithAlpha(markup.a), (kDarkestOnDark - luma) / (1 - luma));
+  constexpr float kPalestOnLight = 0.48f, kDarkestOnDark = 4.5f * (0.055f + 0.05f) - 0.05f;
+  if (Luma(text) < 0.5f) {
+    const float luma = Luma(markup);
+    return luma > kPalestOnLight ? (markup * (kPalestOnLight / luma)).WithAlpha(markup.a) : markup;
+  }
+  if (Luminance(markup) >= kDarkestOnDark) return markup;
+  // The least share of white that is enough, found by halving.
+  float enough = 1, short_ = 0;
+  for (int step = 0; step < 12; ++step) {
+    const float share = (enough + short_) / 2;
+    (Luminance(Lerp(markup, Color(), share)) >= kDarkestOnDark ? enough : short_) = share;
+  }
+  return Lerp(markup, Color(), enough).WithAlpha(markup.a);
 }
 
 }  // namespace

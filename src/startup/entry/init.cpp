@@ -90,7 +90,7 @@ Task<> Init::RunSteps() {
   if (StaticHelper::isGM) UIManager::ShowView("UIGMView");
   co_await LoadBannedWords();
 
-  Spawn(kApplication, AudioManager::Instance().PlayBGM("BGM-Final"));
+  Spawn(kApplication, AudioManager::Instance().PlayBGM("BGM-Final", MusicTransition::LinearFade, 2));
   DebugLine("AudioManager Instance Initilize OK");
   lodingDetails->SetText("初始化完成");
   lodingDetails->SetActive(false);

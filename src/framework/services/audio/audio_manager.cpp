@@ -41,6 +41,8 @@ void AudioManager::LateUpdate() {
     StepCrossFade();
   } else if (_bgmProperty.nextClip) {
     StepLinearFade();
+  } else if (_fadeInSeconds > 0) {
+    StepFadeIn();
   }
 }
 
@@ -107,17 +109,23 @@ AudioSource* AudioManager::ConfigureMusicAudioSource(AudioSource* source) const 
 void AudioManager::PlayBGM(const Clip& clip, MusicTransition transition, float transitionDuration, float volume,
                            float pitch, float playbackPos) {
   if (!clip || clip == _bgmProperty.currentClip) return;
-  if (transition != MusicTransition::Swift && transitionDuration > 0 && _bgmProperty.currentClip) {
-    return BeginTransition(clip, transition, transitionDuration, pitch);
-  }
+  const bool fades = transition != MusicTransition::Swift && transitionDuration > 0;
+  if (fades && _bgmProperty.currentClip) return BeginTransition(clip, transition, transitionDuration, pitch);
   PlayBackgroundMusic(clip, playbackPos, pitch);
   SetBGMVolume(volume);
+  // Music that begins in silence rises, rather than starting at full volume.
+  if (fades) {
+    _fadeInSeconds = transitionDuration;
+    _transitionTime = 0;
+    _musicAudioSource->volume = 0;
+  }
 }
 
 void AudioManager::PlayBackgroundMusic(Clip clip, float playbackPos, float pitch) {
   PlayMusicFromSource(*_musicAudioSource, clip, playbackPos, pitch);
   _musicAudioSource->volume = _musicVolume;
   _bgmProperty = {.currentClip = std::move(clip)};
+  _fadeInSeconds = 0;
   if (AudioSource* second = std::exchange(_crossfadeSource, nullptr)) {
     second->Stop();
     second->Remove();
@@ -160,6 +168,12 @@ void AudioManager::StepLinearFade() {
     _transitionTime = music.volume = 0;
     PlayMusicFromSource(music, _bgmProperty.nextClip, 0, music.pitch);
   }
+}
+
+void AudioManager::StepFadeIn() {
+  _transitionTime += Time::Delta();
+  _musicAudioSource->volume = _musicVolume * Clamp01(_transitionTime / _fadeInSeconds);
+  if (_transitionTime >= _fadeInSeconds) _fadeInSeconds = 0;
 }
 
 void AudioManager::StepCrossFade() {

@@ -63,7 +63,8 @@ class AudioManager : public MonoSingleton<AudioManager> {
 
   const Clip& CurrentBGMClip() const { return _bgmProperty.currentClip; }
   bool IsMusicPlaying() const { return _musicAudioSource && _musicAudioSource->IsPlaying(); }
-  /// Does nothing for the clip that is current, even if stopped. A transition is refused while another runs.
+  /// Does nothing for the clip that is current, even if stopped. A transition is refused while another runs; one from
+  /// silence makes the music rise over its duration.
   void PlayBGM(const Clip& clip, MusicTransition transition, float transitionDuration, float volume, float pitch = 1,
                float playbackPos = 0);
   void PlayBGM(const Clip& clip, MusicTransition transition = MusicTransition::Swift, float transitionDuration = 1) {
@@ -234,6 +235,7 @@ class AudioManager : public MonoSingleton<AudioManager> {
   float FadeMusic(float seconds);
   void StepLinearFade();
   void StepCrossFade();
+  void StepFadeIn();
   void EndTransition(const AudioSource& heard, float pitch);
 
   SoundEffect* CreateSoundFx(const Clip& clip, Vector2 worldPos);
@@ -249,7 +251,7 @@ class AudioManager : public MonoSingleton<AudioManager> {
   Ref<Node> _goTempAudio;
   BGMProperty _bgmProperty;
   Ref<AudioSource> _musicAudioSource, _crossfadeSource;
-  float _musicVolCap = 0, _transitionTime = 0;
+  float _musicVolCap = 0, _transitionTime = 0, _fadeInSeconds = 0;
 };
 
 }  // namespace yx
