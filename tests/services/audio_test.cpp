@@ -55,23 +55,20 @@ TEST_F(Sound, ALinearFadeGoesDownThenUpAndRefusesAnother) {
   EXPECT_NEAR(Sources()[0]->Position(), 2.1, 0.1);
 }
 
-TEST_F(Sound, MusicThatBeginsInSilenceRisesOverItsFade) {
+TEST_F(Sound, MusicFadedInRisesToTheVolumeSetMeanwhile) {
   Audio().SetBGMVolume(0.8f);
-  Audio().PlayBGM(Silence("a", 9), MusicTransition::LinearFade, 2);
-  EXPECT_EQ(Sources()[0]->volume, 0);
+  Audio().PlayBGM(Silence("a", 9));
+  Audio().FadeInMusic(2);
+  RunFrames();
+  EXPECT_LT(Sources()[0]->volume, 0.05);
   Wait(1);
   EXPECT_NEAR(Sources()[0]->volume, 0.4, 0.03);
-  Wait(1.1);
-  EXPECT_EQ(Sources()[0]->volume, 0.8f);
+  Audio().SetBGMVolume(0.5f);
+  Wait(0.5);
+  EXPECT_NEAR(Sources()[0]->volume, 0.375, 0.03);
+  Wait(0.6);
+  EXPECT_EQ(Sources()[0]->volume, 0.5f);
   EXPECT_NEAR(Sources()[0]->Position(), 2.1, 0.1);
-}
-
-TEST_F(Sound, ASwiftStartEndsARiseUnderWay) {
-  Audio().PlayBGM(Silence("a", 9), MusicTransition::LinearFade, 2);
-  Wait(0.5);
-  Audio().PlayBGM(Silence("b", 9));
-  Wait(0.5);
-  EXPECT_EQ(Sources()[0]->volume, 1);
 }
 
 TEST_F(Sound, ACrossFadeEndsEvenBetweenClipsOfOneName) {

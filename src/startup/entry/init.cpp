@@ -52,6 +52,12 @@ void RecordVerification() {
   UmengEventHandle::PostFirstOpenEvent(UmengEventHandle::eOpenGameEvent::Verified);
 }
 
+/// The one piece of music, which rises over its first two seconds rather than starting at full volume.
+Task<> StartMusic() {
+  co_await AudioManager::Instance().PlayBGM("BGM-Final");
+  AudioManager::Instance().FadeInMusic(2);
+}
+
 }  // namespace
 
 Task<> Init::Run() {
@@ -90,7 +96,7 @@ Task<> Init::RunSteps() {
   if (StaticHelper::isGM) UIManager::ShowView("UIGMView");
   co_await LoadBannedWords();
 
-  Spawn(kApplication, AudioManager::Instance().PlayBGM("BGM-Final", MusicTransition::LinearFade, 2));
+  Spawn(kApplication, StartMusic());
   DebugLine("AudioManager Instance Initilize OK");
   lodingDetails->SetText("初始化完成");
   lodingDetails->SetActive(false);

@@ -109,23 +109,24 @@ AudioSource* AudioManager::ConfigureMusicAudioSource(AudioSource* source) const 
 void AudioManager::PlayBGM(const Clip& clip, MusicTransition transition, float transitionDuration, float volume,
                            float pitch, float playbackPos) {
   if (!clip || clip == _bgmProperty.currentClip) return;
-  const bool fades = transition != MusicTransition::Swift && transitionDuration > 0;
-  if (fades && _bgmProperty.currentClip) return BeginTransition(clip, transition, transitionDuration, pitch);
+  if (transition != MusicTransition::Swift && transitionDuration > 0 && _bgmProperty.currentClip) {
+    return BeginTransition(clip, transition, transitionDuration, pitch);
+  }
   PlayBackgroundMusic(clip, playbackPos, pitch);
   SetBGMVolume(volume);
-  // Music that begins in silence rises, rather than starting at full volume.
-  if (fades) {
-    _fadeInSeconds = transitionDuration;
-    _transitionTime = 0;
-    _musicAudioSource->volume = 0;
-  }
+}
+
+void AudioManager::FadeInMusic(float seconds) {
+  if (!_musicAudioSource || !(seconds > 0)) return;
+  _fadeInSeconds = seconds;
+  _fadeInTime = 0;
+  _musicAudioSource->volume = 0;
 }
 
 void AudioManager::PlayBackgroundMusic(Clip clip, float playbackPos, float pitch) {
   PlayMusicFromSource(*_musicAudioSource, clip, playbackPos, pitch);
   _musicAudioSource->volume = _musicVolume;
   _bgmProperty = {.currentClip = std::move(clip)};
-  _fadeInSeconds = 0;
   if (AudioSource* second = std::exchange(_crossfadeSource, nullptr)) {
     second->Stop();
     second->Remove();
@@ -171,9 +172,9 @@ void AudioManager::StepLinearFade() {
 }
 
 void AudioManager::StepFadeIn() {
-  _transitionTime += Time::Delta();
-  _musicAudioSource->volume = _musicVolume * Clamp01(_transitionTime / _fadeInSeconds);
-  if (_transitionTime >= _fadeInSeconds) _fadeInSeconds = 0;
+  _fadeInTime += Time::Delta();
+  _musicAudioSource->volume = _musicVolume * Clamp01(_fadeInTime / _fadeInSeconds);
+  if (_fadeInTime >= _fadeInSeconds) _fadeInSeconds = 0;
 }
 
 void AudioManager::StepCrossFade() {

@@ -63,13 +63,15 @@ class AudioManager : public MonoSingleton<AudioManager> {
 
   const Clip& CurrentBGMClip() const { return _bgmProperty.currentClip; }
   bool IsMusicPlaying() const { return _musicAudioSource && _musicAudioSource->IsPlaying(); }
-  /// Does nothing for the clip that is current, even if stopped. A transition is refused while another runs; one from
-  /// silence makes the music rise over its duration.
+  /// Does nothing for the clip that is current, even if stopped. A transition is refused while another runs.
   void PlayBGM(const Clip& clip, MusicTransition transition, float transitionDuration, float volume, float pitch = 1,
                float playbackPos = 0);
   void PlayBGM(const Clip& clip, MusicTransition transition = MusicTransition::Swift, float transitionDuration = 1) {
     PlayBGM(clip, transition, transitionDuration, _musicVolume);
   }
+  /// Lets the music that plays rise from silence to its volume over that time, unless a transition is under way;
+  /// a volume set meanwhile is the one that it rises to.
+  void FadeInMusic(float seconds);
   /// Plays at once and ends any transition.
   void PlayBackgroundMusic(Clip clip, float playbackPos, float pitch);
   void StopBGM();
@@ -251,7 +253,7 @@ class AudioManager : public MonoSingleton<AudioManager> {
   Ref<Node> _goTempAudio;
   BGMProperty _bgmProperty;
   Ref<AudioSource> _musicAudioSource, _crossfadeSource;
-  float _musicVolCap = 0, _transitionTime = 0, _fadeInSeconds = 0;
+  float _musicVolCap = 0, _transitionTime = 0, _fadeInSeconds = 0, _fadeInTime = 0;
 };
 
 }  // namespace yx
