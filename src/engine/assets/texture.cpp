@@ -74,7 +74,8 @@ void Texture::DecodeAhead(const std::filesystem::path& file) {
 }
 
 bool Texture::DecodeAhead() {
-  if (file_.empty() || !levels_.empty() || ahead_.valid()) return false;
+  // Pixels let go of are held by the graphics card: decoding them again would only keep a second copy here.
+  if (file_.empty() || !levels_.empty() || ahead_.valid() || released_) return false;
   ahead_ = DecodeElsewhere(file_);
   return ahead_.valid();
 }
@@ -99,6 +100,7 @@ Bitmap& Texture::Edit() {
 bool Texture::ReleasePixels() {
   if (file_.empty() || version_ != 0) return false;
   levels_ = {};
+  released_ = true;
   return true;
 }
 

@@ -39,7 +39,8 @@ class Texture {
   /// next `Level` decodes the file afresh. Pixels made or changed in memory are kept. True when they were let go.
   bool ReleasePixels();
   /// Begins decoding its file on another thread, so that the first `Level` finds the pixels ready or nearly so. Does
-  /// nothing when they are there or on their way, or when the picture has no file. True when a decoding began.
+  /// nothing when they are there or on their way, when they were let go of, or when the picture has no file. True
+  /// when a decoding began.
   bool DecodeAhead();
   /// False while a decoding on another thread is under way, so that asking for a level now would wait for it.
   bool IsReady() const;
@@ -50,6 +51,7 @@ class Texture {
 
   int width_, height_;
   uint32_t version_ = 0;
+  bool released_ = false;  ///< `ReleasePixels` has let go of them.
   std::filesystem::path file_;
   std::deque<Bitmap> levels_;
   std::future<std::optional<Bitmap>> ahead_;  ///< Decodes the file elsewhere. Never touches the log.
