@@ -103,13 +103,14 @@ TEST_F(AssetsTest, PicturesDecodedAheadAreTheFilesOwn) {
   EXPECT_EQ(early->Level(0).pixels, expected);
   EXPECT_EQ(early->Level(1).width, 8);
 
-  // One begun once its sprite is loaded; the pixels still come again from the file once they are let go.
+  // One begun once its sprite is loaded. Once its pixels are let go, the graphics card holds them, and none is decoded
+  // ahead to be kept beside that copy; they still come again from the file when they are asked for.
   const std::shared_ptr<Texture> late = Assets::Load<Sprite>("late")->GetTexture();
-  late->DecodeAhead();
-  late->DecodeAhead();
+  EXPECT_TRUE(late->DecodeAhead());
+  EXPECT_FALSE(late->DecodeAhead());
   EXPECT_EQ(late->Level(0).pixels, expected);
   EXPECT_TRUE(late->ReleasePixels());
-  late->DecodeAhead();
+  EXPECT_FALSE(late->DecodeAhead());
   EXPECT_EQ(late->Level(0).pixels, expected);
 
   Texture made(1, 1, {{1, 2, 3, 255}});
