@@ -39,27 +39,6 @@ class FoundingTest : public MainScreenTest {
   }
 };
 
-TEST_F(FoundingTest, NamesOfWhiteSpaceAloneAreRefusedAsEmpty) {
-  Open("UICreateMenPaiView");
-  const struct {
-    const char *field, *blank, *toast, *good;
-  } cases[] = {{"inputMenPaiName", "    ", "门派名称为空", " 青云门\u3000"},
-               {"inputFirstName", "\u3000\u3000", "门派姓氏为空", "欧阳"},
-               {"inputRoleName", " \u3000 ", "主角名称为空", "逍遥 "},
-               {"inputTree#3", "\u3000", "十八代族谱有空名字", "始"}};
-  for (const auto& [field, blank, toast, good] : cases) {
-    Type(field, blank);
-    ExpectToast("创建门派", toast);
-    EXPECT_EQ(Sect().GetMaster(), nullptr) << field;
-    Type(field, good);
-    Wait(1.5);
-  }
-  ConfirmNames(*this);
-  EXPECT_EQ(Sect().NameGuild, "青云门");
-  EXPECT_EQ(Sect().GetMaster()->name, "欧阳逍遥");
-  EXPECT_EQ(Sect().list18GenerateTree->at(2), "始");
-}
-
 TEST_F(FoundingTest, ACharacterThatTheFontCannotDrawNeverReachesTheSect) {
   using Kind = InputEvent::Kind;
   Open("UICreateMenPaiView");
@@ -89,6 +68,7 @@ TEST_F(FoundingTest, ANameCutToItsLimitSaysSo) {
   EXPECT_EQ(Sect().GetMaster()->name, "欧阳逍遥");
 }
 
+// White space alone is an empty name, and a good one loses its white space at both ends.
 TEST_F(FoundingTest, BadNamesAreRefusedAndGoodOnesKept) {
   ProfanityFilter::Init("妖道\n魔");
   Open("UICreateMenPaiView");
@@ -98,7 +78,11 @@ TEST_F(FoundingTest, BadNamesAreRefusedAndGoodOnesKept) {
                {"inputTree#18", "魔", "有敏感词需处理", "终"},
                {"inputRoleName", "a*", "有敏感词需处理", "逍遥"},
                {"inputFirstName", "", "门派姓氏为空", "欧阳"},
-               {"inputTree#1", "", "十八代族谱有空名字", "始"}};
+               {"inputTree#1", "", "十八代族谱有空名字", "始"},
+               {"inputMenPaiName", "    ", "门派名称为空", " 青云门\u3000"},
+               {"inputFirstName", "\u3000\u3000", "门派姓氏为空", "欧阳"},
+               {"inputRoleName", " \u3000 ", "主角名称为空", "逍遥 "},
+               {"inputTree#3", "\u3000", "十八代族谱有空名字", "始"}};
   for (const auto& [field, bad, toast, good] : cases) {
     Type(field, bad);
     ExpectToast("创建门派", toast);
@@ -109,6 +93,7 @@ TEST_F(FoundingTest, BadNamesAreRefusedAndGoodOnesKept) {
   ConfirmNames(*this);
   EXPECT_EQ(Sect().NameGuild, "青云门");
   EXPECT_EQ(Sect().GetMaster()->name, "欧阳逍遥");
+  EXPECT_EQ(Sect().list18GenerateTree->at(2), "始");
   EXPECT_EQ(Sect().list18GenerateTree->back(), "终");
   EXPECT_THAT(Sect().listFriar.back()->name, testing::StartsWith("欧阳始"));
 }
