@@ -99,7 +99,8 @@ class OutageTest : public TowerTest {
   }
 
   bool IsQueued(const std::string& function) const {
-    return UserDataManager::Instance().retransmissionData->dictData.contains(function);
+    return std::ranges::any_of(UserDataManager::Instance().retransmissionData->dictData,
+                               [&](const auto& entry) { return entry.second.FunctionOr(entry.first) == function; });
   }
 
   CloudServer server{DataFolder() / "server"};
@@ -124,8 +125,13 @@ TEST_F(OutageTest, OutagesAtATowerUploadLoseNothingWhetherTheGameRunsOnOrIsResta
       const std::string function = UploadIntoTheOutage(upload);
       user = StaticHelper::uid;
       ASSERT_TRUE(RunUntil([&] { return IsQueued(function); }, 5));
+      // A won sect's word is a pop-up, and the run is left once it is read.
+      if (upload != RankEntry) Reach("UIComomPopView");
       EXPECT_TRUE(Shows("云路一时不通，通天塔的消息已妥善收存，待网络恢复后自会送达。"));
-      if (upload != RankEntry) UntilLoaded("UIStarView");
+      if (upload != RankEntry) {
+        Tap("buttonConfirm");
+        UntilLoaded("UIStarView");
+      }
 
       if (outage.isRestartedMidway) {
         Pass(outage.outage / 2);
