@@ -44,20 +44,29 @@ void BabelTowerManager::MakeMenPaiSoarData() {
   menPaiSoarData->totalFight = menPaiSoarData->fixedData.totalFightValue;
 }
 
+namespace {
+
+bool IsSameSect(const WaitingTowerEntry& one, const WaitingTowerEntry& other) {
+  return one.id == other.id && JsonMapper::ToJson(one.fixedData) == JsonMapper::ToJson(other.fixedData);
+}
+
+}  // namespace
+
 void BabelTowerManager::KeepWonSect() {
   MakeMenPaiSoarData();
   // This one is offered now, before any that the resend queue gave back.
   BabelTowerDataLocal& local = Local();
-  if (local.waitingEntry) local.laterEntries.insert(local.laterEntries.begin(), *local.waitingEntry);
-  local.waitingEntry = WaitingTowerEntry{menPaiSoarData->id, menPaiSoarData->fixedData};
+  WaitingTowerEntry won{menPaiSoarData->id, menPaiSoarData->fixedData};
+  if (local.waitingEntry && !IsSameSect(*local.waitingEntry, won)) {
+    local.laterEntries.insert(local.laterEntries.begin(), *local.waitingEntry);
+  }
+  local.waitingEntry = std::move(won);
   LocalSave();
 }
 
 void BabelTowerManager::KeepEntry(WaitingTowerEntry entry) {
   BabelTowerDataLocal& local = Local();
-  const auto isSame = [&entry](const WaitingTowerEntry& waiting) {
-    return waiting.id == entry.id && JsonMapper::ToJson(waiting.fixedData) == JsonMapper::ToJson(entry.fixedData);
-  };
+  const auto isSame = [&entry](const WaitingTowerEntry& waiting) { return IsSameSect(waiting, entry); };
   if (local.waitingEntry && isSame(*local.waitingEntry)) return;
   if (std::ranges::any_of(local.laterEntries, isSame)) return;
   if (local.waitingEntry) {
@@ -128,6 +137,7 @@ RetransmissionHelper::Loss BabelTowerManager::TakeBackLostUpload(const std::stri
   // A sect sent to take another's place went under that one's id, which the cloud still gives to the other.
   KeepEntry({.id = sent->replaceID == kReplacesNone ? sent->id : StaticHelper::GetServerTime(),
              .fixedData = sent->fixedData});
+  isWaitingEntryOffered_ = false;
   const auto offerNow = [] {
     // Placing it leaves the run, so it waits for one that is over, at the title screen.
     BabelTowerManager& manager = Instance();
@@ -137,7 +147,6 @@ RetransmissionHelper::Loss BabelTowerManager::TakeBackLostUpload(const std::stri
     }
     UIManager::ShowView<UIEnterSoarView>();
   };
-  isWaitingEntryOffered_ = false;
   return {.what = Format("门派「{0}」的入驻", PlainText(sent->fixedData.menpaiName)),
           .after = "此门派仍为掌门留着：开局画面上可再行入驻通天塔，或就此放弃。",
           .then = offerNow};
