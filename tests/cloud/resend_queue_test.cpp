@@ -63,6 +63,14 @@ class ResendQueueTest : public CloudTest {
   static void DismissPopUp() {
     UIManager::Instance().UIRoot->GetComponentInChildren<UIComomPopController>()->buttonConfirm->onClick.Invoke();
   }
+  /// Begins the next launch, in which the cloud takes the function, and gives what the queue sends of it.
+  std::vector<std::string> SentInTheNextLaunch(const std::string& function) {
+    RelaunchOnTheStore();
+    RegisterGameTypes();
+    cloud->AnswerOlderFunction(function, "{}");
+    RunQueue(5);
+    return cloud->Calls(function);
+  }
   /// Every attempt that one launch gives a message, and some time more.
   static constexpr double kLaunch = 2 + 10 + 60 + 300 + 1800 + 5;
 };
@@ -202,11 +210,7 @@ TEST_F(ResendQueueTest, RankEntriesOfTwoCyclesBothWaitAndBothArrive) {
   cloud->AnswerOlderFunction("UpLoadEnterRankData", "{}");
   RunQueue(5);
   EXPECT_THAT(cloud->Calls("UpLoadEnterRankData"), ElementsAre("cycle 3")) << "a success stops the launch";
-  RelaunchOnTheStore();
-  RegisterGameTypes();
-  cloud->AnswerOlderFunction("UpLoadEnterRankData", "{}");
-  RunQueue(5);
-  EXPECT_THAT(cloud->Calls("UpLoadEnterRankData"), ElementsAre("cycle 4"));
+  EXPECT_THAT(SentInTheNextLaunch("UpLoadEnterRankData"), ElementsAre("cycle 4"));
   EXPECT_THAT(Stored(), IsEmpty());
 }
 
@@ -216,11 +220,7 @@ TEST_F(ResendQueueTest, AMessageStoredByAnEarlierVersionIsSentUnderItsKey) {
       R"({"dictData":{"UpLoadEnterRankData":{"msg":"old","count":3}}})");
   ASSERT_TRUE(data.retransmissionData);
   data.UpdatePersistRetransmissionData();
-  RelaunchOnTheStore();
-  RegisterGameTypes();
-  cloud->AnswerOlderFunction("UpLoadEnterRankData", "{}");
-  RunQueue(5);
-  EXPECT_THAT(cloud->Calls("UpLoadEnterRankData"), ElementsAre("old"));
+  EXPECT_THAT(SentInTheNextLaunch("UpLoadEnterRankData"), ElementsAre("old"));
   EXPECT_THAT(Stored(), IsEmpty());
 }
 

@@ -36,6 +36,16 @@ class TowerEntryTest : public TowerTest {
     std::filesystem::create_directories(platform.dataFolder);
   }
 
+  /// At the next launch: places the sect that is offered into the player's tower, and launches again.
+  void PlaceTheOfferAfterARestart() {
+    Restart();
+    Reach("UIEnterSoarView");
+    Step("buttonSure", "UITowerMenPaiDetailsView");
+    Tap("buttonConfirm");
+    UntilLoaded("UIStarView");
+    Restart();
+  }
+
   static std::vector<std::string> SectNames() {
     std::vector<std::string> names;
     for (const TowerSectPtr& sect : Sects()) names.push_back(sect->fixedData.menpaiName);
@@ -187,12 +197,7 @@ TEST_F(TowerEntryTest, AWonSectThatNeitherTheCloudNorTheQueueTakesStaysOnOffer) 
   Tap("buttonConfirm");
   Reach("UIEnterSoarView");
   EXPECT_TRUE(Shows("当前网络差，请稍后再试"));
-  Restart();
-  Reach("UIEnterSoarView");
-  Step("buttonSure", "UITowerMenPaiDetailsView");
-  Tap("buttonConfirm");
-  UntilLoaded("UIStarView");
-  Restart();
+  PlaceTheOfferAfterARestart();
   EXPECT_THAT(SectNames(), testing::ElementsAre("青云1宗", "青云2宗"));
 }
 
@@ -274,13 +279,7 @@ TEST_F(TowerEntryTest, AWonSectDescribedAsOneInTheTowerIsOfferedAfterAKill) {
   WinAndAccept();
   ASSERT_EQ(JsonMapper::ToJson(Manager().GetMenPaiSoarData()->fixedData), JsonMapper::ToJson(Sects()[0]->fixedData));
   Quit();
-
-  Restart();
-  Reach("UIEnterSoarView");
-  Step("buttonSure", "UITowerMenPaiDetailsView");
-  Tap("buttonConfirm");
-  UntilLoaded("UIStarView");
-  Restart();
+  PlaceTheOfferAfterARestart();
   EXPECT_THAT(SectNames(), testing::ElementsAre(name, name));
 }
 
