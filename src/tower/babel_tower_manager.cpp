@@ -5,14 +5,23 @@
 #include "cloud/resend/retransmission_helper.h"
 #include "engine/tasks/timer.h"
 #include "framework/services/audio/audio_manager.h"
+#include "framework/ui/ui_manager.h"
 #include "game/model/player/user_data_manager.h"
+#include "game/model/sect/men_pai.h"
 #include "game/model/tables.h"
+#include "game/sim/main_screen/main_view.h"
 
 namespace yx {
 namespace {
 
 /// Matching leaves out the towers of players who are online, and learns of those by this mark.
 constexpr double kOnlineMarkSeconds = 900;
+
+/// No run is on the main screen, or its turn is settled: a quit now keeps the very month.
+bool IsQuitKeepingAll() {
+  const Ref<UIMainView> main = UIManager::GetSingletonView<UIMainView>();
+  return !main || Sect().IsMasterDead || main->IsRunSettled();
+}
 
 }  // namespace
 
@@ -22,6 +31,10 @@ TowerSectPtr FindTowerSect(const BabelTowerData& tower, int id) {
 }
 
 Task<> BabelTowerManager::Initialize() {
+  RetransmissionHelper::isQuitKeepingAll = &IsQuitKeepingAll;
+  RetransmissionHelper::onLost = [](const std::string& function, const std::string& msg) {
+    return Instance().TakeBackLostUpload(function, msg);
+  };
   co_await SelfGetBabelTowerData();
   co_await SetPlayerOnline();
   Timer::Every(this, kOnlineMarkSeconds, [this] { Spawn(this, SetPlayerOnline()); }, Clock::Real);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cloud/protocol/web_tower_records.h"
+#include "cloud/resend/retransmission_helper.h"
 #include "engine/tasks/task.h"
 #include "engine/time/date_time.h"
 #include "framework/core/singleton.h"
@@ -110,10 +111,15 @@ class BabelTowerManager : public MonoSingleton<BabelTowerManager> {
   bool TakeWaitingEntry();
   /// Once in a launch: whether a won sect waits that the tower does not hold. One that it holds is let go.
   bool OffersWaitingEntry();
-  /// Lets go of the waiting sect, if the tower holds it. The caller then leaves the run.
+  /// Lets go of the waiting sect, if the tower holds it: a sect of its id, or of the id it was sent to take, with its
+  /// description. The caller then leaves the run.
   bool ForgetEntryTheTowerHolds();
-  /// The player gives up the entry, or the sect that waits is safe in the tower or the resend queue.
+  /// The player gives up the entry, or the sect that waits is safe in the tower or the resend queue. The next one that
+  /// waits, if any, is offered at the next title screen.
   void ForgetWaitingEntry();
+  /// A won sect's upload that the resend queue gave up: the sect waits on the device again, and the tower in memory
+  /// lets it go. Says so in the player's words.
+  RetransmissionHelper::Loss TakeBackLostUpload(const std::string& function, const std::string& msg);
   /// Asks the cloud again if it has not yet said whether the player has a tower. False when it still does not answer.
   Task<bool> EnsureTowerFetched();
   bool CheckMenPaiIsMax() const;
@@ -208,12 +214,15 @@ class BabelTowerManager : public MonoSingleton<BabelTowerManager> {
                                                                                        bool isNeedAttackInfo);
   /// Empty when the call failed.
   Task<std::vector<web::TowerSeekData>> MatchSeekUsers(web::SeekType seekType, int count);
-  // These two tell whether the cloud or the resend queue now holds the handed-over sect.
-  Task<bool> CreateBabelTowerServer();
-  Task<bool> AddOrReplaceMenpai(TowerSectPtr sect);
+  /// Where the handed-over sect went.
+  struct Placement {
+    bool isPlaced = false;               ///< The cloud holds it.
+    bool isQueued = false;               ///< The resend queue holds it.
+    std::optional<std::string> refusal;  ///< The cloud's word, when it will never take it as it is.
+  };
+  Task<Placement> CreateBabelTowerServer();
+  Task<Placement> AddOrReplaceMenpai(TowerSectPtr sect);
   bool ResendEntryUpload(const std::string& function, const std::string& request);
-  /// Tells the player why the cloud will never take the handed-over sect, and gives it up.
-  bool DropRefusedEntry(const std::string& reason);
   Task<bool> ReportMenPaiDefineResult(BabelTowerData enemy, std::string eventData, std::string resultInfo);
   /// `enemy` is empty against a robot.
   Task<bool> ReportMenPaiBattleResult(BattleSide attacker, std::optional<BabelTowerData> enemy, BattleSide defender,
@@ -224,8 +233,11 @@ class BabelTowerManager : public MonoSingleton<BabelTowerManager> {
   Task<bool> GetTimeRankData();
 
   Task<> AddEnterSoarData();
-  /// Leaves the finished run once the sect is safe; otherwise the offer stands, and the tower is asked for again.
-  void LeaveRunIfPlaced(bool isPlaced);
+  /// Leaves the finished run once the sect is safe, after a word that stays when it waits for the network. Otherwise
+  /// the tower in memory goes back to `before`, and the offer stands after the cloud's word or the network's.
+  void LeaveRunIfPlaced(const Placement& placement, BabelTowerData before);
+  /// Adds a sect that waits to be offered, after any that waits already.
+  void KeepEntry(WaitingTowerEntry entry);
   void UpdateMenPaiDetail(int wantChangeMenPaiId, const TowerSectPtr& sect);
 
   void UpdatePower();

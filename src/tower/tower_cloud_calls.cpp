@@ -43,25 +43,26 @@ Task<Outcome> Attempt(std::string function, std::string request, std::string dee
   co_return Outcome{};
 }
 
-/// The same, only the result. A failed upload waits in the queue; one that is refused is told to the player instead.
+/// The same, only the result. A failed upload waits in the queue, in the place `slot` names there; one that is refused
+/// is told to the player instead.
 Task<std::optional<std::string>> Send(std::string function, std::string request, std::string deed,
-                                      OnFailure onFailure = OnFailure::GiveUp) {
+                                      OnFailure onFailure = OnFailure::GiveUp, std::string slot = {}) {
   const Outcome outcome = co_await Attempt(function, request, deed);
   if (!outcome.result && onFailure == OnFailure::Resend) {
     if (outcome.refusal) {
       ShowGameToast(*outcome.refusal);
     } else {
-      RetransmissionHelper::AddData(function, request);
+      RetransmissionHelper::AddData(function, request, slot);
     }
   }
   co_return outcome.result;
 }
 
 /// The same for a report, of which only the success matters.
-Task<bool> Report(std::string function, std::string request, std::string deed,
-                  OnFailure onFailure = OnFailure::GiveUp) {
+Task<bool> Report(std::string function, std::string request, std::string deed, OnFailure onFailure = OnFailure::GiveUp,
+                  std::string slot = {}) {
   DebugLine("========={0}=======", function);
-  co_return (co_await Send(function, request, deed, onFailure)).has_value();
+  co_return (co_await Send(function, request, deed, onFailure, slot)).has_value();
 }
 
 template <class Record>
@@ -192,18 +193,18 @@ Task<std::vector<web::TowerSeekData>> BabelTowerManager::MatchSeekUsers(web::See
   co_return towers;
 }
 
-Task<bool> BabelTowerManager::CreateBabelTowerServer() {
+Task<BabelTowerManager::Placement> BabelTowerManager::CreateBabelTowerServer() {
   curBabelTowerData.SafeTowerDataSyncToTowerData();
   const web::CreateBabelTowerRequest request{curBabelTowerData.userId, Tower(),
                                              MenPaiSoarData2Request(*menPaiSoarData)};
   DebugLine("=========CreateBabelTowerServer:{0}=======", request.userId);
   const std::string text = JsonMapper::ToJson(request);
   const Outcome sent = co_await Attempt("CreateBabelTower", text, "创建通天塔");
-  if (sent.refusal) co_return DropRefusedEntry(*sent.refusal);
-  if (!sent.result) co_return ResendEntryUpload("CreateBabelTower", text);
+  if (sent.refusal) co_return Placement{.refusal = sent.refusal};
+  if (!sent.result) co_return Placement{.isQueued = ResendEntryUpload("CreateBabelTower", text)};
   ForgetWaitingEntry();
   ToastMessage<web::CreateBabelTowerResponse>(*sent.result);
-  co_return true;
+  co_return Placement{.isPlaced = true};
 }
 
 Task<> BabelTowerManager::UpdateBabelTowerToServer() {
@@ -213,33 +214,25 @@ Task<> BabelTowerManager::UpdateBabelTowerToServer() {
   co_await Send("UpdateBabelTower", JsonMapper::ToJson(request), "更新通天塔");
 }
 
-Task<bool> BabelTowerManager::AddOrReplaceMenpai(TowerSectPtr sect) {
+Task<BabelTowerManager::Placement> BabelTowerManager::AddOrReplaceMenpai(TowerSectPtr sect) {
   DebugLine("=========AddOrReplaceMenpai:{0}=======", StaticHelper::uid);
   const std::string text = JsonMapper::ToJson(MenPaiSoarData2Request(*sect));
   const Outcome sent = co_await Attempt("AddOrReplaceMenpai", text, "门派上传或替换");
-  if (sent.refusal) co_return DropRefusedEntry(*sent.refusal);
-  if (!sent.result) co_return ResendEntryUpload("AddOrReplaceMenpai", text);
+  if (sent.refusal) co_return Placement{.refusal = sent.refusal};
+  if (!sent.result) co_return Placement{.isQueued = ResendEntryUpload("AddOrReplaceMenpai", text)};
   if (!std::exchange(Local().isHaveData, true)) LocalSave();
   ForgetWaitingEntry();
   EventListenerManager::Trigger(kUpdateMenpaiInfo);
   ToastMessage<web::AddOrReplaceMenpaiResponse>(*sent.result);
-  co_return true;
-}
-
-bool BabelTowerManager::DropRefusedEntry(const std::string& reason) {
-  // Sent again it would be refused again, and offered again it would only be refused once more.
-  ShowGameToast(reason);
-  ForgetWaitingEntry();
-  // The sect stands in the tower in memory, as the cloud does not have it.
-  isTowerFetched_ = false;
-  return true;
+  co_return Placement{.isPlaced = true};
 }
 
 bool BabelTowerManager::ResendEntryUpload(const std::string& function, const std::string& request) {
   // The queue takes the sect over from the device's waiting entry. Stored apart, a kill between the two would leave the
   // sect in both, to be placed twice, or in neither.
   const RecordSet together(RecordStore());
-  if (!RetransmissionHelper::AddData(function, request)) return false;
+  // The player is told by the caller, in words that stay until read.
+  if (!RetransmissionHelper::AddData(function, request, {}, /*isTold=*/true)) return false;
   ForgetWaitingEntry();
   return true;
 }
@@ -281,7 +274,9 @@ Task<> BabelTowerManager::UpLoadAllMenpaiState() {
 }
 
 Task<bool> BabelTowerManager::UpLoadEnterRankData(web::EnterRankRequest request) {
-  return Report("UpLoadEnterRankData", JsonMapper::ToJson(request), "上报排行榜数据", OnFailure::Resend);
+  // One entry waits for each cycle: a later soar must not take the place of an earlier one's entry.
+  const std::string cycle = request.cycle ? std::to_string(*request.cycle) : std::string();
+  return Report("UpLoadEnterRankData", JsonMapper::ToJson(request), "上报排行榜数据", OnFailure::Resend, cycle);
 }
 
 Task<bool> BabelTowerManager::GetForceRankData() {

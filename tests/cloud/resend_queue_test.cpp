@@ -5,6 +5,7 @@
 #include "framework/ui/dialogs/common_pop_view.h"
 #include "framework/ui/ui_manager.h"
 #include "game/model/player/record_store.h"
+#include "game/model/static_helper.h"
 #include "startup/game_types.h"
 #include "support/cloud_test.h"
 
@@ -42,9 +43,36 @@ class ResendQueueTest : public CloudTest {
     UserDataManager::Instance().retransmissionData =
         RecordStore().Deserialize<RetransmissionData>("RetransmissionData");
   }
-  static std::string Stored() {
-    return JsonMapper::ToJson(RecordStore().Deserialize<RetransmissionData>("RetransmissionData")->dictData);
+  static RetransmissionData StoredQueue() {
+    return *RecordStore().Deserialize<RetransmissionData>("RetransmissionData");
   }
+  /// What the stored queue holds, as "key:msg:count" for each message.
+  static std::vector<std::string> Stored() {
+    std::vector<std::string> messages;
+    for (const auto& [key, message] : StoredQueue().dictData) {
+      messages.push_back(key + ":" + message.msg + ":" + std::to_string(message.count));
+    }
+    return messages;
+  }
+  /// The text of the common pop-up on screen, or nothing.
+  static std::optional<std::string> PopUp() {
+    auto* pop = UIManager::Instance().UIRoot->GetComponentInChildren<UIComomPopController>();
+    if (!pop || !pop->GetNode()->IsActiveInHierarchy()) return std::nullopt;
+    return pop->textContent->PlainText();
+  }
+  static void DismissPopUp() {
+    UIManager::Instance().UIRoot->GetComponentInChildren<UIComomPopController>()->buttonConfirm->onClick.Invoke();
+  }
+  /// Begins the next launch, in which the cloud takes the function, and gives what the queue sends of it.
+  std::vector<std::string> SentInTheNextLaunch(const std::string& function) {
+    RelaunchOnTheStore();
+    RegisterGameTypes();
+    cloud->AnswerOlderFunction(function, "{}");
+    RunQueue(5);
+    return cloud->Calls(function);
+  }
+  /// Every attempt that one launch gives a message, and some time more.
+  static constexpr double kLaunch = 2 + 10 + 60 + 300 + 1800 + 5;
 };
 
 TEST_F(ResendQueueTest, AttemptsWaitLongerAndLongerAndThoseThatRunOutAreKeptForTheNextLaunch) {
@@ -53,7 +81,7 @@ TEST_F(ResendQueueTest, AttemptsWaitLongerAndLongerAndThoseThatRunOutAreKeptForT
   platform.reachability = Reachability::NotReachable;
   RunQueue(3600);
   EXPECT_THAT(cloud->Calls("A"), IsEmpty()) << "nothing is sent, and nothing spent, while the device is offline";
-  EXPECT_EQ(Stored(), R"({"A":{"msg":"first","count":5}})");
+  EXPECT_THAT(Stored(), ElementsAre("A:first:5"));
 
   platform.reachability = Reachability::MobileData;
   cloud->Fail("/A", Failure::NoConnection);
@@ -62,7 +90,7 @@ TEST_F(ResendQueueTest, AttemptsWaitLongerAndLongerAndThoseThatRunOutAreKeptForT
   for (const double wait : {10, 60, 300, 1800}) EXPECT_NEAR(UntilAttempt("A"), wait, 2 * kStep);
   EXPECT_EQ(UntilAttempt("A", 3 * 3600), 3 * 3600) << "the launch has spent the message's attempts";
   EXPECT_EQ(cloud->Calls("A"), std::vector<std::string>(5, "first"));
-  EXPECT_EQ(Stored(), R"({"A":{"msg":"first","count":0}})");
+  EXPECT_THAT(Stored(), ElementsAre("A:first:0"));
 
   RelaunchOnTheStore();
   RegisterGameTypes();
@@ -70,22 +98,130 @@ TEST_F(ResendQueueTest, AttemptsWaitLongerAndLongerAndThoseThatRunOutAreKeptForT
   EXPECT_NEAR(UntilAttempt("A"), 2, 2 * kStep) << "the next launch tries it again";
   RunQueue(1);
   EXPECT_THAT(cloud->Calls("A"), ElementsAre("first"));
-  EXPECT_EQ(Stored(), "{}");
+  EXPECT_THAT(Stored(), IsEmpty());
 }
 
-TEST_F(ResendQueueTest, AMessageWhoseAttemptsRanOutLetsTheNextOneByAndEveryLaunchGivesAllAttemptsBack) {
+TEST_F(ResendQueueTest, EveryLaunchGivesAllAttemptsBackAndAFailingMessageDelaysNoOther) {
+  // As a save of an earlier version stored them: no function, no failures counted, no time of queuing.
   UserDataManager::Instance().retransmissionData->dictData["Spent"] = {"spent", 0};
   UserDataManager::Instance().retransmissionData->dictData["Half"] = {"half", 1};
   UserDataManager::Instance().UpdatePersistRetransmissionData();
   RelaunchOnTheStore();
   cloud->Fail("/Spent", Failure::Status500);
   cloud->Fail("/Half", Failure::Garbage);
-  RunQueue(2 + 10 + 60 + 300 + 1800 + 5);
+  RunQueue(3);
+  EXPECT_EQ(cloud->Calls("Spent").size(), 1u);
+  EXPECT_EQ(cloud->Calls("Half").size(), 1u) << "each message keeps its own time";
+  RunQueue(kLaunch);
   EXPECT_EQ(cloud->Calls("Spent").size(), 5u);
-  EXPECT_EQ(cloud->Calls("Half").size(), 1u) << "the second message waits behind the first until it runs out";
-  RunQueue(10 + 60 + 300 + 1800 + 5);
   EXPECT_EQ(cloud->Calls("Half").size(), 5u);
-  EXPECT_EQ(Stored(), R"({"Spent":{"msg":"spent","count":0},"Half":{"msg":"half","count":0}})");
+  EXPECT_THAT(Stored(), ElementsAre("Spent:spent:0", "Half:half:0"));
+
+  // A message that comes while another keeps failing goes at once.
+  RelaunchOnTheStore();
+  RegisterGameTypes();
+  cloud->Fail("/Spent", Failure::Status500);
+  cloud->AnswerOlderFunction("Later", "{}");
+  RunQueue(30);
+  ASSERT_EQ(cloud->Calls("Spent").size(), 2u) << "the attempts at 2 and 12 s; the next is due at 72 s";
+  RetransmissionHelper::AddData("Later", "later");
+  EXPECT_NEAR(UntilAttempt("Later", 60), 2, 2 * kStep);
+}
+
+TEST_F(ResendQueueTest, NothingGoesBeforeATowerThatTheCloudDoesNotHaveYet) {
+  cloud->Fail("/CreateBabelTower", Failure::Status500);
+  RetransmissionHelper::AddData("CreateBabelTower", "tower");
+  RetransmissionHelper::AddData("AddOrReplaceMenpai", "sect");
+  RunQueue(80);
+  EXPECT_EQ(cloud->Calls("CreateBabelTower").size(), 3u);
+  EXPECT_THAT(cloud->Calls("AddOrReplaceMenpai"), IsEmpty());
+}
+
+TEST_F(ResendQueueTest, AMessageThatFailsTheSameWayInThreeLaunchesIsGivenUpWithAWord) {
+  RegisterGameTypes();
+  RetransmissionHelper::AddData("A", "a");
+  // The way it fails in each launch: a new way begins the count again.
+  for (const Failure failure :
+       {Failure::Status500, Failure::NoConnection, Failure::NoConnection, Failure::NoConnection}) {
+    ASSERT_THAT(Stored(), ElementsAre(testing::StartsWith("A:a:"))) << "given up too soon";
+    EXPECT_EQ(PopUp(), std::nullopt);
+    cloud->Fail("/A", failure);
+    RunQueue(kLaunch);
+    EXPECT_EQ(cloud->Calls("A").size(), RetransmissionHelper::kAttempts) << "a launch spends all its attempts";
+    RelaunchOnTheStore();
+    RegisterGameTypes();
+  }
+  EXPECT_THAT(Stored(), IsEmpty());
+  RunQueue(kLaunch);
+  EXPECT_THAT(cloud->Calls("A"), IsEmpty()) << "it is not sent again";
+}
+
+TEST_F(ResendQueueTest, TheWordOfAGivenUpMessageSaysWhatItCarriedAndHowItFailed) {
+  RetransmissionHelper::AddData("A", "a");
+  for (int launch = 1; launch < RetransmissionHelper::kLaunchesBeforeGivingUp; ++launch) {
+    cloud->Fail("/A", Failure::NoConnection);
+    RunQueue(kLaunch);
+    RelaunchOnTheStore();
+  }
+  RegisterGameTypes();
+  // The game hears of the loss, as every launch sets it up to.
+  std::vector<std::string> lost;
+  bool isRead = false;
+  RetransmissionHelper::onLost = [&](const std::string& function, const std::string& msg) {
+    lost.push_back(function + ":" + msg);
+    return RetransmissionHelper::Loss{
+        .what = "门派「青云宗」的入驻", .after = "仍为掌门留着。", .then = [&] { isRead = true; }};
+  };
+  cloud->Fail("/A", Failure::NoConnection);
+  RunQueue(kLaunch);
+  EXPECT_THAT(lost, ElementsAre("A:a"));
+  const std::optional<std::string> word = PopUp();
+  ASSERT_TRUE(word);
+  EXPECT_THAT(*word, testing::HasSubstr("门派「青云宗」的入驻未能送达"));
+  EXPECT_THAT(*word, testing::HasSubstr("no connection"));
+  EXPECT_THAT(*word, testing::HasSubstr("仍为掌门留着。"));
+  EXPECT_FALSE(isRead);
+  DismissPopUp();
+  EXPECT_TRUE(RunUntil([&] { return isRead; }, 1));
+}
+
+TEST_F(ResendQueueTest, AMessageThatStillFailsAWeekAfterItWasQueuedIsGivenUp) {
+  RegisterGameTypes();
+  StaticHelper::serverTimeStamp = 1'800'000'000;
+  const int now = StaticHelper::GetServerTime();
+  RetransmissionData& queue = *UserDataManager::Instance().retransmissionData;
+  queue.dictData["Old"] = {.msg = "old", .count = 5, .function = "Old", .queuedAt = now - 7 * 86400 - 10};
+  queue.dictData["Young"] = {.msg = "young", .count = 5, .function = "Young", .queuedAt = now - 6 * 86400};
+  cloud->Fail("/Old", Failure::Status500);
+  cloud->Fail("/Young", Failure::Status500);
+  RunQueue(5);
+  EXPECT_EQ(cloud->Calls("Old").size(), 1u);
+  EXPECT_THAT(Stored(), ElementsAre("Young:young:4"));
+  ASSERT_TRUE(PopUp());
+  EXPECT_THAT(*PopUp(), testing::HasSubstr("Old"));
+}
+
+TEST_F(ResendQueueTest, RankEntriesOfTwoCyclesBothWaitAndBothArrive) {
+  RegisterGameTypes();
+  EXPECT_TRUE(RetransmissionHelper::AddData("UpLoadEnterRankData", "cycle 3", "3"));
+  EXPECT_TRUE(RetransmissionHelper::AddData("UpLoadEnterRankData", "cycle 4", "4"));
+  EXPECT_FALSE(RetransmissionHelper::AddData("UpLoadEnterRankData", "cycle 4 again", "4"));
+  EXPECT_THAT(Stored(), ElementsAre("UpLoadEnterRankData@3:cycle 3:5", "UpLoadEnterRankData@4:cycle 4:5"));
+  cloud->AnswerOlderFunction("UpLoadEnterRankData", "{}");
+  RunQueue(5);
+  EXPECT_THAT(cloud->Calls("UpLoadEnterRankData"), ElementsAre("cycle 3")) << "a success stops the launch";
+  EXPECT_THAT(SentInTheNextLaunch("UpLoadEnterRankData"), ElementsAre("cycle 4"));
+  EXPECT_THAT(Stored(), IsEmpty());
+}
+
+TEST_F(ResendQueueTest, AMessageStoredByAnEarlierVersionIsSentUnderItsKey) {
+  UserDataManager& data = UserDataManager::Instance();
+  data.retransmissionData = JsonMapper::ToObject<std::shared_ptr<RetransmissionData>>(
+      R"({"dictData":{"UpLoadEnterRankData":{"msg":"old","count":3}}})");
+  ASSERT_TRUE(data.retransmissionData);
+  data.UpdatePersistRetransmissionData();
+  EXPECT_THAT(SentInTheNextLaunch("UpLoadEnterRankData"), ElementsAre("old"));
+  EXPECT_THAT(Stored(), IsEmpty());
 }
 
 TEST_F(ResendQueueTest, TheFirstMessageQueuedInALaunchTellsThePlayerOnce) {
@@ -126,7 +262,8 @@ TEST_F(ResendQueueTest, TheFirstMessageQueuedInALaunchTellsThePlayerOnce) {
   EXPECT_EQ(shown, 1) << "a new launch tells again";
 }
 
-TEST_F(ResendQueueTest, AMessageThatTheCloudRefusesForGoodIsDroppedAndTheNextOneGoes) {
+TEST_F(ResendQueueTest, AMessageThatTheCloudRefusesForGoodIsDroppedWithTheCloudsWordAndTheNextOneGoes) {
+  RegisterGameTypes();
   cloud->AnswerOlderFunction("A", "{}", 6001);
   cloud->Fail("/B", Failure::Status500);
   RetransmissionHelper::AddData("A", "a");
@@ -134,8 +271,9 @@ TEST_F(ResendQueueTest, AMessageThatTheCloudRefusesForGoodIsDroppedAndTheNextOne
   RunQueue(60);
   EXPECT_THAT(cloud->Calls("A"), ElementsAre("a"));
   EXPECT_FALSE(cloud->Calls("B").empty()) << "a failure that may pass keeps its message";
-  EXPECT_THAT(Stored(), testing::Not(testing::HasSubstr(R"("A")")));
-  EXPECT_THAT(Stored(), testing::HasSubstr(R"("B")"));
+  EXPECT_THAT(Stored(), ElementsAre(testing::StartsWith("B:b:")));
+  ASSERT_TRUE(PopUp());
+  EXPECT_THAT(*PopUp(), testing::HasSubstr("云端答复“scripted”"));
 }
 
 TEST_F(ResendQueueTest, ASuccessStopsTheQueueAndAsksOnceForARestart) {
@@ -146,13 +284,27 @@ TEST_F(ResendQueueTest, ASuccessStopsTheQueueAndAsksOnceForARestart) {
   RunQueue(60);
   EXPECT_THAT(cloud->Calls("A"), ElementsAre("a"));
   EXPECT_THAT(cloud->Calls("B"), IsEmpty());
-  EXPECT_EQ(Stored(), R"({"B":{"msg":"b","count":5}})");
+  EXPECT_THAT(Stored(), ElementsAre("B:b:5"));
 
   EXPECT_FALSE(UIManager::IsInTransition()) << "the pop-up keeps being opened";
   auto* pop = UIManager::Instance().UIRoot->GetComponentInChildren<UIComomPopController>();
   ASSERT_TRUE(pop);
   pop->buttonConfirm->onClick.Invoke();
   EXPECT_TRUE(RunUntil([this] { return engine->IsQuitting(); }, 2));
+}
+
+TEST_F(ResendQueueTest, TheRestartIsAskedForOnlyWhenAQuitKeepsTheVeryMonth) {
+  RegisterGameTypes();
+  bool isSettled = false;
+  RetransmissionHelper::isQuitKeepingAll = [&] { return isSettled; };
+  cloud->AnswerOlderFunction("A", "{}");
+  RetransmissionHelper::AddData("A", "a");
+  RunQueue(30);
+  EXPECT_THAT(cloud->Calls("A"), ElementsAre("a"));
+  EXPECT_EQ(PopUp(), std::nullopt) << "a question waits";
+  isSettled = true;
+  RunQueue(1);
+  EXPECT_EQ(PopUp(), "通天塔核心数据上传成功，需要重新进入游戏");
 }
 
 }  // namespace

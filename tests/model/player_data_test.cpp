@@ -135,7 +135,14 @@ TEST_F(PlayerDataTest, TheStoredFormIsFixed) {
       R"("listTalent":[],"talisManID":0,"ZhenFa":{"ZhenFaID":0,"ZhenFaTimes":0},"injectTreatureList":[],)"
       R"("injectZhenFaTreatureList":[],"ZhenFaBlueImageID":0,"curSelectMapID":0,"_iRecastTalisTimes":0,)"
       R"("recastTimeStamp":0})");
-  const std::string queue = R"({"dictData":{"Up":{"msg":"a","count":4},"Add":{"msg":"b","count":5}}})";
+  // A message stored before it had a function, a count of failures and a time of queuing reads with them empty.
+  const std::string earlier = R"({"dictData":{"Up":{"msg":"a","count":4}}})";
+  EXPECT_EQ(JsonMapper::ToJson(JsonMapper::ToObject<RetransmissionData>(earlier)),
+            R"({"dictData":{"Up":{"msg":"a","count":4,"function":"","failure":"","failedLaunches":0,"queuedAt":0}}})");
+  const std::string queue =
+      R"({"dictData":{"Up":{"msg":"a","count":4,"function":"","failure":"","failedLaunches":0,"queuedAt":0},)"
+      R"("Add":{"msg":"b","count":5,"function":"AddOrReplaceMenpai","failure":"1004","failedLaunches":2,)"
+      R"("queuedAt":1700000000}}})";
   EXPECT_EQ(JsonMapper::ToJson(JsonMapper::ToObject<RetransmissionData>(queue)), queue);
 }
 

@@ -79,6 +79,21 @@ TEST_F(LoaderTest, TheBarFollowsTheGameScenesLoadByOnePercentAFrameAndNeverAhead
                            testing::Pair(0.9f, testing::FloatEq(0.9f)), testing::Pair(1.f, testing::FloatEq(1))));
 }
 
+TEST_F(LoaderTest, TheStatusShowsNoFigureBeforeTheGameScenesLoadHasMadeItsFirstStep) {
+  LoaderInfo{.userId = 42}.Save();
+  Launch();
+  const auto reported = std::make_shared<float>(-1);
+  ResManager::RegisterScene(
+      "Game", [](Node*) {},
+      [reported](Action<float> progress) { return ComeInSteps({0.f, 0.5f}, 60, reported, std::move(progress)); });
+  ASSERT_TRUE(RunUntil([&] { return *reported == 0; }));
+  Wait(0.5);
+  EXPECT_TRUE(Shows("初始化游戏中..."));
+  EXPECT_FALSE(Shows("初始化游戏中...0%")) << "nothing is loaded yet to be counted";
+  ASSERT_TRUE(RunUntil([&] { return *reported > 0; }));
+  EXPECT_TRUE(RunUntil([this] { return Shows("初始化游戏中...1%"); }, 1));
+}
+
 TEST_F(LoaderTest, AnUpdateCanBeSkippedButAFrozenAccountCannotGoOn) {
   LoaderInfo{.userId = 42}.Save();
   cloud->AnswerFunction("GetVersion",

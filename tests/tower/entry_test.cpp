@@ -1,4 +1,5 @@
 #include "cloud/resend/retransmission_helper.h"
+#include "framework/core/json_mapper.h"
 #include "game/sim/run/finish_view.h"
 #include "tower/tower_test.h"
 
@@ -33,6 +34,16 @@ class TowerEntryTest : public TowerTest {
     platform.deviceId = device;
     platform.dataFolder = DataFolder() / device;
     std::filesystem::create_directories(platform.dataFolder);
+  }
+
+  /// At the next launch: places the sect that is offered into the player's tower, and launches again.
+  void PlaceTheOfferAfterARestart() {
+    Restart();
+    Reach("UIEnterSoarView");
+    Step("buttonSure", "UITowerMenPaiDetailsView");
+    Tap("buttonConfirm");
+    UntilLoaded("UIStarView");
+    Restart();
   }
 
   static std::vector<std::string> SectNames() {
@@ -112,6 +123,10 @@ TEST_F(TowerEntryTest, AFullTowerTakesASectInAnothersPlaceAndResendsAFailedUploa
   WinAndAccept();
   Step("buttonConfirm", "btnReplace");
   Step("btnReplace", "UIComomPopView");
+  Wait(5);
+  EXPECT_TRUE(Shows(RetransmissionHelper::kWaitingText)) << "the word stays until it is read";
+  Tap("buttonConfirm");
+  ASSERT_TRUE(RunUntil([this] { return Shows("通天塔核心数据上传成功，需要重新进入游戏"); }, 30));
   EXPECT_EQ(cloud->Calls("AddOrReplaceMenpai").size(), 3u);
   EXPECT_EQ(Manager().GetAttackMenPaiSoarData()->fixedData.menpaiName, "青云2宗");
   EXPECT_THAT(Views(), testing::Not(testing::Contains("UIBabelTowerTopInfoView")));
@@ -182,29 +197,98 @@ TEST_F(TowerEntryTest, AWonSectThatNeitherTheCloudNorTheQueueTakesStaysOnOffer) 
   Tap("buttonConfirm");
   Reach("UIEnterSoarView");
   EXPECT_TRUE(Shows("当前网络差，请稍后再试"));
-  Restart();
-  Reach("UIEnterSoarView");
-  Step("buttonSure", "UITowerMenPaiDetailsView");
-  Tap("buttonConfirm");
-  UntilLoaded("UIStarView");
-  Restart();
+  PlaceTheOfferAfterARestart();
   EXPECT_THAT(SectNames(), testing::ElementsAre("青云1宗", "青云2宗"));
 }
 
-TEST_F(TowerEntryTest, ASectUnderAnIdThatTheTowerHoldsIsRefusedWithAWordAndNotSentAgain) {
+TEST_F(TowerEntryTest, ASectUnderAnIdThatTheTowerHoldsIsRefusedWithTheCloudsWordAndStaysOnOfferUntilGivenUp) {
   FoundTower();
   StartRun();
   Sect().UID = Sects()[0]->id;
   WinAndAccept();
   Tap("buttonConfirm");
-  EXPECT_TRUE(RunUntil([&] { return Shows("未能再次入驻"); }));
+  Reach("UIComomPopView");
+  EXPECT_TRUE(Shows("通天塔中已有此门派，未能再次入驻"));
   EXPECT_EQ(cloud->Calls("AddOrReplaceMenpai").size(), 1u);
-  EXPECT_THAT(UserDataManager::Instance().retransmissionData->dictData, testing::IsEmpty());
+  EXPECT_THAT(UserDataManager::Instance().retransmissionData->dictData, testing::IsEmpty()) << "it is not sent again";
+  EXPECT_THAT(SectNames(), testing::ElementsAre("青云1宗")) << "the tower in memory is the cloud's";
+  Step("buttonConfirm", "UIEnterSoarView");
+
+  Restart();
+  Reach("UIEnterSoarView");
+  Step("buttonCancel", "UIComomSelectView");
+  Tap("确定放弃");
   UntilLoaded("UIStarView");
   Restart();
   Wait(1);
-  EXPECT_THAT(Views(), testing::Not(testing::Contains("UIEnterSoarView"))) << "a refused sect is not offered again";
+  EXPECT_THAT(Views(), testing::Not(testing::Contains("UIEnterSoarView"))) << "a sect given up is not offered again";
   EXPECT_THAT(SectNames(), testing::ElementsAre("青云1宗"));
+}
+
+TEST_F(TowerEntryTest, ATowerThatTheCloudRefusesIsNotKeptInMemory) {
+  StartRun();
+  cloud->AnswerOlderFunction("CreateBabelTower", "{}", 6003);
+  WinAndAccept();
+  Place(false);
+  Reach("UIComomPopView");
+  EXPECT_TRUE(Shows("通天塔未收下此门派：scripted"));
+  EXPECT_FALSE(Manager().curBabelTowerData.safeTowerData) << "no tower stands in memory that the cloud does not hold";
+  EXPECT_THAT(Sects(), testing::IsEmpty());
+  EXPECT_FALSE(Manager().IsUnlock());
+  Step("buttonConfirm", "UIEnterSoarView");
+
+  cloud->Heal();
+  Step("buttonSure", "UITowerMenPaiDetailsView");
+  Place(false);
+  UntilLoaded("UIStarView");
+  Restart();
+  EXPECT_THAT(SectNames(), testing::ElementsAre("青云1宗"));
+}
+
+TEST_F(TowerEntryTest, AWonSectThatTheResendQueueCannotPlaceIsToldAndOfferedAgain) {
+  StartRun();
+  cloud->Fail("CreateBabelTower", ScriptedTransport::Failure::NoConnection, 1);
+  WinAndAccept();
+  Place(false);
+  Reach("UIComomPopView");
+  EXPECT_TRUE(Shows(RetransmissionHelper::kWaitingText));
+  cloud->AnswerOlderFunction("CreateBabelTower", "{}", 6003);
+  Tap("buttonConfirm");
+  UntilLoaded("UIStarView");
+  ASSERT_TRUE(RunUntil([this] { return Shows("门派「青云1宗」的入驻未能送达：云端答复“scripted”。"); }, 10));
+  EXPECT_THAT(Sects(), testing::IsEmpty()) << "the tower in memory lets it go";
+
+  cloud->Heal();
+  Step("buttonConfirm", "UIEnterSoarView");
+  Step("buttonSure", "UITowerMenPaiDetailsView");
+  EXPECT_TRUE(Shows("青云1宗"));
+  Place(false);
+  UntilLoaded("UIStarView");
+  Restart();
+  EXPECT_THAT(SectNames(), testing::ElementsAre("青云1宗"));
+}
+
+TEST_F(TowerEntryTest, AWonSectDescribedAsOneInTheTowerIsOfferedAfterAKill) {
+  StartRun();
+  const std::string name = Sect().NameGuild;
+  WinAndAccept();
+  Place(false);
+  UntilLoaded("UIStarView");
+  StartRun();
+  Sect().NameGuild = name;  // The same setup under the same name: another run, described alike.
+  WinAndAccept();
+  ASSERT_EQ(JsonMapper::ToJson(Manager().GetMenPaiSoarData()->fixedData), JsonMapper::ToJson(Sects()[0]->fixedData));
+  Quit();
+  PlaceTheOfferAfterARestart();
+  EXPECT_THAT(SectNames(), testing::ElementsAre(name, name));
+}
+
+TEST_F(TowerEntryTest, TheSummaryOfASectWhoseMasterLeftNoSuccessorNamesNoLeader) {
+  StartRun();
+  std::erase(Sect().listFriar, Sect().GetMaster());
+  WinAndAccept();
+  EXPECT_TRUE(Shows("青云1宗历时"));
+  EXPECT_FALSE(Shows("带领下"));
 }
 
 }  // namespace

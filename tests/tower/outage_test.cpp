@@ -1,3 +1,4 @@
+#include "cloud/protocol/web_game_records.h"
 #include "game/sim/run/finish_view.h"
 #include "localcloud/backend.h"
 #include "localcloud/database.h"
@@ -99,7 +100,8 @@ class OutageTest : public TowerTest {
   }
 
   bool IsQueued(const std::string& function) const {
-    return UserDataManager::Instance().retransmissionData->dictData.contains(function);
+    return std::ranges::any_of(UserDataManager::Instance().retransmissionData->dictData,
+                               [&](const auto& entry) { return entry.second.FunctionOr(entry.first) == function; });
   }
 
   CloudServer server{DataFolder() / "server"};
@@ -124,8 +126,13 @@ TEST_F(OutageTest, OutagesAtATowerUploadLoseNothingWhetherTheGameRunsOnOrIsResta
       const std::string function = UploadIntoTheOutage(upload);
       user = StaticHelper::uid;
       ASSERT_TRUE(RunUntil([&] { return IsQueued(function); }, 5));
+      // A won sect's word is a pop-up, and the run is left once it is read.
+      if (upload != RankEntry) Reach("UIComomPopView");
       EXPECT_TRUE(Shows("云路一时不通，通天塔的消息已妥善收存，待网络恢复后自会送达。"));
-      if (upload != RankEntry) UntilLoaded("UIStarView");
+      if (upload != RankEntry) {
+        Tap("buttonConfirm");
+        UntilLoaded("UIStarView");
+      }
 
       if (outage.isRestartedMidway) {
         Pass(outage.outage / 2);
@@ -150,6 +157,39 @@ TEST_F(OutageTest, OutagesAtATowerUploadLoseNothingWhetherTheGameRunsOnOrIsResta
       EXPECT_TRUE(Shows("通天塔核心数据上传成功，需要重新进入游戏"));
     }
   }
+}
+
+TEST_F(OutageTest, TwoSoarsOfTwoCyclesInAnOutageBothEnterTheirRankings) {
+  FoundTower();
+  user = StaticHelper::uid;
+  server.Stop();
+  const int cycle = BabelTowerManager::CycleNumber(StaticHelper::GetServerTime()).value();
+  Await(Manager().UpLoadEnterRank());
+  // The entry of the next cycle, as the game would queue it once its clock has come into that cycle.
+  web::GameSettingData& settings = *StaticHelper::gameSettingData;
+  settings.rankStartTime = settings.rankStartTime.AddDays(-settings.rankLastDay);
+  Await(Manager().UpLoadEnterRank());
+  EXPECT_EQ(UserDataManager::Instance().retransmissionData->dictData.size(), 2u) << "one entry waits for each cycle";
+  {
+    // ...and the backend's clock too.
+    localcloud::Database store(DataFolder() / "server" / localcloud::Backend::kFileName);
+    store.Run("UPDATE world SET rank_start = rank_start - rank_days * 86400");
+  }
+
+  server.Start();
+  Pass(10);
+  Quit();
+  EngineTest::Relaunch();
+  Launch();
+  UntilLoaded();
+  Pass(10);
+  localcloud::Database store(DataFolder() / "server" / localcloud::Backend::kFileName,
+                             localcloud::Database::Access::ReadOnly);
+  std::vector<int64_t> cycles;
+  for (const auto& row : store.All("SELECT cycle FROM rankings WHERE user_id = ? ORDER BY cycle", {user})) {
+    cycles.push_back(row.Int(0));
+  }
+  EXPECT_THAT(cycles, testing::ElementsAre(cycle, cycle + 1));
 }
 
 }  // namespace

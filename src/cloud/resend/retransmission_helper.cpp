@@ -1,8 +1,11 @@
 #include "cloud/resend/retransmission_helper.h"
 
 #include <unordered_map>
+#include <unordered_set>
 
 #include "cloud/client/old_client.h"
+#include "engine/core/format.h"
+#include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/time/time.h"
 #include "framework/ui/dialogs/common_pop_view.h"
@@ -13,14 +16,19 @@
 namespace yx {
 namespace {
 
-constexpr const char* kWaitingText = "云路一时不通，通天塔的消息已妥善收存，待网络恢复后自会送达。";
+constexpr const char* kTitle = "数据上传";
 
 /// When each message's next attempt is due, in real seconds since the launch. A message without an entry has not been
 /// seen in this launch yet.
 std::unordered_map<std::string, double> dueAt;
+/// The messages whose failure this launch has counted already.
+std::unordered_set<std::string> failedInLaunch;
 bool isWaitingTold = false;
+bool isRestartAsked = false;
 
-const ResetAtShutdown kReset(RetransmissionHelper::UpLoading, RetransmissionHelper::isSucUpLoad, dueAt, isWaitingTold);
+const ResetAtShutdown kReset(RetransmissionHelper::UpLoading, RetransmissionHelper::isSucUpLoad,
+                             RetransmissionHelper::onLost, RetransmissionHelper::isQuitKeepingAll, dueAt,
+                             failedInLaunch, isWaitingTold, isRestartAsked);
 
 double Now() { return Time::Now(Clock::Real); }
 
@@ -28,21 +36,70 @@ double Now() { return Time::Now(Clock::Real); }
 /// of its attempts: those it spent were spent in an outage that may long be over.
 void GiveNewMessagesTheirAttempts(RetransmissionData& queue) {
   for (auto& [key, message] : queue.dictData) {
-    if (dueAt.try_emplace(key, Now() + RetransmissionHelper::kWaits.front()).second) {
-      message.count = RetransmissionHelper::kAttempts;
-    }
+    if (!dueAt.try_emplace(key, Now() + RetransmissionHelper::kWaits.front()).second) continue;
+    message.count = RetransmissionHelper::kAttempts;
+    if (message.queuedAt <= 0) message.queuedAt = StaticHelper::GetServerTime();
   }
+}
+
+/// The first message in the queue whose attempt is due. Each keeps its own time, so one that keeps failing holds back
+/// no other, but none goes before a tower that the cloud does not have yet.
+auto NextDue(RetransmissionData& queue) {
+  const double now = Now();
+  for (auto entry = queue.dictData.begin(); entry != queue.dictData.end(); ++entry) {
+    if (entry->second.count > 0 && now >= dueAt[entry->first]) return entry;
+    if (entry->second.FunctionOr(entry->first) == RetransmissionHelper::kFirstFunction) break;
+  }
+  return queue.dictData.end();
+}
+
+/// How an attempt failed, in the player's words where the cloud gave some.
+std::string FailureOf(const std::optional<ResponseInfo>& reply) {
+  if (!reply || !reply->errorInfo) return "云端没有回应";
+  const int code = static_cast<int>(reply->errorInfo->errorCode);
+  return reply->errorInfo->errorInfo.empty() ? Format("错误码{0}", code)
+                                             : Format("{0}（错误码{1}）", reply->errorInfo->errorInfo, code);
+}
+
+/// Counts a failed attempt. Returns whether the message is to be given up.
+bool CountFailure(const std::string& key, RetransMsg& message, const std::string& failure) {
+  const bool isSameWay = message.failure == failure;
+  message.failure = failure;
+  if (failedInLaunch.insert(key).second) {
+    message.failedLaunches = isSameWay ? message.failedLaunches + 1 : 1;
+  } else if (!isSameWay) {
+    message.failedLaunches = 1;  // A new way of failing begins the count again.
+  }
+  const bool isLastOfLaunch = --message.count <= 0;
+  const int64_t waited = int64_t{StaticHelper::GetServerTime()} - message.queuedAt;
+  if (message.queuedAt > 0 && waited >= RetransmissionHelper::kSecondsBeforeGivingUp) return true;
+  if (isLastOfLaunch) return message.failedLaunches >= RetransmissionHelper::kLaunchesBeforeGivingUp;
+  dueAt[key] = Now() + RetransmissionHelper::kWaits.at(RetransmissionHelper::kAttempts - message.count);
+  return false;
+}
+
+/// Tells the player of a message that will not be sent, and lets the game take back what it carried.
+void Lose(const std::string& function, const RetransMsg& message, const std::string& word) {
+  Log::Warning(Format("The resend queue gives up a message of {0}: {1}", function, word));
+  RetransmissionHelper::Loss loss =
+      RetransmissionHelper::onLost ? RetransmissionHelper::onLost(function, message.msg) : RetransmissionHelper::Loss{};
+  if (loss.what.empty()) loss.what = Format("一条通天塔消息（{0}）", function);
+  ShowPop(kTitle, Format("{0}未能送达：{1}{2}", loss.what, word, loss.after.empty() ? "" : "\n" + loss.after),
+          std::move(loss.then));
 }
 
 }  // namespace
 
-bool RetransmissionHelper::AddData(const std::string& key, const std::string& data) {
+bool RetransmissionHelper::AddData(const std::string& function, const std::string& data, const std::string& slot,
+                                   bool isTold) {
   UserDataManager& user = UserDataManager::Instance();
+  const std::string key = slot.empty() ? function : function + "@" + slot;
   if (user.retransmissionData->dictData.contains(key)) return false;
-  user.retransmissionData->dictData[key] = {data, kAttempts};
+  user.retransmissionData->dictData[key] = {
+      .msg = data, .count = kAttempts, .function = function, .queuedAt = StaticHelper::GetServerTime()};
   dueAt[key] = Now() + kWaits.front();
   user.UpdatePersistRetransmissionData();
-  if (!std::exchange(isWaitingTold, true)) ShowGameToast(kWaitingText);
+  if (!std::exchange(isWaitingTold, true) && !isTold) ShowGameToast(kWaitingText);
   return true;
 }
 
@@ -51,27 +108,36 @@ Task<> RetransmissionHelper::Update() {
   const std::shared_ptr<RetransmissionData> queue = user.retransmissionData;
   if (queue && !queue->dictData.empty() && !UpLoading && !isSucUpLoad && StaticHelper::GetNetworkStatus()) {
     GiveNewMessagesTheirAttempts(*queue);
-    // Messages go in the order they came: a tower before its sects. One whose attempts ran out lets the others by.
-    const auto next = std::ranges::find_if(queue->dictData, [](const auto& entry) { return entry.second.count > 0; });
-    if (next == queue->dictData.end() || Now() < dueAt[next->first]) co_return;
+    const auto next = NextDue(*queue);
+    if (next == queue->dictData.end()) co_return;
 
     // Copies: the queue may grow while the call is in flight.
-    const std::string key = next->first, msg = next->second.msg;
+    const std::string key = next->first, msg = next->second.msg, function = next->second.FunctionOr(key);
     UpLoading = true;
-    const auto reply = co_await Tarn::OldService::TapTapService::Call(key, msg);
+    const auto reply = co_await Tarn::OldService::TapTapService::Call(function, msg);
     isSucUpLoad = StaticHelper::CheckLeanCloudReturn(reply);
     UpLoading = false;
     const auto sent = queue->dictData.find(key);
     if (sent == queue->dictData.end()) co_return;
-    // A message that the cloud refuses for good would only be refused at every attempt.
-    if (isSucUpLoad || StaticHelper::IsRefusedForGood(reply)) {
-      queue->dictData.erase(key);
-    } else if (const int made = kAttempts - --sent->second.count; made < kAttempts) {
-      dueAt[key] = Now() + kWaits.at(made);
+    std::optional<std::string> lost;
+    if (isSucUpLoad) {
+      // Sent.
+    } else if (StaticHelper::IsRefusedForGood(reply)) {
+      // Sent again, it would only be refused again.
+      lost = Format("云端答复“{0}”。", reply->errorInfo->errorInfo);
+    } else if (CountFailure(key, sent->second, FailureOf(reply))) {
+      lost = Format("屡次重发均未成功，最后一次是“{0}”，已不再重发。", sent->second.failure);
     }
+    const RetransMsg message = sent->second;
+    if (isSucUpLoad || lost) queue->dictData.erase(key);
     user.UpdatePersistRetransmissionData();
+    if (lost) Lose(function, message, *lost);
   }
-  if (isSucUpLoad) ShowPop("数据上传", "通天塔核心数据上传成功，需要重新进入游戏", [] { QuitGameAction(); });
+  // The quit that the pop-up asks for keeps the run only when no question waits and no outcome awaits its tap.
+  if (isSucUpLoad && !isRestartAsked && (!isQuitKeepingAll || isQuitKeepingAll())) {
+    isRestartAsked = true;
+    ShowPop(kTitle, "通天塔核心数据上传成功，需要重新进入游戏", [] { QuitGameAction(); });
+  }
 }
 
 void RetransmissionHelper::QuitGameAction() { Engine::Current().RequestQuit(); }

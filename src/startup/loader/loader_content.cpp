@@ -38,9 +38,10 @@ Task<bool> Loader::UpdateContent() {
 }
 
 Task<> Loader::EnterGame() {
+  // No figure until the load has made its first step: a "0%" would say that it is stuck before it has begun.
   _txtTips->SetText("初始化游戏中...");
   _slider->SetActive(true);
-  RefreshProgress(0);
+  _slider->fillAmount = 0;
   const SceneHandle load = ResManager::LoadSceneAsync(LoaderSetting::Instance().sceneAddressableName,
                                                       LoadSceneMode::Additive, false, kScenePriority);
   // The bar rises by one percent a frame, and never ahead of the load.

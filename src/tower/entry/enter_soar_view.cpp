@@ -11,6 +11,11 @@ namespace yx {
 namespace {
 
 std::string MakeMenpeiInfo(const web::MenPaiFixedData& sect) {
+  // A master who died with no disciple to follow him leaves no name to be led by.
+  if (sect.mastarName.empty()) {
+    return Format("<color=#9C4CE7>{0}</color>历时<color=#9C4CE7>{1}</color>年,一统此修真界，为万人敬仰。\n门派实力\n",
+                  PlainText(sect.menpaiName), sect.passYear);
+  }
   return Format(
       "<color=#9C4CE7>{0}</color>在<color=#9C4CE7>{1}</color>带领下，历时<color=#9C4CE7>{2}</color>"
       "年,一统此修真界，为万人敬仰。\n门派实力\n",

@@ -1,6 +1,8 @@
 #include <algorithm>
 
+#include "engine/core/format.h"
 #include "framework/core/json_mapper.h"
+#include "framework/ui/dialogs/common_pop_view.h"
 #include "game/model/game_toast.h"
 #include "game/model/sect/men_pai.h"
 #include "game/model/tables.h"
@@ -42,9 +44,36 @@ void BabelTowerManager::MakeMenPaiSoarData() {
   menPaiSoarData->totalFight = menPaiSoarData->fixedData.totalFightValue;
 }
 
+namespace {
+
+bool IsSameSect(const WaitingTowerEntry& one, const WaitingTowerEntry& other) {
+  return one.id == other.id && JsonMapper::ToJson(one.fixedData) == JsonMapper::ToJson(other.fixedData);
+}
+
+}  // namespace
+
 void BabelTowerManager::KeepWonSect() {
   MakeMenPaiSoarData();
-  Local().waitingEntry = WaitingTowerEntry{menPaiSoarData->id, menPaiSoarData->fixedData};
+  // This one is offered now, before any that the resend queue gave back.
+  BabelTowerDataLocal& local = Local();
+  WaitingTowerEntry won{menPaiSoarData->id, menPaiSoarData->fixedData};
+  if (local.waitingEntry && !IsSameSect(*local.waitingEntry, won)) {
+    local.laterEntries.insert(local.laterEntries.begin(), *local.waitingEntry);
+  }
+  local.waitingEntry = std::move(won);
+  LocalSave();
+}
+
+void BabelTowerManager::KeepEntry(WaitingTowerEntry entry) {
+  BabelTowerDataLocal& local = Local();
+  const auto isSame = [&entry](const WaitingTowerEntry& waiting) { return IsSameSect(waiting, entry); };
+  if (local.waitingEntry && isSame(*local.waitingEntry)) return;
+  if (std::ranges::any_of(local.laterEntries, isSame)) return;
+  if (local.waitingEntry) {
+    local.laterEntries.push_back(std::move(entry));
+  } else {
+    local.waitingEntry = std::move(entry);
+  }
   LocalSave();
 }
 
@@ -66,26 +95,81 @@ bool BabelTowerManager::OffersWaitingEntry() {
 
 bool BabelTowerManager::ForgetEntryTheTowerHolds() {
   if (!Local().waitingEntry) return false;
-  // The upload may have reached the cloud just before a kill. A sect's description is its own: no other run has the
-  // same name, master, years and force.
-  const std::string waiting = JsonMapper::ToJson(Local().waitingEntry->fixedData);
-  const bool isHeld = std::ranges::any_of(curBabelTowerData.menPaiSoarDatas, [&waiting](const TowerSectPtr& sect) {
-    return JsonMapper::ToJson(sect->fixedData) == waiting;
+  // The upload may have reached the cloud just before a kill. It is that sect when it stands under its own id, or under
+  // the one whose place it took, with its description: another run's sect may well be described alike.
+  const WaitingTowerEntry& waiting = *Local().waitingEntry;
+  const std::string description = JsonMapper::ToJson(waiting.fixedData);
+  const bool isHeld = std::ranges::any_of(curBabelTowerData.menPaiSoarDatas, [&](const TowerSectPtr& sect) {
+    return (sect->id == waiting.id || (waiting.replaceID != kReplacesNone && sect->id == waiting.replaceID)) &&
+           JsonMapper::ToJson(sect->fixedData) == description;
   });
   if (isHeld) ForgetWaitingEntry();
   return isHeld;
 }
 
 void BabelTowerManager::ForgetWaitingEntry() {
-  if (!Local().waitingEntry) return;
-  Local().waitingEntry.reset();
+  BabelTowerDataLocal& local = Local();
+  if (!local.waitingEntry) return;
+  local.waitingEntry.reset();
+  if (!local.laterEntries.empty()) {
+    local.waitingEntry = local.laterEntries.front();
+    local.laterEntries.erase(local.laterEntries.begin());
+    isWaitingEntryOffered_ = false;
+  }
   LocalSave();
 }
 
-void BabelTowerManager::LeaveRunIfPlaced(bool isPlaced) {
-  if (isPlaced) return StaticHelper::EnterRebirth();
-  // The resend queue holds another sect already. The tower in memory now differs from the cloud's.
+RetransmissionHelper::Loss BabelTowerManager::TakeBackLostUpload(const std::string& function, const std::string& msg) {
+  if (function == "UpLoadEnterRankData") return {.what = "封神榜的登榜消息"};
+  std::optional<web::AddOrReplaceMenpaiRequest> sent;
+  if (function == "CreateBabelTower") {
+    const auto request = JsonMapper::TryToObject<web::CreateBabelTowerRequest>(msg);
+    if (request) sent = request->addMenpai;
+  } else if (function == "AddOrReplaceMenpai") {
+    sent = JsonMapper::TryToObject<web::AddOrReplaceMenpaiRequest>(msg);
+  }
+  if (!sent) return {};
+  // The sect stands in the tower in memory only; what the cloud holds is asked for again before the next placing.
+  std::erase_if(curBabelTowerData.menPaiSoarDatas, [&](const TowerSectPtr& sect) {
+    return sect->id == sent->id && JsonMapper::ToJson(sect->fixedData) == JsonMapper::ToJson(sent->fixedData);
+  });
   isTowerFetched_ = false;
+  // A sect sent to take another's place went under that one's id, which the cloud still gives to the other.
+  KeepEntry({.id = sent->replaceID == kReplacesNone ? sent->id : StaticHelper::GetServerTime(),
+             .fixedData = sent->fixedData});
+  isWaitingEntryOffered_ = false;
+  const auto offerNow = [] {
+    // Placing it leaves the run, so it waits for one that is over, at the title screen.
+    BabelTowerManager& manager = Instance();
+    if (!Sect().IsMasterDead || !UIManager::GetSingletonView("UIStarView") ||
+        UIManager::GetSingletonView<UIEnterSoarView>() || !manager.OffersWaitingEntry()) {
+      return;
+    }
+    UIManager::ShowView<UIEnterSoarView>();
+  };
+  return {.what = Format("门派「{0}」的入驻", PlainText(sent->fixedData.menpaiName)),
+          .after = "此门派仍为掌门留着：开局画面上可再行入驻通天塔，或就此放弃。",
+          .then = offerNow};
+}
+
+void BabelTowerManager::LeaveRunIfPlaced(const Placement& placement, BabelTowerData before) {
+  if (placement.isPlaced) return StaticHelper::EnterRebirth();
+  // Leaving the run at once would take the word away with the screen.
+  if (placement.isQueued) {
+    return ShowPop("数据上传", Format("{0}\n消息一到，门派即入驻通天塔。", RetransmissionHelper::kWaitingText),
+                   &StaticHelper::EnterRebirth);
+  }
+  // The cloud does not hold the sect: the tower in memory is as it was, and the sect stays on offer.
+  curBabelTowerData.safeTowerData = std::move(before.safeTowerData);
+  curBabelTowerData.menPaiSoarDatas = std::move(before.menPaiSoarDatas);
+  UpdateBabelTowerDefine();
+  isTowerFetched_ = false;
+  if (placement.refusal) {
+    return ShowPop("通天塔",
+                   Format("通天塔未收下此门派：{0}\n此门派仍为掌门留着，可再行入驻，或就此放弃。", *placement.refusal),
+                   [] { UIManager::ShowView<UIEnterSoarView>(); });
+  }
+  // The resend queue holds another sect already.
   ShowGameToast(kPoorNetwork);
   UIManager::ShowView<UIEnterSoarView>();
 }
@@ -112,15 +196,22 @@ void BabelTowerManager::AddMenPai() {
 
 Task<> BabelTowerManager::AddEnterSoarData() {
   if (!menPaiSoarData) co_return;
+  BabelTowerData before = curBabelTowerData;
   curBabelTowerData.menPaiSoarDatas.push_back(menPaiSoarData);
-  LeaveRunIfPlaced(co_await WhileBusy(AddOrReplaceMenpai(menPaiSoarData)));
+  LeaveRunIfPlaced(co_await WhileBusy(AddOrReplaceMenpai(menPaiSoarData)), std::move(before));
 }
 
 Task<> BabelTowerManager::UpdateEnterSoarData(int wantChangeMenPaiId) {
   if (!menPaiSoarData) co_return;
+  BabelTowerData before = curBabelTowerData;
   menPaiSoarData->replaceID = wantChangeMenPaiId;
+  // The sect takes that id: a kill after the upload reached the cloud must find it there.
+  if (Local().waitingEntry && Local().waitingEntry->id == menPaiSoarData->id) {
+    Local().waitingEntry->replaceID = wantChangeMenPaiId;
+    LocalSave();
+  }
   UpdateMenPaiDetail(wantChangeMenPaiId, menPaiSoarData);
-  LeaveRunIfPlaced(co_await WhileBusy(AddOrReplaceMenpai(menPaiSoarData)));
+  LeaveRunIfPlaced(co_await WhileBusy(AddOrReplaceMenpai(menPaiSoarData)), std::move(before));
 }
 
 void BabelTowerManager::UpdateMenPaiDetail(int wantChangeMenPaiId, const TowerSectPtr& sect) {
@@ -135,12 +226,11 @@ void BabelTowerManager::UpdateMenPaiDetail(int wantChangeMenPaiId, const TowerSe
 
 Task<> BabelTowerManager::CreateTower(std::string name, std::string icon) {
   if (curBabelTowerData.safeTowerData || !menPaiSoarData) co_return;
+  BabelTowerData before = curBabelTowerData;
   curBabelTowerData.safeTowerData = SafeTowerData{{.name = name, .icon = icon, .lvl = 1}};
   curBabelTowerData.menPaiSoarDatas.push_back(menPaiSoarData);
   UpdateBabelTowerDefine();
-  const bool isPlaced = co_await WhileBusy(CreateBabelTowerServer());
-  if (!isPlaced) curBabelTowerData.safeTowerData.reset();
-  LeaveRunIfPlaced(isPlaced);
+  LeaveRunIfPlaced(co_await WhileBusy(CreateBabelTowerServer()), std::move(before));
 }
 
 }  // namespace yx

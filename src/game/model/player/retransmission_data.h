@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "framework/core/ordered_map.h"
@@ -9,13 +10,20 @@ namespace yx {
 
 /// An upload that failed and waits to be sent again.
 struct RetransMsg {
-  std::string msg;  ///< The request's JSON text.
-  int count = 0;    ///< Attempts left.
+  std::string msg;         ///< The request's JSON text.
+  int count = 0;           ///< Attempts left in this launch.
+  std::string function;    ///< The cloud function. Empty in the saves of earlier versions, whose key is the function.
+  std::string failure;     ///< How the last attempt failed; empty before one has.
+  int failedLaunches = 0;  ///< Launches in a row in which the attempts failed as `failure` says.
+  int64_t queuedAt = 0;    ///< Server time of its queuing; 0 in the saves of earlier versions until a launch sees it.
 
-  RECORD_FIELDS(msg, count)
+  RECORD_FIELDS(msg, count, function, failure, failedLaunches, queuedAt)
+
+  const std::string& FunctionOr(const std::string& key) const { return function.empty() ? key : function; }
 };
 
-/// The resend queue: at most one message per cloud function, oldest first.
+/// The resend queue, oldest first. Its keys are the cloud functions' names, followed for a function that keeps one
+/// message per ranking cycle by "@" and the cycle's number.
 struct RetransmissionData {
   OrderedMap<std::string, RetransMsg> dictData;
 

@@ -21,12 +21,14 @@ struct AttackRevengeRecord {
 };
 
 /// A won run's sect on its way into the tower. The device keeps it until the tower or the resend queue holds it, or the
-/// player gives it up, so that a kill on the way costs only the offer, which the next launch makes again.
+/// player gives it up, so that a kill on the way costs only the offer, which the next launch makes again. A sect that
+/// the resend queue could not place comes back here.
 struct WaitingTowerEntry {
   int id = 0;  ///< The run's sect.
   web::MenPaiFixedData fixedData;
+  int replaceID = -1;  ///< The sect whose place it was last sent to take, whose id it then took; -1 for none.
 
-  RECORD_FIELDS(id, fixedData)
+  RECORD_FIELDS(id, fixedData, replaceID)
 };
 
 /// The part of the tower that is saved on the device.
@@ -39,10 +41,11 @@ struct BabelTowerDataLocal {
   int PowerADWatchTimes = 0;
   int64_t powerADWatchTimeStamp = 0;
   std::vector<AttackRevengeRecord> attackRevengeRecordList;
-  std::optional<WaitingTowerEntry> waitingEntry;  ///< Absent from the saves of earlier versions.
+  std::optional<WaitingTowerEntry> waitingEntry;  ///< The one offered next. Absent from the saves of earlier versions.
+  std::vector<WaitingTowerEntry> laterEntries;    ///< Those that wait behind it, offered in turn.
 
   RECORD_FIELDS(isHaveData, isHasQueryData, power, powerUpdateTime, newestSoarTime, PowerADWatchTimes,
-                powerADWatchTimeStamp, attackRevengeRecordList, waitingEntry)
+                powerADWatchTimeStamp, attackRevengeRecordList, waitingEntry, laterEntries)
 
   /// Null when there is none; valid until the list changes.
   AttackRevengeRecord* GetAttackRevengeRecord(int64_t index);
