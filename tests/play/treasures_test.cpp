@@ -169,7 +169,9 @@ TEST_F(TreasuresTest, TheOverviewShowsTheStonesThatTheTalismanSpent) {
   first.UpSucPer = 100;
   OpenWith(Equipment(first.UpTreatureRank), first.UpTreatureNum);
   Step("buttonMaster", "UIShowMenpaiView");
-  const auto stonesLine = [] { return std::string("宗门共有灵石") + StaticHelper::ToShowNumber(Sect().GetStone()) + "枚"; };
+  const auto stonesLine = [] {
+    return std::string("宗门共有灵石") + StaticHelper::ToShowNumber(Sect().GetStone()) + "枚";
+  };
   ASSERT_TRUE(Shows(stonesLine()));
   const std::string before = stonesLine();
   Step("btnTailMan", "UITalismanView");
