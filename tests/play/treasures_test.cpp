@@ -80,16 +80,17 @@ TEST_F(TreasuresTest, ASaleTakesTheAmountLastAcceptedAndEmptiesEveryTab) {
   EXPECT_EQ(Sect().stone - stones, 7 * int64_t{pill.Price});
 }
 
-TEST_F(TreasuresTest, AFiveDigitCountCoversOnlyACornerOfItsPicture) {
-  OpenWith(LifePill(), 99'999);
+TEST_F(TreasuresTest, AFiveDigitCountLeavesThePictureWholeAndTheNameClear) {
+  // The longest name of all, which leaves the count the least room beside it.
+  OpenWith(*std::ranges::max_element(Tables().Treasure, {}, [](const TreasureDefine& row) { return row.Name.size(); }),
+           99'999);
   Step("buttonWarehouse", "UIStoreHouseView");
   const Node* cell = UIManager::GetTopView()->ViewObject->FindDescendant("btnClick");
   const Rect count = Screen::BoundsOf(cell->FindDescendant("txtNum"));
   const Rect picture = Screen::BoundsOf(cell->FindDescendant("imgIcon"));
   const Rect name = Screen::BoundsOf(cell->FindDescendant("txtName"));
   EXPECT_TRUE(Shows("99999"));
-  const Rect covered = count.Intersection(picture);
-  EXPECT_LT(covered.width * covered.height, 0.05f * picture.width * picture.height);
+  EXPECT_TRUE(count.Intersection(picture).IsEmpty());
   EXPECT_TRUE(count.Intersection(name).IsEmpty());
 }
 
