@@ -258,12 +258,13 @@ void TextLayout::Draw(Painter& painter, const TextOutline& outline, size_t count
       pen.Draw(untinted, character, outline.width, outline.color.WithAlpha(alpha));
     }
   }
+  // An outlined text stands on its outline, whatever lies behind it: a light outline is read as a dark text's ground.
+  const Color side = outline.width <= 0 ? painter.Tint() : Luma(outline.color) >= 0.5f ? Color{0, 0, 0, 1} : Color();
   for (const Character& character : shown) {
     if (!character.color) {
       pen.Draw(painter, character, 0, Color());
     } else {
-      pen.Draw(untinted, character, 0,
-               outline.width > 0 ? *character.color : Legible(*character.color, painter.Tint()));
+      pen.Draw(untinted, character, 0, Legible(*character.color, side));
     }
   }
 }
