@@ -4,6 +4,7 @@
 #include "game/activities/store_house/gift_report.h"
 #include "game/model/player/user_data_manager.h"
 #include "game/model/sect/men_pai.h"
+#include "game/model/static_helper.h"
 #include "game/model/tables.h"
 #include "game/model/treasure/talisman_manager.h"
 #include "kits/ads/ad_kit.h"
@@ -79,16 +80,17 @@ TEST_F(TreasuresTest, ASaleTakesTheAmountLastAcceptedAndEmptiesEveryTab) {
   EXPECT_EQ(Sect().stone - stones, 7 * int64_t{pill.Price});
 }
 
-TEST_F(TreasuresTest, AFiveDigitCountCoversOnlyACornerOfItsPicture) {
-  OpenWith(LifePill(), 99'999);
+TEST_F(TreasuresTest, AFiveDigitCountLeavesThePictureWholeAndTheNameClear) {
+  // The longest name of all, which leaves the count the least room beside it.
+  OpenWith(*std::ranges::max_element(Tables().Treasure, {}, [](const TreasureDefine& row) { return row.Name.size(); }),
+           99'999);
   Step("buttonWarehouse", "UIStoreHouseView");
   const Node* cell = UIManager::GetTopView()->ViewObject->FindDescendant("btnClick");
   const Rect count = Screen::BoundsOf(cell->FindDescendant("txtNum"));
   const Rect picture = Screen::BoundsOf(cell->FindDescendant("imgIcon"));
   const Rect name = Screen::BoundsOf(cell->FindDescendant("txtName"));
   EXPECT_TRUE(Shows("99999"));
-  const Rect covered = count.Intersection(picture);
-  EXPECT_LT(covered.width * covered.height, 0.05f * picture.width * picture.height);
+  EXPECT_TRUE(count.Intersection(picture).IsEmpty());
   EXPECT_TRUE(count.Intersection(name).IsEmpty());
 }
 
@@ -160,6 +162,26 @@ TEST_F(TreasuresTest, TheTalismanRisesForItsPriceAndIsRecastAfterAVideo) {
   WatchVideo("btnRecast");
   EXPECT_NE(Sect().talisManID, raised);
   EXPECT_EQ(Sect().iRecastTalisTimes(), 1);
+}
+
+// The sect's overview, under the talisman, shows what raising it cost once the talisman closes.
+TEST_F(TreasuresTest, TheOverviewShowsTheStonesThatTheTalismanSpent) {
+  TalismanDefine& first = EditTables().Talisman.front();
+  first.UpSucPer = 100;
+  OpenWith(Equipment(first.UpTreatureRank), first.UpTreatureNum);
+  Step("buttonMaster", "UIShowMenpaiView");
+  const auto stonesLine = [] {
+    return std::string("宗门共有灵石") + StaticHelper::ToShowNumber(Sect().GetStone()) + "枚";
+  };
+  ASSERT_TRUE(Shows(stonesLine()));
+  const std::string before = stonesLine();
+  Step("btnTailMan", "UITalismanView");
+  Tap("btnOneKey");
+  Tap("btnUP");
+  ASSERT_NE(stonesLine(), before);
+  Step("btnClose", "UIShowMenpaiView");
+  EXPECT_TRUE(Shows(stonesLine())) << stonesLine();
+  EXPECT_FALSE(Shows(before));
 }
 
 TEST_F(TreasuresTest, AnOfferIsBoughtOnceAndEachOpeningAllowsOneRedraw) {

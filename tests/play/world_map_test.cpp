@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/format.h"
+#include "engine/ui/screen.h"
 #include "game/activities/world_map/item_map.h"
 #include "game/activities/world_map/map_view.h"
 #include "game/activities/world_map/rivals.h"
@@ -91,6 +92,37 @@ TEST_F(WorldMap, TheOrdersOfAPlaceAtTheWindowsEdgeStayInView) {
     Tap("buttonCollider#" + std::to_string(i));
     EXPECT_EQ(Orders().size(), Sect().IsAttackXianMen(Map().idMapCurrClick) ? 1 : 3) << i;
     Tap("buttonHandleEmpty");
+  }
+}
+
+// On both maps the first view cuts no name at its edges, and says at each edge beyond which more map lies that the
+// map goes on; dragged to a corner, the signs of that corner's two edges go.
+TEST_F(WorldMap, TheFirstViewCutsNoNameAndShowsWhereTheMapGoesOn) {
+  for (const int difficulty : {1, StaticHelper::kHardDifficulty}) {
+    SCOPED_TRACE(difficulty);
+    OpenMap(21, difficulty);
+    const Rect window = Screen::BoundsOf(Map().scrollMap->GetNode());
+    int seen = 0;
+    for (const MapMark* mark : Map().transRootItem->GetComponentsInChildren<MapMark>()) {
+      const Rect name = Screen::BoundsOf(mark->GetNode()->FindDescendant("plate"));
+      const Rect in = name.Intersection(window);
+      if (in.width <= 0 || in.height <= 0) continue;
+      ++seen;
+      EXPECT_EQ(in, name) << "a name is cut at the edge";
+    }
+    EXPECT_GE(seen, 5);
+    const Vector2 offset = Map().scrollMap->Offset(), most = Map().scrollMap->MaxOffset();
+    EXPECT_EQ(Map().moreLeft->IsActive(), offset.x > 1);
+    EXPECT_EQ(Map().moreRight->IsActive(), offset.x < most.x - 1);
+    EXPECT_EQ(Map().moreUp->IsActive(), offset.y > 1);
+    EXPECT_EQ(Map().moreDown->IsActive(), offset.y < most.y - 1);
+    EXPECT_TRUE(Map().moreLeft->IsActive() || Map().moreRight->IsActive());
+    for (int stroke = 0; stroke < 8; ++stroke) Drag("scrollMap", 600, 700);
+    EXPECT_FALSE(Map().moreLeft->IsActive());
+    EXPECT_FALSE(Map().moreUp->IsActive());
+    EXPECT_TRUE(Map().moreRight->IsActive());
+    EXPECT_TRUE(Map().moreDown->IsActive());
+    Tap("buttonClose");
   }
 }
 

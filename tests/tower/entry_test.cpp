@@ -87,6 +87,27 @@ TEST_F(TowerEntryTest, ABannedNameFoundsNoTowerAndTheOfferCanBeGivenUp) {
   EXPECT_THAT(cloud->Calls("CreateBabelTower"), testing::IsEmpty());
 }
 
+// As the founding screen does, the naming screen refuses a name of white space alone with a word, and founds no
+// tower under the name that the field held before.
+TEST_F(TowerEntryTest, ABlankNameIsRefusedWithAWordAndFoundsNoTower) {
+  StartRun();
+  WinAndAccept();
+  Step("buttonConfirm", "UITowerMakeNameView");
+  for (const char* blank : {"\u3000\u3000", "   ", " \u3000 "}) {
+    Type("inputTowerName", blank);
+    Tap("立塔");
+    EXPECT_TRUE(RunUntil([this] { return Shows("塔名为空"); }, 1)) << blank;
+    EXPECT_TRUE(TakesTaps("立塔")) << blank;
+    Wait(2);
+  }
+  EXPECT_THAT(cloud->Calls("CreateBabelTower"), testing::IsEmpty());
+  Type("inputTowerName", "问天塔");
+  Tap("立塔");
+  UntilLoaded("UIStarView");
+  Restart();
+  EXPECT_EQ(Tower().name, "问天塔");
+}
+
 TEST_F(TowerEntryTest, ASectWithoutAMasterIsHandedOverWithoutHisDetails) {
   StartRun();
   std::erase(Sect().listFriar, Sect().GetMaster());

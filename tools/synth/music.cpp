@@ -1,7 +1,8 @@
 // The music: "BGM-Final", about twelve and a half minutes in D pentatonic, whose end runs into its beginning.
 //
 // It is heard for hours, so it is seven sections of different character, each at its own calm tempo, joined by a
-// drone of D and A that never stops and only grows and fades:
+// drone of D and A that never stops and only grows and fades, and a faint wind above it that fills the air between
+// the notes:
 //
 //   section   tempo  bars  what is heard
 //   Mist        60    32   a breathy voice, like a vessel flute, over the full drone; a bowl at each phrase
@@ -35,7 +36,7 @@ namespace {
 
 constexpr double kTurn = 2 * std::numbers::pi;
 constexpr int kBeatsPerBar = 4, kBarsPerPhrase = 4;
-constexpr float kLoudness = -20, kTruePeak = -3.8f;
+constexpr float kLoudness = -20, kTruePeak = -3.8f, kWind = 0.015f;
 
 // In numbered notation: the degrees 1 2 3 5 6, and 0 for a rest. After a degree: ' an octave up and , an octave down;
 // / pressed up from the string below, ~ vibrato, * tremolo, o a chime, ^ a sweep up the strings; then :beats, or half
@@ -375,6 +376,35 @@ void Drone(Sound& sound, size_t frames, const std::function<double(double)>& lev
   }
 }
 
+/// Wind in the pines, faint and never still, that keeps the air above the drone alive through every rest: without it
+/// the encoder empties the upper bands between two notes and lets them snap back at the next. Noise, shaped to
+/// about 1.5 to 9 kHz, that swells and fades in gusts whose paces turn a whole number of times in the piece, so that
+/// the loop joins.
+void Wind(Sound& sound, size_t frames, float gain) {
+  const double seconds = static_cast<double>(frames) / kSampleRate;
+  const auto whole = [seconds](double turns) { return std::round(turns * seconds) / seconds; };
+  const double gusts[] = {whole(1 / 23.0), whole(1 / 9.0), whole(1 / 4.3)};
+  std::vector<float>& samples = sound.Samples();
+  samples.resize(std::max(samples.size(), 2 * frames));
+  uint32_t seed[2] = {12345, 54321};
+  // Two one-pole filters a channel: the low pass at about 9 kHz over the high pass at about 1.5 kHz.
+  const float low = std::exp(static_cast<float>(-kTurn * 9000 / kSampleRate)),
+              high = std::exp(static_cast<float>(-kTurn * 1500 / kSampleRate));
+  float smooth[2] = {}, slow[2] = {};
+  for (size_t at = 0; at < frames; ++at) {
+    const double time = static_cast<double>(at) / kSampleRate;
+    const double gust = 0.55 + 0.2 * std::sin(kTurn * gusts[0] * time) + 0.15 * std::sin(kTurn * gusts[1] * time + 1) +
+                        0.1 * std::sin(kTurn * gusts[2] * time + 2);
+    for (int channel = 0; channel < 2; ++channel) {
+      seed[channel] = seed[channel] * 1664525 + 1013904223;
+      const float white = static_cast<float>(seed[channel] >> 8) / 8388608.f - 1;
+      smooth[channel] = white + low * (smooth[channel] - white);
+      slow[channel] = smooth[channel] + high * (slow[channel] - smooth[channel]);
+      samples[2 * at + channel] += static_cast<float>(gain * gust) * (smooth[channel] - slow[channel]);
+    }
+  }
+}
+
 }  // namespace
 
 Sound Music() {
@@ -399,6 +429,7 @@ Sound Music() {
     return before + (now - before) * t * t * (3 - 2 * t);
   };
   Drone(sound, frames, level);
+  Wind(sound, frames, kWind);
   sound.Reverberate(2.8f, 0.16f);
   sound.FoldIntoLoop(static_cast<double>(frames) / kSampleRate);
   sound.LevelLoudness(kLoudness, kTruePeak, true);

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <cmath>
+#include <functional>
 #include <set>
 
 #include "engine/core/global.h"
@@ -161,24 +162,31 @@ float Luminance(const Color& color) {
   return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
 }
 
+/// The least share of `towards` in a blend with `from` whose luminance passes `enough`, found by halving.
+Color BlendUntil(const Color& from, const Color& towards, const std::function<bool(float)>& enough) {
+  float passes = 1, short_ = 0;
+  for (int step = 0; step < 12; ++step) {
+    const float share = (passes + short_) / 2;
+    (enough(Luminance(Lerp(from, towards, share))) ? passes : short_) = share;
+  }
+  return Lerp(from, towards, passes).WithAlpha(from.a);
+}
+
 /// Texts carry their colours to whatever panel shows them. A dark text stands on a light ground and a pale one on a
-/// dark ground, so a markup colour keeps its hue and moves just far enough towards the text's own side to be read.
-/// On the dark side that is a contrast of 4.5 to 1 with the lightest dark ground there is: a toast, whose panel is
-/// a fifth clear, over the paper (a luminance of 0.055).
+/// dark ground, so a markup colour keeps its hue and moves just far enough towards the text's own side to be read:
+/// a contrast of 4.5 to 1 with the ground of that side that is nearest to it. On the light side that is the inset
+/// panel (#ebe1c6, a luminance of 0.756); on the dark side a toast, whose panel is a fifth clear, over the paper (a
+/// luminance of 0.055). The aim is a little above 4.5, so that rounding to bytes keeps it there.
 Color Legible(const Color& markup, const Color& text) {
-  constexpr float kPalestOnLight = 0.48f, kDarkestOnDark = 4.5f * (0.055f + 0.05f) - 0.05f;
+  constexpr float kContrast = 4.6f, kDarkestLight = 0.756f, kLightestDark = 0.055f;
+  constexpr float kPalestOnLight = (kDarkestLight + 0.05f) / kContrast - 0.05f;
+  constexpr float kDarkestOnDark = kContrast * (kLightestDark + 0.05f) - 0.05f;
   if (Luma(text) < 0.5f) {
-    const float luma = Luma(markup);
-    return luma > kPalestOnLight ? (markup * (kPalestOnLight / luma)).WithAlpha(markup.a) : markup;
+    if (Luminance(markup) <= kPalestOnLight) return markup;
+    return BlendUntil(markup, Color(0, 0, 0, 1), [](float luminance) { return luminance <= kPalestOnLight; });
   }
   if (Luminance(markup) >= kDarkestOnDark) return markup;
-  // The least share of white that is enough, found by halving.
-  float enough = 1, short_ = 0;
-  for (int step = 0; step < 12; ++step) {
-    const float share = (enough + short_) / 2;
-    (Luminance(Lerp(markup, Color(), share)) >= kDarkestOnDark ? enough : short_) = share;
-  }
-  return Lerp(markup, Color(), enough).WithAlpha(markup.a);
+  return BlendUntil(markup, Color(), [](float luminance) { return luminance >= kDarkestOnDark; });
 }
 
 }  // namespace
@@ -250,12 +258,13 @@ void TextLayout::Draw(Painter& painter, const TextOutline& outline, size_t count
       pen.Draw(untinted, character, outline.width, outline.color.WithAlpha(alpha));
     }
   }
+  // An outlined text stands on its outline, whatever lies behind it: a light outline is read as a dark text's ground.
+  const Color side = outline.width <= 0 ? painter.Tint() : Luma(outline.color) >= 0.5f ? Color{0, 0, 0, 1} : Color();
   for (const Character& character : shown) {
     if (!character.color) {
       pen.Draw(painter, character, 0, Color());
     } else {
-      pen.Draw(untinted, character, 0,
-               outline.width > 0 ? *character.color : Legible(*character.color, painter.Tint()));
+      pen.Draw(untinted, character, 0, Legible(*character.color, side));
     }
   }
 }

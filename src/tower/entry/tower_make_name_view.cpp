@@ -33,11 +33,8 @@ void UITowerMakeNameView::RandomName() {
 
 void UITowerMakeNameView::OnNameEdited(std::string text) {
   if (text == lastTowerName) return;
-  // Other players must have something to call the tower by, so an emptied field gets its name back.
-  if (!Trim(text).empty()) {
-    isTowerNameCensored = ProfanityFilter::Filter(text);
-    lastTowerName = text;
-  }
+  isTowerNameCensored = ProfanityFilter::Filter(text);
+  lastTowerName = text;
   Ui().inputTowerName->SetText(lastTowerName);
 }
 
@@ -47,6 +44,8 @@ void UITowerMakeNameView::SelectHeadLoopScroll(int idx) {
 
 void UITowerMakeNameView::Confirm() {
   if (isTowerNameCensored) return ShowGameToast("名称有敏感词需处理");
+  // Other players must have something to call the tower by; as on the founding screen, a blank name is refused.
+  if (IsBlank(lastTowerName)) return ShowGameToast("塔名为空");
   BabelTowerManager& manager = BabelTowerManager::Instance();
   Spawn(&manager, manager.CreateTower(lastTowerName, Tables().TowerIcon.at(selectedIdx).ResName));
   Close();

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/software_renderer.h"
 #include "framework/ui/dialogs/block_view.h"
 #include "framework/ui/dialogs/wait_views.h"
 #include "framework/ui/ui_manager_extension.h"
@@ -160,6 +161,30 @@ TEST_F(Dialogs, ToastsRiseAboveEachOtherAndAreReused) {
   EXPECT_EQ(ToastTexts()[1]->GetText(), "三");
   EXPECT_TRUE(ToastTexts()[1]->IsRunning());
   EXPECT_FALSE(canvasOf(1)->GetNode()->GetComponentInChildren<Image>(true)->IsRunning());
+}
+
+// A toast stands over whatever screen is open, however busy: black and white stripes behind it barely show through
+// its panel, beside its words.
+TEST_F(Dialogs, AToastHidesTheScreenBehindIt) {
+  std::string stripes;
+  for (int i = 0; i < 54; ++i)
+    stripes += fmt::format("<row height=\"20\" background=\"{}\"/>", i % 2 ? "white" : "black");
+  Build("<column fill=\"true\" spacing=\"0\" valign=\"middle\">" + stripes + "</column>");
+  UIManager::ShowToast("通天币增加：50");
+  Wait(1);
+  DrawList list;
+  engine->BuildDrawList(list);
+  const Bitmap picture = SoftwareRenderer().Render(list, 1080, 2160);
+  const Rect box = Screen::BoundsOf(ToastTexts().at(0)->GetNode()->Parent());
+  const auto luminance = [](Color32 c) { return 0.2126 * c.r + 0.7152 * c.g + 0.0722 * c.b; };
+  double darkest = 255, lightest = 0;
+  const int x = static_cast<int>(box.x + 36);
+  for (int y = static_cast<int>(box.y + 20); y < box.y + box.height - 20; ++y) {
+    const double seen = luminance(picture.At(x, 2159 - y));
+    darkest = std::min(darkest, seen);
+    lightest = std::max(lightest, seen);
+  }
+  EXPECT_LT(lightest - darkest, 25) << "from " << darkest << " to " << lightest;
 }
 
 }  // namespace

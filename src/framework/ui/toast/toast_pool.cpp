@@ -45,6 +45,8 @@ void ToastPool::SetToast(CanvasGroup* toast, const UIToastParam& param) {
     const auto& sprite = param.bgSprite ? param.bgSprite : templateSprites_[param.assetName];
     if (sprite != background->GetSprite()) background->SetSprite(sprite);
   }
+  // Any further image of a toast is part of its background, and goes with it.
+  for (Image* image : node->GetComponentsInChildren<Image>(true)) image->SetEnabled(param.bgShow);
   toast->alpha = 0;
   node->SetAsLastSibling();
   PlayToast(toast, param, [this, toast, key = param.assetName] { _poolToast[key].push_back(toast); });

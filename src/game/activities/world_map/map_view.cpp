@@ -1,9 +1,11 @@
 #include "game/activities/world_map/map_view.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/layout/layout.h"
 #include "engine/templates/template_registry.h"
+#include "engine/ui/screen.h"
 #include "framework/ui/view/view_registry.h"
 #include "game/activities/formation/zhen_fa_view.h"
 #include "game/activities/world_map/item_map.h"
@@ -36,8 +38,8 @@ void KeepInside(Node* node, const Node* window) {
 void UIMapController::Bind(TemplateBinder& binder) {
   UIController::Bind(binder);
   BIND_FIELDS(binder, scrollMap, imgBgMap, itemMapPrefab, itemMonsterPrefab, transRootItem, goRootSelect, selectButtons,
-              buttonClose, buttonZhenFa, buttonLook, buttonRob, buttonAttack, buttonHandleEmpty,
-              uiMenPaiTopInfoComponent);
+              moreLeft, moreRight, moreUp, moreDown, buttonClose, buttonZhenFa, buttonLook, buttonRob, buttonAttack,
+              buttonHandleEmpty, uiMenPaiTopInfoComponent);
 }
 
 void UIMapView::OnShow() {
@@ -53,6 +55,7 @@ void UIMapView::PastAwake() {
   ui.buttonLook->onClick.SetListener({this, &UIMapView::OnButtonLookClick});
   ui.buttonRob->onClick.SetListener({this, &UIMapView::OnButtonRobClick});
   ui.buttonAttack->onClick.SetListener({this, &UIMapView::OnButtonAttackClick});
+  ui.scrollMap->onValueChanged.SetListener({this, &UIMapView::ShowEdgeCues});
 }
 
 void UIMapView::OpenUI() {
@@ -69,6 +72,57 @@ void UIMapView::OpenUI() {
   RefreshTopBar();
   CreateAllXianMen();
   CreateMonsterXianMen();
+  KeepNamesWhole();
+  ShowEdgeCues(ui.scrollMap->Offset());
+}
+
+void UIMapView::KeepNamesWhole() {
+  UIMapController& ui = Ui();
+  Layout::RebuildNow(ViewObject);
+  std::vector<Rect> names;
+  for (const MapMark* mark : ui.transRootItem->GetComponentsInChildren<MapMark>()) {
+    if (const Node* name = mark->GetNode()->FindDescendant("plate")) names.push_back(Screen::BoundsOf(name));
+  }
+  const Node* window = ui.scrollMap->GetNode();
+  const Rect seen = Screen::BoundsOf(window);
+  if (names.empty() || window->Size().x <= 0) return;
+  // A name is cut when part of it is in the window and part out of it, or so near an edge that it looks so.
+  const float pixelsPerUnit = seen.width / window->Size().x, margin = 16 * pixelsPerUnit;
+  const Rect inner{seen.x + margin, seen.y + margin, seen.width - 2 * margin, seen.height - 2 * margin};
+  const auto cut = [&](Vector2 moved) {
+    return std::ranges::count_if(names, [&](const Rect& name) {
+      const Rect there{name.x + moved.x, name.y + moved.y, name.width, name.height};
+      const Rect in = there.Intersection(seen);
+      const bool inside =
+          there.x >= inner.x && there.y >= inner.y && there.Max().x <= inner.Max().x && there.Max().y <= inner.Max().y;
+      return in.width > 0 && in.height > 0 && !inside;
+    });
+  };
+  // The nearest view, within a short reach of the first, that cuts the fewest names. A larger offset moves the
+  // content left and up on the screen, whose pixels count upward.
+  const Vector2 start = ui.scrollMap->Offset(), most = ui.scrollMap->MaxOffset();
+  constexpr float kReach = 360, kStep = 10;
+  Vector2 best = start;
+  std::pair<int64_t, float> bestCost{cut({}), 0};
+  for (float dy = -kReach; dy <= kReach; dy += kStep) {
+    for (float dx = -kReach; dx <= kReach; dx += kStep) {
+      const Vector2 offset{std::clamp(start.x + dx, 0.f, most.x), std::clamp(start.y + dy, 0.f, most.y)};
+      const Vector2 shift = offset - start;
+      const std::pair<int64_t, float> cost{cut({-shift.x * pixelsPerUnit, shift.y * pixelsPerUnit}),
+                                           std::abs(shift.x) + std::abs(shift.y)};
+      if (cost < bestCost) std::tie(bestCost, best) = std::pair(cost, offset);
+    }
+  }
+  ui.scrollMap->SetOffset(best);
+}
+
+void UIMapView::ShowEdgeCues(Vector2 offset) {
+  UIMapController& ui = Ui();
+  const Vector2 most = ui.scrollMap->MaxOffset();
+  ui.moreLeft->SetActive(offset.x > 1);
+  ui.moreRight->SetActive(offset.x < most.x - 1);
+  ui.moreUp->SetActive(offset.y > 1);
+  ui.moreDown->SetActive(offset.y < most.y - 1);
 }
 
 void UIMapView::RefreshTopBar() { Ui().uiMenPaiTopInfoComponent->RefreshUIInfo(); }

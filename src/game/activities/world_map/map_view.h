@@ -21,6 +21,7 @@ class UIMapController : public UIController {
   Ref<ScrollView> scrollMap;
   Ref<Image> imgBgMap;
   Ref<Node> itemMapPrefab, itemMonsterPrefab, transRootItem, goRootSelect, selectButtons;
+  Ref<Node> moreLeft, moreRight, moreUp, moreDown;  ///< The signs that the map goes on beyond an edge.
   Ref<Button> buttonClose, buttonZhenFa, buttonLook, buttonRob, buttonAttack, buttonHandleEmpty;
   Ref<UIMenPaiTopInfoComponent> uiMenPaiTopInfoComponent;
 
@@ -53,6 +54,9 @@ class UIMapView : public UIViewOf<UIMapController> {
   void OpenUI();
   void CreateAllXianMen();
   void CreateMonsterXianMen();
+  /// Moves the first view a little, so that no sect's name is cut at its edges.
+  void KeepNamesWhole();
+  void ShowEdgeCues(Vector2 offset);
   void HideSelection();
 
   void OnButtonLookClick();

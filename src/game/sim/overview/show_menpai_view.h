@@ -34,6 +34,8 @@ class UIShowMenpaiView : public UIViewOf<UIShowMenpaiController> {
  protected:
   void OnCreate() override { Spawn(this, BindTopMenPai()); }
   void OnShow() override;
+  /// What a screen opened from here spent or changed shows once it has closed.
+  void OnFocus() override { OpenUI(); }
 
  private:
   void PastAwake();
