@@ -89,6 +89,23 @@ TEST_F(WorldTest, TheWorldsFileSetsVersionsNoticesSwitchesAndGiftCodes) {
   EXPECT_EQ(Redeem(4, "FOREVER"), "10002,5|10001,1");
 }
 
+TEST_F(WorldTest, AGiftCodeStaysUsedWhenTheWorldTakesItsCodesBack) {
+  platform.SetUtcNow(DateTime(2027, 1, 20, 0, 0, 0, DateTimeKind::Utc).ToUnixMilliseconds());
+  Publish(kWorld);
+  EXPECT_EQ(Redeem(1, "SPRING"), "10001,500");
+  EXPECT_EQ(Redeem(2, "SPRING"), "10001,500");
+  EXPECT_EQ(Redeem(3, "SPRING"), "2005");
+  EXPECT_EQ(Redeem(1, "FOREVER"), "10002,5|10001,1");
+
+  // Without its gift codes the world gives the store's own code again, and none of the world's, used or not.
+  Publish(R"({"notices": []})");
+  for (const int user : {1, 2}) EXPECT_EQ(Redeem(user, "SPRING"), "2001") << user;
+  for (const int user : {3, 4}) EXPECT_EQ(Redeem(user, "spring"), "2004") << user;
+  EXPECT_EQ(Redeem(1, "FOREVER"), "2001");
+  EXPECT_EQ(Redeem(2, "FOREVER"), "2004");
+  EXPECT_EQ(Redeem(3, "YUNXIU"), "10001,1000|10002,100");
+}
+
 TEST_F(WorldTest, AFileOfSomePartsLeavesTheOthersAsBefore) {
   Publish(R"({"notices": []})");
   EXPECT_EQ(Call("GetNoticeInfo").result, R"({"title":"","content":""})");
@@ -115,6 +132,13 @@ TEST_F(WorldTest, ABadFileIsToldByItsLineAndReason) {
        "\"rewards\": \"1,1\"}]}",
        2, "giftCodes[1].code: is given twice"},
       {"{\"giftCodes\": [{\"code\": \"A\", \"name\": \"\", \"rewards\": \"1,1\", \"uses\": 0}]}", 1, "uses"},
+      // A text left open on its line, which the parser would take to the next quote and blame on a later line.
+      {"{\"notices\": [\n{\"title\": \"a\",\n\"content\": \"b\n}],\n\"switches\": []\n}", 3, "not closed on its line"},
+      {"{\"notices\": [{\"title\": \"a\\tb\", \"content\": \"\tc\"}]}", 1, "control character"},
+      // A key given twice, which the parser would take in silence, the later one winning.
+      {"{\"notices\": [],\n\"giftCodes\": [{\"code\": \"A\", \"name\": \"\",\n\"code\": \"B\", \"rewards\": \"1,1\"}]}",
+       3, "\"code\" is given twice"},
+      {"{\"notices\": [],\n\n\"notices\": [{\"title\": \"a\", \"content\": \"b\"}]}", 3, "\"notices\" is given twice"},
   };
   for (const auto& [text, line, reason] : cases) {
     try {
