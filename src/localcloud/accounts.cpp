@@ -144,9 +144,10 @@ void CheckPlayer(Call& call, std::string_view uid) {
 }
 
 void CheckAccount(Call& call, int64_t id) {
-  const std::optional<Row> account = call.db.First("SELECT key_hash FROM accounts WHERE id = ?", {id});
-  if (account && !account->Text(0).empty() && !SendsKey(call, account->Text(0))) {
-    throw Refusal(kNotYourAccount, kNotYours);
+  // The game keeps its saves under either id: the archive under the account's, the records under the player's.
+  for (const Row& owner : call.db.All(
+           "SELECT key_hash FROM accounts WHERE id = ?1 UNION ALL SELECT key_hash FROM players WHERE id = ?1", {id})) {
+    if (!owner.Text(0).empty() && !SendsKey(call, owner.Text(0))) throw Refusal(kNotYourAccount, kNotYours);
   }
 }
 

@@ -64,8 +64,9 @@ inline constexpr const char* kKeyHeader = "X-Yunxiu-Key";
 /// The member beside "result" in which the backend gives a game its key, once.
 inline constexpr const char* kKeyMember = "accountKey";
 
-/// Refuse a call that names a player (the older protocol's id) or an account (the newer one's) whose key the caller
-/// does not send. One that has no key yet, such as one that has not logged in since keys came, is open to all.
+/// Refuse a call that names a player (the older protocol's id) or an account (the newer one's, or a player's where the
+/// game keeps a save under it) whose key the caller does not send. One that has no key yet, such as one that has not
+/// logged in since keys came, is open to all.
 void CheckPlayer(Call& call, std::string_view uid);
 void CheckAccount(Call& call, int64_t id);
 /// The player whose key the caller sends, or nothing.

@@ -232,8 +232,11 @@ TEST_F(RulesTest, NoCallThatNamesAnotherPlayerIsTaken) {
     EXPECT_EQ(static_cast<int>(Await(CloudService::UploadGameSaveV2(owner.account, {9}, 2)).errorCode),
               kNotYourAccount);
     const std::vector<GameSaveInfo> records = {{"a", Json::Object({{"n", 1}})}};
-    EXPECT_EQ(static_cast<int>(Await(CloudService::UploadGameSave(owner.account, records, 0)).errorCode),
-              kNotYourAccount);
+    // The game keeps the save of its records under the player's id.
+    for (const int id : {owner.account, std::stoi(owner.uid)}) {
+      EXPECT_EQ(static_cast<int>(Await(CloudService::UploadGameSave(id, records, 0)).errorCode), kNotYourAccount);
+      EXPECT_EQ(static_cast<int>(Await(CloudService::GetGameSaveInfo(id)).errorCode), kNotYourAccount);
+    }
     for (const auto& info :
          {Await(CloudService::GetGameSaveInfo(owner.account)), Await(CloudService::GetGameSaveInfoV2(owner.account))}) {
       EXPECT_EQ(static_cast<int>(info.errorCode), kNotYourAccount);
