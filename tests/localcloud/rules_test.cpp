@@ -1,6 +1,8 @@
 // The rules that keep the players of a shared world to their own accounts and to what their battles can do, through
 // the stand-alone backend over HTTP.
 
+#include <cstdio>
+
 #include "cloud/account/account_key.h"
 #include "cloud/client/old_client.h"
 #include "cloud/client/service_setting.h"
@@ -335,6 +337,46 @@ TEST_F(RulesTest, AReportThatRaisesTakesTooMuchOrHealsIsRefusedAndChangesNothing
   As(attacker);
   Succeed("ReportMenPaiBattleResult", Battle(attacker, victim, Tower(850, 2, 1), 4, now + 60));
   EXPECT_EQ(Stored(victim), std::tuple(850, 2, 1));
+}
+
+TEST_F(RulesTest, AUsedGiftCodeStaysUsedWhenTheWorldTakesItsCodesBack) {
+  const auto publish = [this](std::string_view text) {
+    server.Stop();
+    ASSERT_TRUE(WriteFileAtomically(DataFolder() / "server" / localcloud::World::kFileName, std::string(text)));
+    server.Start();
+  };
+  const auto redeem = [this](int user, const char* code) {
+    const ResponseInfo reply = Call("UseRedeemCode", JsonMapper::ToJson(RedeemCodeUseRequest{user, code}));
+    if (!StaticHelper::CheckLeanCloudReturn(reply)) return std::to_string(static_cast<int>(reply.errorInfo->errorCode));
+    return JsonMapper::ToObject<RedeemCodeUseResponse>(reply.result).reward;
+  };
+  publish(R"({"giftCodes": [{"code": "SPRING", "name": "新春贺礼", "rewards": "10001,500", "uses": 2}]})");
+  EXPECT_EQ(redeem(1, "SPRING"), "10001,500");
+  EXPECT_EQ(redeem(2, "SPRING"), "10001,500");
+  EXPECT_EQ(redeem(3, "SPRING"), "2005");
+
+  // Without its gift codes the world gives the store's own code again, and the world's no more, used or not.
+  publish(R"({"notices": []})");
+  EXPECT_EQ(redeem(1, "SPRING"), "2001");
+  EXPECT_EQ(redeem(3, "spring"), "2004");
+  EXPECT_EQ(redeem(3, "YUNXIU"), "10001,1000|10002,100");
+
+  // A file that the parser would take, with a text left open or a key given twice, stops the server at its line.
+  const std::filesystem::path folder = DataFolder() / "bad";
+  std::filesystem::create_directories(folder);
+  for (const auto& [text, said] :
+       {std::pair{"{\n  \"notices\": [{\"title\": \"开服\n\", \"content\": \"\"}]\n}",
+                  ":2: not JSON: a text is not closed on its line"},
+        {"{\n  \"notices\": [],\n  \"notices\": []\n}", ":3: not JSON: \"notices\" is given twice"}}) {
+    ASSERT_TRUE(WriteFileAtomically(folder / localcloud::World::kFileName, text));
+    const std::string command = (InstallFolder() / "bin/localcloud").string() + " --port 0 --data " + folder.string();
+    FILE* bad = popen((command + " 2>&1").c_str(), "r");
+    ASSERT_NE(bad, nullptr);
+    std::string output(4096, '\0');
+    output.resize(fread(output.data(), 1, output.size(), bad));
+    EXPECT_EQ(WEXITSTATUS(pclose(bad)), 1) << text;
+    EXPECT_THAT(output, HasSubstr((folder / "world.json").string() + said)) << text;
+  }
 }
 
 TEST_F(RulesTest, ObjectCallsAreTakenOnlyWithinAWindowOfTheBackendsClock) {
