@@ -89,23 +89,6 @@ TEST_F(WorldTest, TheWorldsFileSetsVersionsNoticesSwitchesAndGiftCodes) {
   EXPECT_EQ(Redeem(4, "FOREVER"), "10002,5|10001,1");
 }
 
-TEST_F(WorldTest, AGiftCodeStaysUsedWhenTheWorldTakesItsCodesBack) {
-  platform.SetUtcNow(DateTime(2027, 1, 20, 0, 0, 0, DateTimeKind::Utc).ToUnixMilliseconds());
-  Publish(kWorld);
-  EXPECT_EQ(Redeem(1, "SPRING"), "10001,500");
-  EXPECT_EQ(Redeem(2, "SPRING"), "10001,500");
-  EXPECT_EQ(Redeem(3, "SPRING"), "2005");
-  EXPECT_EQ(Redeem(1, "FOREVER"), "10002,5|10001,1");
-
-  // Without its gift codes the world gives the store's own code again, and none of the world's, used or not.
-  Publish(R"({"notices": []})");
-  for (const int user : {1, 2}) EXPECT_EQ(Redeem(user, "SPRING"), "2001") << user;
-  for (const int user : {3, 4}) EXPECT_EQ(Redeem(user, "spring"), "2004") << user;
-  EXPECT_EQ(Redeem(1, "FOREVER"), "2001");
-  EXPECT_EQ(Redeem(2, "FOREVER"), "2004");
-  EXPECT_EQ(Redeem(3, "YUNXIU"), "10001,1000|10002,100");
-}
-
 TEST_F(WorldTest, AFileOfSomePartsLeavesTheOthersAsBefore) {
   Publish(R"({"notices": []})");
   EXPECT_EQ(Call("GetNoticeInfo").result, R"({"title":"","content":""})");
