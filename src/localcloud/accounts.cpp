@@ -1,3 +1,5 @@
+#include "framework/core/bytes.h"
+#include "framework/services/security/aes.h"
 #include "framework/services/security/digests.h"
 #include "localcloud/call.h"
 #include "localcloud/objects.h"
@@ -8,9 +10,14 @@ namespace {
 constexpr int kVisitor = 0;
 constexpr int kLastAuthSource = 6;
 constexpr int kNotFound = 404;
+constexpr int kNotYourAccount = 403;
+constexpr int kNotYourPlayer = 6003;
 // Nine digits: a positive 32-bit number, and never the id of a robot tower.
 constexpr int64_t kFirstId = 100'000'000;
 constexpr int64_t kIdCount = 900'000'000;
+constexpr size_t kKeyBytes = 16;
+
+constexpr const char* kNotYours = "未能证实是本人的游戏，不予受理";
 
 /// Ids are drawn from the login rather than counted up, so that a store which has been lost does not hand a returning
 /// player's id to a stranger.
@@ -18,6 +25,56 @@ int64_t FreeId(Database& db, Sql is_taken, const std::string& login) {
   int64_t offset = std::stoll(SHA::GetSHA256Hash(login).substr(0, 12), nullptr, 16) % kIdCount;
   while (db.First(is_taken, {kFirstId + offset})) offset = (offset + 1) % kIdCount;
   return kFirstId + offset;
+}
+
+/// Only the hash of a key is kept, so that the store does not open the accounts that it holds.
+std::string KeyHash(std::string_view key) { return key.empty() ? "" : SHA::GetSHA256Hash(key); }
+
+/// Whether the caller sends the key whose hash is `held`.
+bool SendsKey(const Call& call, const std::string& held) {
+  const std::string sent = KeyHash(call.key);
+  if (sent.size() != held.size()) return false;
+  unsigned char difference = 0;
+  for (size_t i = 0; i < held.size(); ++i) difference |= static_cast<unsigned char>(sent[i] ^ held[i]);
+  return difference == 0;
+}
+
+/// Gives the rows of a login the key that its game sends from then on: the device's older player, its visitor account
+/// and the account that the login names share one, so that a game needs a single key. The login proves the device (or
+/// the login source's own id), which only its game knows; the ids that calls name are shown to other players. A caller
+/// who sends the login's key keeps it. One who sends none or another gets a new key, and the old one no longer works:
+/// the game has lost its own. A login without a key takes the caller's, when it is one that the store knows, or a new
+/// one. Either way the key travels only in the reply to the login.
+void GiveKey(Call& call, const std::string& device, std::optional<int64_t> account) {
+  if (call.db.IsReadOnly()) return;
+  const int64_t id = account.value_or(0);
+  const std::optional<Row> held = call.db.First(
+      "SELECT key_hash FROM players WHERE device_id = ?1 AND ?1 <> '' AND key_hash <> '' UNION ALL "
+      "SELECT key_hash FROM accounts WHERE ((auth_source = 0 AND auth_id = ?1 AND ?1 <> '') OR id = ?2) "
+      "AND key_hash <> '' LIMIT 1",
+      {device, id});
+  const std::string sent = KeyHash(call.key);
+  std::string hash;
+  if (held && SendsKey(call, held->Text(0))) {
+    hash = held->Text(0);
+  } else if (!held && !sent.empty() &&
+             call.db.First(
+                 "SELECT 1 FROM players WHERE key_hash = ?1 UNION ALL SELECT 1 FROM accounts WHERE key_hash = ?1",
+                 {sent})) {
+    hash = sent;
+  } else {
+    call.issued_key = ToHex(SecureRandomBytes(kKeyBytes));
+    hash = KeyHash(call.issued_key);
+    if (held) {
+      call.db.Run("UPDATE players SET key_hash = ?1 WHERE key_hash = ?2", {hash, held->Text(0)});
+      call.db.Run("UPDATE accounts SET key_hash = ?1 WHERE key_hash = ?2", {hash, held->Text(0)});
+    }
+  }
+  call.db.Run("UPDATE players SET key_hash = ?1 WHERE device_id = ?2 AND ?2 <> '' AND key_hash = ''", {hash, device});
+  call.db.Run(
+      "UPDATE accounts SET key_hash = ?1 WHERE ((auth_source = 0 AND auth_id = ?2 AND ?2 <> '') OR id = ?3) AND "
+      "key_hash = ''",
+      {hash, device, id});
 }
 
 Json CreateUser(Call& call, const Json& arguments) {
@@ -31,9 +88,10 @@ Json CreateUser(Call& call, const Json& arguments) {
                                     "account:" + (auth_id.empty() ? NewObjectId() : auth_id));
   if (!known) {
     call.db.Run(
-        "INSERT INTO accounts VALUES (?, ?, ?, ?, ?, ?, 0)",
+        "INSERT INTO accounts (id, auth_source, auth_id, union_id, channel, created_at) VALUES (?, ?, ?, ?, ?, ?)",
         {id, source, auth_id, OptionalText(arguments, "unionId"), arguments.Get("channel").AsInt(), call.Now()});
   }
+  GiveKey(call, source == kVisitor ? auth_id : "", id);
   return Json::Object({{"userId", id}, {"isVisitor", source == kVisitor}});
 }
 
@@ -45,11 +103,14 @@ Json QueryUser(Call& call, const Json& arguments) {
         "SELECT frozen, auth_source, auth_id, union_id, channel, created_at FROM accounts WHERE id = ?", {id});
   };
   // An id that this store has never seen is adopted: losing the store must not lock a player out of a local save.
-  // A known one is only read, which a store on a full disk can still do.
+  // It gets no key, since nothing proves whose it is. A known one is only read, which a store on a full disk can still
+  // do.
   if (!find()) {
-    call.db.Run("INSERT INTO accounts VALUES (?, ?, ?, '', 0, ?, 0)",
-                {id, kVisitor, OptionalText(arguments, "authId"), call.Now()});
+    call.db.Run(
+        "INSERT INTO accounts (id, auth_source, auth_id, union_id, channel, created_at) VALUES (?, ?, ?, '', 0, ?)",
+        {id, kVisitor, OptionalText(arguments, "authId"), call.Now()});
   }
+  CheckAccount(call, id);
   const Row account = *find();
   // A visitor's login is the device identifier, which opens the player's saves: only a caller who knows it sees it.
   const bool may_see_login = account.Int(1) != kVisitor || OptionalText(arguments, "authId") == account.Text(2);
@@ -68,11 +129,35 @@ Json CreateOrGetSimpleUserInfo(Call& call, const Json& arguments) {
     const int64_t id = FreeId(call.db, "SELECT 1 FROM players WHERE id = ?", "player:" + device);
     call.db.Run("INSERT INTO players (id, object_id, device_id) VALUES (?, ?, ?)", {id, NewObjectId(), device});
   }
+  GiveKey(call, device, std::nullopt);
   const Row player = *find();
   return Json::Object({{"uid", std::to_string(player.Int(0))}, {"freezing", player.Int(1) != 0}});
 }
 
 }  // namespace
+
+void CheckPlayer(Call& call, std::string_view uid) {
+  const std::optional<Row> player = call.db.First("SELECT key_hash FROM players WHERE id = ?", {uid});
+  if (player && !player->Text(0).empty() && !SendsKey(call, player->Text(0))) {
+    throw Refusal(kNotYourPlayer, kNotYours);
+  }
+}
+
+void CheckAccount(Call& call, int64_t id) {
+  // The game keeps its saves under either id: the archive under the account's, the records under the player's.
+  for (const Row& owner : call.db.All(
+           "SELECT key_hash FROM accounts WHERE id = ?1 UNION ALL SELECT key_hash FROM players WHERE id = ?1", {id})) {
+    if (!owner.Text(0).empty() && !SendsKey(call, owner.Text(0))) throw Refusal(kNotYourAccount, kNotYours);
+  }
+}
+
+std::optional<std::string> KeyHolder(Call& call) {
+  if (call.key.empty()) return std::nullopt;
+  const std::optional<Row> player =
+      call.db.First("SELECT CAST(id AS TEXT) FROM players WHERE key_hash = ?", {KeyHash(call.key)});
+  if (!player) return std::nullopt;
+  return player->Text(0);
+}
 
 std::span<const Function> AccountFunctions() {
   static constexpr Function kFunctions[] = {

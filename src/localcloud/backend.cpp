@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/log.h"
 #include "engine/web/url.h"
@@ -18,6 +19,12 @@ constexpr int kOlderSuccess = 1000;
 constexpr int kOlderFail = 1004;
 constexpr int kNewerSuccess = 0;
 constexpr int kNewerFail = -1;
+// A signature is taken for this long before and after the backend's clock. The game signs with its own clock set right
+// by the date that the backend served it, so only the time since then, in which a clock of virtual time may run ahead
+// or stand still, comes between them.
+constexpr double kSignatureWindowSeconds = 3600;
+// A time without a point above this is in milliseconds: in seconds it would lie thousands of years ahead.
+constexpr double kMillisecondsFrom = 1e11;
 
 const std::string* FindHeader(const Request& request, const char* name) {
   for (const auto& [key, value] : request.headers) {
@@ -89,11 +96,14 @@ Json RunFunction(Call& call, const Function& function, const std::string& body) 
     transaction.Commit();
     return Success(function.protocol, record);
   } catch (const Refusal& refusal) {
+    call.issued_key.clear();
     // The redeem box looks for this marker in the result, and at nothing else.
     return Failure(function.protocol, refusal.code, refusal.what(), std::string("服务器错误信息：") + refusal.what());
   } catch (const BadInput& error) {
+    call.issued_key.clear();
     return Failure(function.protocol, fail, error.what());
   } catch (const JsonError&) {
+    call.issued_key.clear();
     return Failure(function.protocol, fail, BadInput("JSON").what());
   }
 }
@@ -102,7 +112,17 @@ Json RouteObjects(Call& call, const Request& request, std::string_view path, std
   if (TakePrefix(path, "classes/")) {
     const std::string_view class_name = TakeUntil(path, '/');
     if (request.method == "GET" && path.empty()) return QueryObjects(call, class_name, QueryValue(query, "where"));
-    if (request.method == "PUT") return UpdateObject(call, class_name, path, Json::Parse(request.body));
+    if (request.method == "PUT") {
+      // A player's object is changed only by his game.
+      if (const std::optional<Row> player = call.db.First("SELECT id FROM players WHERE object_id = ?", {path})) {
+        try {
+          CheckPlayer(call, std::to_string(player->Int(0)));
+        } catch (const Refusal& refusal) {
+          throw HttpError(403, refusal.what());
+        }
+      }
+      return UpdateObject(call, class_name, path, Json::Parse(request.body));
+    }
   } else if (TakePrefix(path, "files/")) {
     if (request.method == "POST") {
       const std::string id = StoreFile(call, UnescapeUrl(path), request.body);
@@ -157,6 +177,7 @@ Reply Backend::Route(const Request& request) {
                      .ToString()};
   }
   Call call{Store(), clock_.utc_now(), request.origin, clock_.local_offset_seconds, &world_};
+  if (const std::string* key = FindHeader(request, kKeyHeader)) call.key = *key;
   if (is_scratch_) call.db.SetAccess(Database::Access::ReadOnly);
   if (is_download) return {200, ReadFile(call, path), "application/octet-stream"};
   if (!TakePrefix(path, "/1.1/")) throw HttpError(404, "没有这个地址");
@@ -164,12 +185,36 @@ Reply Backend::Route(const Request& request) {
     const Function& function = FindFunction(path);
     // Account ids follow from the login, so those that a scratch store hands out are the ones that a real store will.
     if (is_scratch_ && IsAccountFunction(function)) call.db.SetAccess(Database::Access::ReadWrite);
-    return {200, Json::Object({{"result", RunFunction(call, function, request.body).ToString()}}).ToString()};
+    Json reply = Json::Object({{"result", RunFunction(call, function, request.body).ToString()}});
+    // Beside the result, which the game logs.
+    if (!call.issued_key.empty()) reply[kKeyMember] = call.issued_key;
+    return {200, reply.ToString()};
   }
+  CheckSignatureTime(request);
   Transaction transaction(call.db);
   const Json answer = RouteObjects(call, request, path, query);
   transaction.Commit();
   return {200, answer.ToString()};
+}
+
+void Backend::CheckSignatureTime(const Request& request) const {
+  const std::string* signature = FindHeader(request, "X-LC-Sign");
+  if (!signature) throw HttpError(401, "签名不正确");
+  std::string_view time = *signature;
+  TakeUntil(time, ',');
+  // Seconds with a fraction, or whole milliseconds.
+  const bool has_point = time.find('.') != std::string_view::npos;
+  double seconds = 0;
+  try {
+    size_t used = 0;
+    seconds = std::stod(std::string(time), &used);
+    if (used != time.size()) throw std::invalid_argument("time");
+  } catch (const std::logic_error&) {
+    throw HttpError(401, "签名不正确");
+  }
+  if (!has_point && seconds > kMillisecondsFrom) seconds /= 1000;
+  const double now = static_cast<double>(clock_.utc_now().ToUnixMilliseconds()) / 1000;
+  if (!(std::abs(seconds - now) <= kSignatureWindowSeconds)) throw HttpError(401, "签名已过期");
 }
 
 void Backend::CheckCredentials(const Request& request) const {

@@ -62,6 +62,8 @@ class Backend {
 
  private:
   void CheckCredentials(const Request& request) const;
+  /// Refuses an object call whose signature was not made within a window of the backend's clock.
+  void CheckSignatureTime(const Request& request) const;
   Reply Route(const Request& request);
   void Open();
   bool TryOpenToRead();

@@ -111,7 +111,9 @@ Json UseGiftCode(Call& call, const std::vector<WorldGiftCode>& gifts, const std:
       gifts, [&](const WorldGiftCode& gift) { return strcasecmp(gift.code.c_str(), text.c_str()) == 0; });
   if (gift == gifts.end()) throw Refusal(kRedeemCodeNotExist, "兑换码不存在");
   if (gift->until && call.Now() > *gift->until) throw Refusal(kRedeemCodeInvalid, "兑换码已过期");
-  call.db.Run("INSERT OR IGNORE INTO redeem_codes (code, name, reward) VALUES (?, '', '')", {gift->code});
+  // The store counts the world's codes under rows of their own, which give nothing once the world no longer names them.
+  call.db.Run("INSERT OR IGNORE INTO redeem_codes (code, name, reward, from_world) VALUES (?, '', '', 1)",
+              {gift->code});
   const int64_t id = call.db.First("SELECT id FROM redeem_codes WHERE code = ?", {gift->code})->Int(0);
   if (call.db.First("SELECT 1 FROM redemptions WHERE code_id = ? AND user_id = ?", {id, user})) {
     throw Refusal(kRedeemCodeUsed, "兑换码已使用");
@@ -125,10 +127,19 @@ Json UseGiftCode(Call& call, const std::vector<WorldGiftCode>& gifts, const std:
 
 Json UseRedeemCode(Call& call, const Json& arguments) {
   const int64_t user = RequireInt(arguments, "userId", 1);
+  CheckPlayer(call, std::to_string(user));
   const std::string text(Trim(RequireText(arguments, "code")));
   if (call.world->giftCodes) return UseGiftCode(call, *call.world->giftCodes, text, user);
-  const std::optional<Row> code = call.db.First("SELECT id, name, reward FROM redeem_codes WHERE code = ?", {text});
+  const std::optional<Row> code =
+      call.db.First("SELECT id, name, reward, from_world FROM redeem_codes WHERE code = ?", {text});
   if (!code) throw Refusal(kRedeemCodeNotExist, "兑换码不存在");
+  // A code of a world that has taken its codes back: it stays used, and gives no more.
+  if (code->Int(3) != 0) {
+    if (call.db.First("SELECT 1 FROM redemptions WHERE code_id = ? AND user_id = ?", {code->Int(0), user})) {
+      throw Refusal(kRedeemCodeUsed, "兑换码已使用");
+    }
+    throw Refusal(kRedeemCodeInvalid, "兑换码已过期");
+  }
   Redeem(call, code->Int(0), user);
   return Redeemed(*code, 1);
 }

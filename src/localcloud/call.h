@@ -21,6 +21,8 @@ struct Call {
   std::string origin;
   int local_offset_seconds = 0;  ///< Of the backend's host.
   const World* world = nullptr;  ///< What the world's keeper publishes.
+  std::string key;               ///< The account key that the caller's game sent; empty without one.
+  std::string issued_key;        ///< A key that this call gives the caller's game, which it sends from then on.
 
   int64_t Now() const { return now.ToUnixSeconds(); }
 };
@@ -56,6 +58,19 @@ struct Function {
   Protocol protocol;
   Json (*run)(Call& call, const Json& arguments);
 };
+
+/// The header in which a game sends the key of its accounts. A backend that does not know it ignores it.
+inline constexpr const char* kKeyHeader = "X-Yunxiu-Key";
+/// The member beside "result" in which the backend gives a game its key, once.
+inline constexpr const char* kKeyMember = "accountKey";
+
+/// Refuse a call that names a player (the older protocol's id) or an account (the newer one's, or a player's where the
+/// game keeps a save under it) whose key the caller does not send. One that has no key yet, such as one that has not
+/// logged in since keys came, is open to all.
+void CheckPlayer(Call& call, std::string_view uid);
+void CheckAccount(Call& call, int64_t id);
+/// The player whose key the caller sends, or nothing.
+std::optional<std::string> KeyHolder(Call& call);
 
 std::span<const Function> AccountFunctions();
 std::span<const Function> SaveFunctions();

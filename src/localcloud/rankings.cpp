@@ -32,6 +32,7 @@ int64_t CycleOf(Call& call, const Json& arguments) {
 /// A tower soars once in a cycle, so a second entry is a resend and must not move its time.
 Json UpLoadEnterRankData(Call& call, const Json& arguments) {
   const Json& tower = RequireObject(arguments, "towerData");
+  CheckPlayer(call, RequireText(arguments, "userId"));
   call.db.Run("INSERT OR IGNORE INTO rankings VALUES (?, ?, ?, ?, ?, ?, ?)",
               {CycleOf(call, arguments), RequireText(arguments, "userId"), OptionalText(tower, "name"),
                OptionalText(tower, "icon"), RequireInt(tower, "lvl", 1),

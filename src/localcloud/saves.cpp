@@ -24,6 +24,7 @@ std::string Decoded(const std::string& base64) {
 template <SaveFormat format>
 Json Upload(Call& call, const Json& arguments) {
   const int64_t user = RequireInt(arguments, "userId", 1);
+  CheckAccount(call, user);
   const std::string data = OptionalText(arguments, "data", kMaxSaveBytes);
   const std::string hash = RequireText(arguments, "hash");
   if (hash != MD5::GetHash(data, false)) throw Refusal(kValidationFailed, "校验失败");
@@ -36,11 +37,13 @@ Json Upload(Call& call, const Json& arguments) {
   return Json::Object();
 }
 
+/// The address of the file is unguessable, and only the owner's game is given it.
 template <SaveFormat format>
 Json GetInfo(Call& call, const Json& arguments) {
-  const std::optional<Row> save =
-      call.db.First("SELECT file_id, hash, progress FROM saves WHERE format = ? AND user_id = ?",
-                    {int64_t{format}, RequireInt(arguments, "userId", 1)});
+  const int64_t user = RequireInt(arguments, "userId", 1);
+  CheckAccount(call, user);
+  const std::optional<Row> save = call.db.First(
+      "SELECT file_id, hash, progress FROM saves WHERE format = ? AND user_id = ?", {int64_t{format}, user});
   if (!save) throw Refusal(kFileNotExist, "没有云存档");
   return Json::Object({{"url", FileUrl(call, save->Text(0))}, {"hash", save->Text(1)}, {"progress", save->Int(2)}});
 }

@@ -37,6 +37,20 @@ constexpr Sql kLosses = R"sql(
   PRAGMA user_version = 2;
 )sql";
 
+// The hash of the key that each account's game sends, what each player was last shown of the towers that he may
+// strike, and which redeem codes were the world's own.
+constexpr Sql kKeys = R"sql(
+  ALTER TABLE accounts ADD COLUMN key_hash TEXT DEFAULT '';
+  ALTER TABLE players ADD COLUMN key_hash TEXT DEFAULT '';
+  CREATE INDEX accounts_by_key ON accounts (key_hash);
+  CREATE INDEX players_by_key ON players (key_hash);
+  CREATE TABLE tower_views (
+    viewer TEXT, user_id TEXT, coin INTEGER, lvl INTEGER, formations INTEGER, PRIMARY KEY (viewer, user_id));
+  ALTER TABLE redeem_codes ADD COLUMN from_world INTEGER DEFAULT 0;
+  UPDATE redeem_codes SET from_world = 1 WHERE name = '' AND reward = '';
+  PRAGMA user_version = 3;
+)sql";
+
 constexpr int kRankingDays = 7;
 constexpr std::string_view kContact = "有话想说，请到项目主页留言。";
 constexpr std::string_view kNoticeTitle = "山门告示";
@@ -64,6 +78,7 @@ void PrepareStore(Database& db, DateTime first_cycle_start) {
            {kWelcomeCode, kWelcomeName, kWelcomeReward});
   }
   if (version < 2) db.RunScript(kLosses);
+  if (version < 3) db.RunScript(kKeys);
   transaction.Commit();
 }
 

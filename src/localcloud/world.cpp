@@ -6,6 +6,8 @@
 #include <charconv>
 #include <cstdio>
 #include <map>
+#include <optional>
+#include <set>
 
 #include "engine/core/strings.h"
 #include "engine/platform/files.h"
@@ -23,7 +25,9 @@ const std::vector<std::pair<std::string, int64_t>> kFunctions = {
     {"None", 0}, {"RedeemCode", 1},      {"Pay", 2},          {"IOSPay", 3}, {"AndroidPay", 4}, {"MonthCard", 6},
     {"Ads", 7},  {"ThirdPartyLogin", 8}, {"AppStoreAudit", 9}};
 
-/// The line on which each value of a JSON text begins, by its path ("version.forced[1]"). The text is known to parse.
+/// The line on which each value of a JSON text begins, by its path ("version.forced[1]"), and the first fault that the
+/// parser lets pass: a text with a raw line break or another control character in it, or a key that an object holds
+/// twice. It reads any text without failing; where the text does not parse, the parser names the fault.
 class LineFinder {
  public:
   explicit LineFinder(std::string_view text) : text_(text) { Value(""); }
@@ -32,6 +36,8 @@ class LineFinder {
     const auto found = lines_.find(path);
     return found == lines_.end() ? 1 : found->second;
   }
+  /// The line and the reason.
+  const std::optional<std::pair<int, std::string>>& Fault() const { return fault_; }
 
  private:
   bool AtEnd() const { return at_ >= text_.size(); }
@@ -41,11 +47,21 @@ class LineFinder {
       if (text_[at_] == '\n') ++line_;
     }
   }
+  void Note(std::string reason) {
+    if (!fault_) fault_.emplace(line_, std::move(reason));
+  }
   std::string String() {
     std::string text;
     for (++at_; !AtEnd() && text_[at_] != '"'; ++at_) {
       if (text_[at_] == '\\') ++at_;
-      if (!AtEnd()) text += text_[at_];
+      if (AtEnd()) break;
+      if (static_cast<unsigned char>(text_[at_]) < 0x20) {
+        // The text runs on past the end of its line: its closing quote is missing, or it needs "\n".
+        Note(text_[at_] == '\n' ? "a text is not closed on its line (a line break inside a text is written \\n)"
+                                : "a text holds a control character");
+        if (text_[at_] == '\n') ++line_;
+      }
+      text += text_[at_];
     }
     ++at_;
     return text;
@@ -64,9 +80,12 @@ class LineFinder {
       ++at_;
       SkipSpace();
       if (Peek() == '}') return void(++at_);
+      std::set<std::string> keys;
       do {
         SkipSpace();
+        const int line = line_;
         const std::string key = String();
+        if (!keys.insert(key).second && !fault_) fault_.emplace(line, "\"" + key + "\" is given twice in one object");
         SkipSpace();
         ++at_;  // The colon.
         Value(path.empty() ? key : path + "." + key);
@@ -90,6 +109,7 @@ class LineFinder {
   size_t at_ = 0;
   int line_ = 1;
   std::map<std::string, int> lines_;
+  std::optional<std::pair<int, std::string>> fault_;
 };
 
 /// Of "2027-02-01", "2027-02-01T08:00:00" or either with "Z" or an offset such as "+08:00": a time without a zone is
@@ -351,6 +371,11 @@ const std::vector<std::pair<std::string, int64_t>>& ChannelNames() {
 }
 
 World ParseWorld(std::string_view text, const std::string& file) {
+  // The parser takes both of these in silence, and a text left open would be blamed on a later line.
+  const LineFinder lines(text);
+  if (const auto& fault = lines.Fault()) {
+    throw WorldError(file + ":" + std::to_string(fault->first) + ": not JSON: " + fault->second);
+  }
   Json root;
   try {
     root = Json::Parse(text);

@@ -31,7 +31,11 @@ class BackendTest : public CloudTest {
   }
   int StatusOf(std::string method, std::string target, std::string body = "") {
     return cloud->GetBackend()
-        .Handle({method, "", target, {{"x-lc-id", TapTapServiceSetting::Require().AppId}}, body})
+        .Handle({method,
+                 "",
+                 target,
+                 {{"x-lc-id", TapTapServiceSetting::Require().AppId}, {"x-lc-sign", OldClient::GetSign()}},
+                 body})
         .status;
   }
 
@@ -66,8 +70,9 @@ TEST_F(BackendTest, KeepsAccountsAndBothSaveFormatsOverHttp) {
   platform.transport = VirtualPlatform(DataFolder()).transport;
   TapTapServiceSetting::Require().URL = server.Url();
   InstallCloud();
-  ExpectAccountsAndSavesToWork();
+  // As start-up does, before its first object call: the game signs with the backend's time.
   EXPECT_GT(Await(OldClient::GetServerDateTime()).Year(), 2024);
+  ExpectAccountsAndSavesToWork();
   EXPECT_THAT(cloud->Requests(), testing::IsEmpty());
 }
 

@@ -115,6 +115,13 @@ TEST_F(WorldTest, ABadFileIsToldByItsLineAndReason) {
        "\"rewards\": \"1,1\"}]}",
        2, "giftCodes[1].code: is given twice"},
       {"{\"giftCodes\": [{\"code\": \"A\", \"name\": \"\", \"rewards\": \"1,1\", \"uses\": 0}]}", 1, "uses"},
+      // A text left open on its line, which the parser would take to the next quote and blame on a later line.
+      {"{\"notices\": [\n{\"title\": \"a\",\n\"content\": \"b\n}],\n\"switches\": []\n}", 3, "not closed on its line"},
+      {"{\"notices\": [{\"title\": \"a\\tb\", \"content\": \"\tc\"}]}", 1, "control character"},
+      // A key given twice, which the parser would take in silence, the later one winning.
+      {"{\"notices\": [],\n\"giftCodes\": [{\"code\": \"A\", \"name\": \"\",\n\"code\": \"B\", \"rewards\": \"1,1\"}]}",
+       3, "\"code\" is given twice"},
+      {"{\"notices\": [],\n\n\"notices\": [{\"title\": \"a\", \"content\": \"b\"}]}", 3, "\"notices\" is given twice"},
   };
   for (const auto& [text, line, reason] : cases) {
     try {

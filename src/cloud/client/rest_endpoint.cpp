@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
+#include "cloud/account/account_key.h"
+#include "engine/core/global.h"
 #include "engine/core/strings.h"
 #include "framework/services/security/digests.h"
 
@@ -9,27 +13,49 @@ namespace yx {
 namespace {
 
 constexpr const char* kVersionPrefix = "/1.1/";
+// Where a backend of our own puts the key that it gives at a login, beside the function's result.
+constexpr const char* kKeyMember = "accountKey";
+
+/// How far the backend's clock is ahead of the device's, as its last date showed. Signatures carry the backend's time,
+/// which it checks them against, whatever the device's clock says.
+int64_t backendAheadMilliseconds = 0;
+const ResetAtShutdown kReset(backendAheadMilliseconds);
+
+/// Every request to the backend carries the key, when the device has one.
+void AddKey(WebRequest& request) {
+  const bool has_key =
+      std::ranges::any_of(request.headers, [](const auto& header) { return header.first == AccountKey::kHeader; });
+  if (std::string key = AccountKey::Get(); !key.empty() && !has_key) {
+    request.headers.emplace_back(AccountKey::kHeader, std::move(key));
+  }
+}
 
 Task<Json> Fetch(WebRequest request) {
+  AddKey(request);
   const WebResponse response = co_await Web::Send(std::move(request));
   if (!response.IsSuccess()) throw std::runtime_error(response.FailureText());
   co_return Json::Parse(response.body);
 }
 
 Task<std::string> FetchResult(WebRequest request) {
-  std::string result = (co_await Fetch(std::move(request))).Get("result").AsString();
+  const Json reply = co_await Fetch(std::move(request));
+  std::string result = reply.Get("result").AsString();
   if (IsBlank(result) || Trim(result) == "null") throw std::runtime_error("the reply has no result");
+  if (const Json& key = reply.Get(kKeyMember); key.IsString()) AccountKey::Keep(key.AsString());
   co_return result;
 }
 
 Task<std::optional<DateTime>> FetchDate(WebRequest request) {
-  co_return DateTime::TryParse((co_await Fetch(std::move(request))).Get("iso").AsString());
+  const int64_t sent = Time::UtcNowMilliseconds();
+  const std::optional<DateTime> date = DateTime::TryParse((co_await Fetch(std::move(request))).Get("iso").AsString());
+  if (date) backendAheadMilliseconds = date->ToUnixMilliseconds() - (sent + Time::UtcNowMilliseconds()) / 2;
+  co_return date;
 }
 
 }  // namespace
 
 std::string RestEndpoint::Sign() const {
-  const int64_t now = Time::UtcNowMilliseconds();
+  const int64_t now = Time::UtcNowMilliseconds() + backendAheadMilliseconds;
   const std::string time = signsMilliseconds ? std::to_string(now) : fmt::format("{}.{:03}", now / 1000, now % 1000);
   return MD5::GetHash(time + appKey, true) + "," + time;
 }
@@ -37,6 +63,7 @@ std::string RestEndpoint::Sign() const {
 void RestEndpoint::SetSignedHeaders(WebRequest& request) const {
   request.headers = {
       {"X-LC-Id", appId}, {"X-LC-Sign", Sign()}, {"X-LC-Prod", environment}, {"Content-Type", "application/json"}};
+  AddKey(request);
 }
 
 Task<std::string> RestEndpoint::CallFunction(const std::string& name, const std::string& json) const {
