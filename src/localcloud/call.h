@@ -10,6 +10,7 @@
 #include "engine/time/date_time.h"
 #include "framework/core/json.h"
 #include "localcloud/database.h"
+#include "localcloud/file_limits.h"
 #include "localcloud/world.h"
 
 namespace yx::localcloud {
@@ -21,6 +22,7 @@ struct Call {
   std::string origin;
   int local_offset_seconds = 0;  ///< Of the backend's host.
   const World* world = nullptr;  ///< What the world's keeper publishes.
+  FileLimits file_limits;
 
   int64_t Now() const { return now.ToUnixSeconds(); }
 };
