@@ -66,9 +66,9 @@ struct Connection {
   size_t trailers = 0;
   bool keep_alive = true;
   bool head_only = false;
-  std::string out;
-  size_t sent = 0;
-  uint32_t events = 0;  ///< As the poller has them.
+  std::deque<std::string> out;  ///< What waits to be sent, in pieces, so that a large body is never copied.
+  size_t sent = 0;              ///< Of the first piece.
+  uint32_t events = 0;          ///< As the poller has them.
   bool dead = false;
 };
 
@@ -157,12 +157,10 @@ std::vector<std::string_view> Lines(std::string_view head) {
   return lines;
 }
 
-std::string ReplyText(int status, const std::string& type, std::string_view body, bool keep_alive, bool head_only) {
-  std::string text = "HTTP/1.1 " + std::to_string(status) + " " + Reason(status) + "\r\nContent-Type: " + type +
-                     "\r\nContent-Length: " + std::to_string(body.size()) +
-                     "\r\nConnection: " + (keep_alive ? "keep-alive" : "close") + "\r\n\r\n";
-  if (!head_only) text += body;
-  return text;
+std::string ReplyHead(int status, const std::string& type, size_t length, bool keep_alive) {
+  return "HTTP/1.1 " + std::to_string(status) + " " + Reason(status) + "\r\nContent-Type: " + type +
+         "\r\nContent-Length: " + std::to_string(length) + "\r\nConnection: " + (keep_alive ? "keep-alive" : "close") +
+         "\r\n\r\n";
 }
 
 }  // namespace
@@ -191,7 +189,7 @@ struct HttpServer::Loop {
 
   void Watch(Connection& c, uint64_t serial) {
     const bool reading = c.stage != Stage::Ready && c.stage != Stage::Writing;
-    const uint32_t events = (reading ? EPOLLIN : 0) | (c.sent < c.out.size() ? EPOLLOUT : 0);
+    const uint32_t events = (reading ? EPOLLIN : 0) | (c.out.empty() ? 0 : EPOLLOUT);
     if (events == c.events) return;
     epoll_event event{.events = events, .data = {.u64 = serial}};
     epoll_ctl(poller, EPOLL_CTL_MOD, c.fd, &event);
@@ -203,7 +201,9 @@ struct HttpServer::Loop {
     epoll_ctl(poller, EPOLL_CTL_DEL, c.fd, nullptr);
     close(c.fd);
     bodies -= c.counted;
-    replies -= c.out.size() - c.sent;
+    size_t waiting = 0;
+    for (const std::string& piece : c.out) waiting += piece.size();
+    replies -= waiting - c.sent;
     c.dead = true;
     --live;
   }
@@ -219,10 +219,10 @@ struct HttpServer::Loop {
     dead.clear();
   }
 
-  void Send(Connection& c, uint64_t serial, std::string text) {
-    replies += text.size();
-    c.out += text;
-    Flush(c, serial);
+  void Queue(Connection& c, std::string piece) {
+    if (piece.empty()) return;
+    replies += piece.size();
+    c.out.push_back(std::move(piece));
   }
 
   /// Tells the caller why its request is refused, and closes the connection once it has heard.
@@ -233,17 +233,24 @@ struct HttpServer::Loop {
     c.in.clear();
     c.stage = Stage::Closing;
     c.since = now;
-    const std::string body = Json::Object({{"code", status}, {"error", message}}).ToString();
-    Send(c, serial, ReplyText(status, "application/json", body, false, c.head_only));
+    std::string body = Json::Object({{"code", status}, {"error", message}}).ToString();
+    Queue(c, ReplyHead(status, "application/json", body.size(), false));
+    if (!c.head_only) Queue(c, std::move(body));
+    Flush(c, serial);
   }
 
   void Flush(Connection& c, uint64_t serial) {
-    while (c.sent < c.out.size()) {
-      const ssize_t n = send(c.fd, c.out.data() + c.sent, c.out.size() - c.sent, MSG_NOSIGNAL);
+    while (!c.out.empty()) {
+      const std::string& piece = c.out.front();
+      const ssize_t n = send(c.fd, piece.data() + c.sent, piece.size() - c.sent, MSG_NOSIGNAL);
       if (n > 0) {
         c.sent += n;
         replies -= n;
         if (c.stage == Stage::Writing) c.moved += n;
+        if (c.sent == piece.size()) {
+          c.out.pop_front();
+          c.sent = 0;
+        }
       } else if (n < 0 && errno == EINTR) {
         continue;
       } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
@@ -252,8 +259,6 @@ struct HttpServer::Loop {
         return Drop(c, serial);
       }
     }
-    c.out.clear();
-    c.sent = 0;
     if (c.stage == Stage::Writing) return FinishReply(c, serial);
     // The caller may still be sending what is refused: it is read and dropped for a moment, so that the refusal is
     // not lost in a reset.
@@ -363,7 +368,10 @@ struct HttpServer::Loop {
     if (IsReceivingBody(c.stage)) {
       c.since = now;
       c.moved = 0;
-      if (wants_continue) Send(c, serial, "HTTP/1.1 100 Continue\r\n\r\n");
+      if (wants_continue) {
+        Queue(c, "HTTP/1.1 100 Continue\r\n\r\n");
+        Flush(c, serial);
+      }
     }
   }
 
@@ -489,7 +497,9 @@ struct HttpServer::Loop {
     c.stage = Stage::Writing;
     c.since = now;
     c.moved = 0;
-    Send(c, serial, ReplyText(reply.status, reply.content_type, reply.body, c.keep_alive, c.head_only));
+    Queue(c, ReplyHead(reply.status, reply.content_type, reply.body.size(), c.keep_alive));
+    if (!c.head_only) Queue(c, std::move(reply.body));
+    Flush(c, serial);
   }
 
   void ServeReady() {

@@ -17,7 +17,7 @@ struct HttpLimits {
   /// Of all the bodies being received at once; a body that would pass it is refused as the server being busy.
   size_t bodies_in_memory = 96 << 20;
   /// Of all the replies waiting to be sent; a large reply that would pass it is refused likewise.
-  size_t replies_in_memory = 128 << 20;
+  size_t replies_in_memory = 64 << 20;
   std::chrono::milliseconds head_time{10'000};  ///< From a request's first byte to the end of its head.
   std::chrono::milliseconds idle_time{10'000};  ///< For a connection that has begun no request.
   /// A body or a reply that is still moving after this must have moved at least `min_bytes_per_second` on average
