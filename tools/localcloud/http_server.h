@@ -15,7 +15,7 @@ struct HttpLimits {
   size_t max_body_bytes = 32 << 20;
   size_t max_head_bytes = 16 << 10;
   /// Of all the bodies being received at once; a body that would pass it is refused as the server being busy.
-  size_t bodies_in_memory = 96 << 20;
+  size_t bodies_in_memory = 64 << 20;
   /// Of all the replies waiting to be sent; a large reply that would pass it is refused likewise.
   size_t replies_in_memory = 64 << 20;
   std::chrono::milliseconds head_time{10'000};  ///< From a request's first byte to the end of its head.
