@@ -200,6 +200,39 @@ TEST_F(ServerTest, ABodyOverTheCapIsRefusedHoweverItIsFramedAndNothingOfItIsKept
   EXPECT_EQ(Ask("GET", "/1.1/date").status, 200);
 }
 
+TEST_F(ServerTest, BodiesThatComeTogetherHaveABoundInMemoryAndTheServerSaysItIsBusy) {
+  Start();
+  // Two bodies each just under the cap, not yet whole, hold most of what the server keeps of bodies.
+  const size_t almost = kBodyCap - kMegabyte;
+  std::vector<Caller> uploads;
+  for (int i = 0; i < 2; ++i) {
+    uploads.emplace_back(server->Port());
+    uploads.back().Send(Head("POST", "/1.1/files/7_Archive", "Content-Length: " + std::to_string(kBodyCap) + "\r\n") +
+                        std::string(almost, 'u'));
+  }
+  const auto refusal = [&](std::string headers, std::string body) {
+    Caller caller(server->Port());
+    caller.Send(Head("POST", "/1.1/files/8_Archive", headers) + body);
+    return caller.Read(100ms).status;
+  };
+  // The server may not have read all of them yet.
+  const Clock::time_point deadline = Clock::now() + 10s;
+  int status = 0;
+  while (status != 503 && Clock::now() < deadline) {
+    status = refusal("Content-Length: " + std::to_string(4 * kMegabyte) + "\r\n", "");
+  }
+  EXPECT_EQ(status, 503);
+  const std::string chunk = "400000\r\n" + std::string(4 * kMegabyte, 'c') + "\r\n";
+  EXPECT_EQ(refusal("Transfer-Encoding: chunked\r\n", chunk), 503);
+
+  // Once they are whole and kept, there is room again.
+  for (Caller& upload : uploads) {
+    upload.Send(std::string(kBodyCap - almost, 'u'));
+    EXPECT_EQ(upload.Read().status, 200);
+  }
+  EXPECT_EQ(Ask("POST", "/1.1/files/8_Archive", std::string(4 * kMegabyte, 'c')).status, 200);
+}
+
 TEST_F(ServerTest, BodiesOfEveryFramingWithinTheCapArriveWholeOnOneConnection) {
   Start();
   const std::string bytes(100 * kKilobyte + 7, '\0');

@@ -357,6 +357,8 @@ struct HttpServer::Loop {
       c.stage = Stage::ChunkSize;
     } else if (length) {
       if (*length > limits.max_body_bytes) throw Refused{413, "请求体过大"};
+      // What others are sending now is known, so a body that could not fit beside it is turned away before it comes.
+      if (bodies + *length > limits.bodies_in_memory) throw Refused{503, "服务器繁忙，请稍后再试"};
       c.left = *length;
       c.stage = *length > 0 ? Stage::Body : Stage::Ready;
     } else if (method == "POST" || method == "PUT" || method == "PATCH") {
