@@ -2,6 +2,7 @@
 """Measures what hostile and crowding callers cost a running localcloud, as a player sees it.
 
 usage: measure.py URL PID chunked|dribble|idle|burst [COUNT]
+URL is the one that the server prints as it starts, PID its process id (for its peak memory).
   chunked  sends a body of COUNT MB (200) in chunks, and tells the reply and the server's peak memory
   dribble  holds COUNT connections (48) that send a header line every 2 s, and times a player's request among them
   idle     holds COUNT idle connections (3000), and times a player's request among them
