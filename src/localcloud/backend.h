@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/time/date_time.h"
+#include "localcloud/file_limits.h"
 #include "localcloud/world.h"
 
 namespace yx::localcloud {
@@ -59,6 +60,8 @@ class Backend {
   Database& Store();
   /// Whether the store lives only in memory (see the constructor).
   bool IsScratch() const { return is_scratch_; }
+  /// Bounds the files that callers may keep, in place of the defaults.
+  void LimitFiles(const FileLimits& limits) { file_limits_ = limits; }
 
  private:
   void CheckCredentials(const Request& request) const;
@@ -76,6 +79,7 @@ class Backend {
   World world_;
   std::unique_ptr<Database> database_;
   bool is_scratch_ = false;  ///< The store is in memory, for want of a disk that takes one.
+  FileLimits file_limits_;
 };
 
 }  // namespace yx::localcloud

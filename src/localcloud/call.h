@@ -10,6 +10,7 @@
 #include "engine/time/date_time.h"
 #include "framework/core/json.h"
 #include "localcloud/database.h"
+#include "localcloud/file_limits.h"
 #include "localcloud/world.h"
 
 namespace yx::localcloud {
@@ -21,8 +22,9 @@ struct Call {
   std::string origin;
   int local_offset_seconds = 0;  ///< Of the backend's host.
   const World* world = nullptr;  ///< What the world's keeper publishes.
-  std::string key;               ///< The account key that the caller's game sent; empty without one.
-  std::string issued_key;        ///< A key that this call gives the caller's game, which it sends from then on.
+  FileLimits file_limits;
+  std::string key;         ///< The account key that the caller's game sent; empty without one.
+  std::string issued_key;  ///< A key that this call gives the caller's game, which it sends from then on.
 
   int64_t Now() const { return now.ToUnixSeconds(); }
 };

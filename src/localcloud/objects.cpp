@@ -1,5 +1,7 @@
 #include "localcloud/objects.h"
 
+#include <vector>
+
 #include "framework/core/bytes.h"
 #include "framework/services/security/aes.h"
 
@@ -7,6 +9,21 @@ namespace yx::localcloud {
 namespace {
 
 constexpr size_t kObjectIdBytes = 12;
+constexpr int kNoRoom = 507;
+constexpr size_t kMaxAccountDigits = 10;
+
+/// The account that an uploaded file counts against. The game names an archive after its player ("{id}_Archive");
+/// every file whose name gives no account shares the bounds of one account, 0.
+int64_t OwnerOf(std::string_view name) {
+  const size_t end = name.find('_');
+  if (end == std::string_view::npos || end == 0 || end > kMaxAccountDigits) return 0;
+  int64_t id = 0;
+  for (const char digit : name.substr(0, end)) {
+    if (digit < '0' || digit > '9') return 0;
+    id = id * 10 + (digit - '0');
+  }
+  return id;
+}
 
 Json FileReference(const Call& call, const std::string& id) {
   return Json::Object({{"__type", "File"}, {"objectId", id}, {"url", FileUrl(call, id)}});
@@ -107,9 +124,45 @@ Json UpdateObject(Call& call, std::string_view class_name, std::string_view obje
 }
 
 std::string StoreFile(Call& call, std::string_view name, std::string_view content) {
+  const int64_t stored = call.db.First("SELECT coalesce(sum(length(content)), 0) FROM files")->Int(0);
+  if (stored + static_cast<int64_t>(content.size()) > call.file_limits.bytes_in_all) {
+    throw HttpError(kNoRoom, "服务器的存储空间已满");
+  }
   std::string id = NewObjectId();
   call.db.Run("INSERT INTO files VALUES (?, ?, ?)", {id, name, Blob{content}});
   return id;
+}
+
+std::string UploadFile(Call& call, std::string_view name, std::string_view content) {
+  const FileLimits& limits = call.file_limits;
+  const int64_t owner = OwnerOf(name);
+  const int64_t size = static_cast<int64_t>(content.size());
+  struct Kept {
+    std::string id;
+    int64_t size;
+    bool held;
+  };
+  std::vector<Kept> kept;
+  // A save's file is bound by its slot, and is not counted here.
+  for (const Row& row :
+       call.db.All("SELECT id, name, length(content), id IN (SELECT archive_id FROM players) FROM files "
+                   "WHERE id NOT IN (SELECT file_id FROM saves) ORDER BY rowid")) {
+    if (OwnerOf(row.Text(1)) == owner) kept.push_back({row.Text(0), row.Int(2), row.Int(3) != 0});
+  }
+  int64_t count = static_cast<int64_t>(kept.size()), bytes = 0;
+  for (const Kept& file : kept) bytes += file.size;
+  // An upload whose player never took it up, as when the game was closed between the two, is let go first.
+  for (const Kept& file : kept) {
+    if (count < limits.files_per_account && bytes + size <= limits.bytes_per_account) break;
+    if (file.held) continue;
+    call.db.Run("DELETE FROM files WHERE id = ?", {file.id});
+    --count;
+    bytes -= file.size;
+  }
+  if (count >= limits.files_per_account || bytes + size > limits.bytes_per_account) {
+    throw HttpError(kNoRoom, "云端文件已达上限");
+  }
+  return StoreFile(call, name, content);
 }
 
 std::string FileUrl(const Call& call, std::string_view id) { return call.origin + "/files/" + std::string(id); }

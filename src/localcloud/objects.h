@@ -15,8 +15,11 @@ Json QueryObjects(Call& call, std::string_view class_name, std::string_view wher
 /// Writes the archive fields of a "SimpleUser"; nothing else can be changed from outside.
 Json UpdateObject(Call& call, std::string_view class_name, std::string_view object_id, const Json& fields);
 
-/// Keeps the bytes and gives the file's identifier.
+/// Keeps the bytes and gives the file's identifier. Refuses what the store as a whole has no room for.
 std::string StoreFile(Call& call, std::string_view name, std::string_view content);
+/// Keeps a file that a caller uploads, within its account's bounds: to make room, the account's oldest files that
+/// nothing refers to are let go, and when that is not enough the file is refused.
+std::string UploadFile(Call& call, std::string_view name, std::string_view content);
 std::string FileUrl(const Call& call, std::string_view id);
 std::string ReadFile(Call& call, std::string_view id);
 /// Refuses a file that a player or a save still refers to.

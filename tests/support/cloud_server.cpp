@@ -11,7 +11,10 @@
 
 namespace yx {
 
-CloudServer::CloudServer(const std::filesystem::path& dataFolder) : dataFolder_(dataFolder) { Launch("0"); }
+CloudServer::CloudServer(const std::filesystem::path& dataFolder, std::vector<std::string> arguments)
+    : dataFolder_(dataFolder), arguments_(std::move(arguments)) {
+  Launch("0");
+}
 
 void CloudServer::Start() {
   if (process_ == 0) Launch(url_.substr(url_.rfind(':') + 1));
@@ -19,12 +22,17 @@ void CloudServer::Start() {
 
 void CloudServer::Launch(const std::string& port) {
   const std::filesystem::path tool = InstallFolder() / "bin/localcloud";
+  std::vector<std::string> arguments = {tool, "--port", port, "--data", dataFolder_};
+  arguments.insert(arguments.end(), arguments_.begin(), arguments_.end());
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
   int output[2];
   if (pipe2(output, O_CLOEXEC) != 0 || (process_ = fork()) < 0) throw std::runtime_error("cannot start a process");
   if (process_ == 0) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);  // A test that crashes must not leave its server behind.
     dup2(output[1], STDOUT_FILENO);
-    execl(tool.c_str(), tool.c_str(), "--port", port.c_str(), "--data", dataFolder_.c_str(), nullptr);
+    execv(tool.c_str(), argv.data());
     _exit(1);
   }
   close(output[1]);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace yx {
 
@@ -9,13 +10,16 @@ namespace yx {
 /// it must depend on that tool (tests/CMakeLists.txt).
 class CloudServer {
  public:
-  /// Throws when the tool does not come up.
-  explicit CloudServer(const std::filesystem::path& dataFolder);
+  /// Throws when the tool does not come up. `arguments` are given to it besides its port and folder.
+  explicit CloudServer(const std::filesystem::path& dataFolder, std::vector<std::string> arguments = {});
   ~CloudServer() { Stop(); }
   CloudServer(const CloudServer&) = delete;
   CloudServer& operator=(const CloudServer&) = delete;
 
   const std::string& Url() const { return url_; }
+  int Port() const { return std::stoi(url_.substr(url_.rfind(':') + 1)); }
+  /// The tool's process id, 0 while it is stopped.
+  int Process() const { return process_; }
 
   /// Stops the tool, as an outage does. Its store stays.
   void Stop();
@@ -26,6 +30,7 @@ class CloudServer {
   void Launch(const std::string& port);
 
   std::filesystem::path dataFolder_;
+  std::vector<std::string> arguments_;
   int process_ = 0;
   std::string url_;
 };

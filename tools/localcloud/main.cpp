@@ -1,33 +1,43 @@
 // Serves the local backend over HTTP, so that several players can share one world.
 
-#include <httplib.h>
-
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <mutex>
 
 #include "engine/core/strings.h"
 #include "engine/platform/files.h"
 #include "framework/core/json.h"
+#include "http_server.h"
 #include "localcloud/backend.h"
 
 namespace yx::localcloud {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: localcloud [--port N] [--data DIR] [--host ADDRESS]\n"
-    "  --port  8620 unless given; 0 picks a free one\n"
-    "  --data  the folder of the store and of world.json; the current one unless given\n"
-    "  --host  the address to listen on; 127.0.0.1 unless given\n";
-constexpr size_t kMaxBodyBytes = 32 << 20;
+    "usage: localcloud [--port N] [--data DIR] [--host ADDRESS] [--player-files N] [--player-megabytes N]\n"
+    "                  [--store-megabytes N]\n"
+    "  --port              8620 unless given; 0 picks a free one\n"
+    "  --data              the folder of the store and of world.json; the current one unless given\n"
+    "  --host              the address to listen on; 127.0.0.1 unless given\n"
+    "  --player-files      how many uploaded files a player may keep; 8 unless given\n"
+    "  --player-megabytes  how much they may hold together; 32 unless given\n"
+    "  --store-megabytes   how much all files may hold, saves included; 1024 unless given\n";
 constexpr int kMaxPort = 65535;
+constexpr int64_t kMegabyte = 1 << 20;
+constexpr int64_t kMaxMegabytes = int64_t{1} << 30;
 
 struct Options {
   int port = 8620;
   std::filesystem::path data = ".";
   std::string host = "127.0.0.1";
+  FileLimits files;
 };
+
+std::optional<int64_t> ParseMegabytes(const std::string& text) {
+  const std::optional<int> megabytes = TryParseInt(text);
+  if (!megabytes || *megabytes < 0 || *megabytes > kMaxMegabytes) return std::nullopt;
+  return *megabytes * kMegabyte;
+}
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& arguments) {
   Options options;
@@ -40,6 +50,13 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& arguments) {
       options.data = value;
     } else if (arguments[i] == "--host") {
       options.host = value;
+    } else if (arguments[i] == "--player-files") {
+      options.files.files_per_account = TryParseInt(value).value_or(-1);
+      if (options.files.files_per_account < 0) return std::nullopt;
+    } else if (arguments[i] == "--player-megabytes" || arguments[i] == "--store-megabytes") {
+      const std::optional<int64_t> bytes = ParseMegabytes(value);
+      if (!bytes) return std::nullopt;
+      (arguments[i] == "--player-megabytes" ? options.files.bytes_per_account : options.files.bytes_in_all) = *bytes;
     } else {
       return std::nullopt;
     }
@@ -72,39 +89,15 @@ void Serve(const Options& options) {
   Backend backend(options.data / Backend::kFileName, ReadCredentials(), SystemClock(), ReadWorld(options.data));
   // An unusable folder should stop the server now, not fail every request.
   if (backend.Store(); backend.IsScratch()) throw std::runtime_error("cannot keep a store in " + options.data.string());
+  backend.LimitFiles(options.files);
 
-  std::mutex one_at_a_time;
-  const auto handle = [&](const httplib::Request& request, httplib::Response& response) {
-    const std::lock_guard lock(one_at_a_time);
-    const Reply reply = backend.Handle({request.method,
-                                        "http://" + request.get_header_value("Host"),
-                                        request.target,
-                                        {request.headers.begin(), request.headers.end()},
-                                        request.body});
-    response.status = reply.status;
-    response.set_content(reply.body, reply.content_type);
-  };
-  httplib::Server server;
-  server.set_payload_max_length(kMaxBodyBytes).set_tcp_nodelay(true);
-  // An idle connection would hold one of the few worker threads.
-  server.set_keep_alive_max_count(1);
-  // The default options would let a second server share the port, and split the players between two worlds.
-  server.set_socket_options([](socket_t socket) {
-    const int yes = 1;
-    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-  });
-  server.Get(".*", handle).Post(".*", handle).Put(".*", handle).Delete(".*", handle);
-
-  int port = options.port;
-  if (port == 0) {
-    port = server.bind_to_any_port(options.host);
-  } else if (!server.bind_to_port(options.host, port)) {
-    port = -1;
-  }
+  // The backend answers one request at a time, which the server hands it whole.
+  HttpServer server({}, [&](Request request) { return backend.Handle(request); });
+  const int port = server.Listen(options.host, options.port);
   if (port < 0) throw std::runtime_error("cannot listen on " + options.host + ":" + std::to_string(options.port));
   std::printf("http://%s:%d\n", options.host.c_str(), port);
   std::fflush(stdout);
-  server.listen_after_bind();
+  server.Run();
 }
 
 }  // namespace

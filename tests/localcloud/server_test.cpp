@@ -1,0 +1,369 @@
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <thread>
+
+#include "engine/platform/files.h"
+#include "engine/web/url.h"
+#include "framework/core/json.h"
+#include "localcloud/backend.h"
+#include "localcloud/database.h"
+#include "support/cloud_server.h"
+
+namespace yx {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr size_t kKilobyte = 1 << 10;
+constexpr size_t kMegabyte = 1 << 20;
+constexpr size_t kBodyCap = 32 * kMegabyte;
+
+const std::string& AppId() {
+  static const std::string id =
+      Json::Parse(ReadWholeFile(InstallFolder() / "content/settings/TapTapServiceSetting.json").value())
+          .Get("AppId")
+          .AsString();
+  return id;
+}
+
+/// The head of a request as the game sends it; `headers` come before its end.
+std::string Head(std::string_view method, std::string_view target, std::string_view headers = "") {
+  return std::string(method) + " " + std::string(target) + " HTTP/1.1\r\nHost: 127.0.0.1\r\nX-LC-Id: " + AppId() +
+         "\r\n" + std::string(headers) + "\r\n";
+}
+
+std::string Request(std::string_view method, std::string_view target, std::string_view body = "") {
+  return Head(method, target, "Content-Length: " + std::to_string(body.size()) + "\r\n") + std::string(body);
+}
+
+struct Answer {
+  int status = 0;  ///< 0 when none came in time.
+  std::string body;
+};
+
+/// A connection that a test writes to byte by byte, as a slow or a hostile caller would.
+class Caller {
+ public:
+  explicit Caller(int port) : fd_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (fd_ < 0 || connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+      throw std::runtime_error("cannot connect to the server");
+    }
+  }
+  Caller(Caller&& other) noexcept : fd_(std::exchange(other.fd_, -1)), in_(std::move(other.in_)) {}
+  ~Caller() {
+    if (fd_ >= 0) close(fd_);
+  }
+
+  /// False once the server takes no more.
+  bool Send(std::string_view bytes) {
+    while (!bytes.empty()) {
+      const ssize_t sent = send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+      if (sent <= 0) return false;
+      bytes.remove_prefix(sent);
+    }
+    return true;
+  }
+
+  /// Whether the server has said something, or closed.
+  bool HasNews() {
+    pollfd entry{fd_, POLLIN, 0};
+    return !in_.empty() || poll(&entry, 1, 0) > 0;
+  }
+
+  /// The next final reply, if it comes in time.
+  Answer Read(std::chrono::milliseconds wait = 10s) {
+    const Clock::time_point deadline = Clock::now() + wait;
+    for (;;) {
+      const size_t end = in_.find("\r\n\r\n");
+      if (end != std::string::npos) {
+        const int status = std::stoi(in_.substr(9, 3));
+        const size_t length_at = in_.find("Content-Length: ");
+        const size_t length = length_at < end ? std::stoul(in_.substr(length_at + 16)) : 0;
+        if (status < 200) {
+          in_.erase(0, end + 4);
+          continue;
+        }
+        if (in_.size() >= end + 4 + length) {
+          Answer answer{status, in_.substr(end + 4, length)};
+          in_.erase(0, end + 4 + length);
+          return answer;
+        }
+      }
+      if (Receive(deadline) != News::Bytes) return {};
+    }
+  }
+
+  /// Whether the server closes the connection in time. What it says before is passed over.
+  bool IsClosedBy(Clock::time_point deadline) {
+    for (;;) {
+      in_.clear();
+      const News news = Receive(deadline);
+      if (news != News::Bytes) return news == News::End;
+    }
+  }
+
+ private:
+  enum class News { Bytes, End, None };
+
+  News Receive(Clock::time_point deadline) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    pollfd entry{fd_, POLLIN, 0};
+    if (left <= 0ms || poll(&entry, 1, static_cast<int>(left.count())) <= 0) return News::None;
+    char buffer[64 * kKilobyte];
+    const ssize_t received = recv(fd_, buffer, sizeof buffer, 0);
+    if (received <= 0) return News::End;
+    in_.append(buffer, received);
+    return News::Bytes;
+  }
+
+  int fd_;
+  std::string in_;
+};
+
+class ServerTest : public testing::Test {
+ protected:
+  void Start(std::vector<std::string> arguments = {}) { server.emplace(folder.Path(), std::move(arguments)); }
+
+  Answer Ask(std::string_view method, std::string_view target, std::string_view body = "") {
+    Caller caller(server->Port());
+    caller.Send(Request(method, target, body));
+    return caller.Read();
+  }
+
+  int64_t FilesInStore() {
+    localcloud::Database store(folder.Path() / localcloud::Backend::kFileName, localcloud::Database::Access::ReadOnly);
+    return store.First("SELECT count(*) FROM files")->Int(0);
+  }
+
+  /// The most memory that the server has taken so far.
+  size_t PeakBytes() const {
+    std::ifstream status("/proc/" + std::to_string(server->Process()) + "/status");
+    for (std::string line; std::getline(status, line);) {
+      if (line.starts_with("VmHWM:")) return std::stoul(line.substr(6)) * kKilobyte;
+    }
+    throw std::runtime_error("the server's memory is not shown");
+  }
+
+  TemporaryFolder folder;
+  std::optional<CloudServer> server;
+};
+
+TEST_F(ServerTest, ABodyOverTheCapIsRefusedHoweverItIsFramedAndNothingOfItIsKept) {
+  Start();
+  const struct {
+    const char* what;
+    std::string headers;
+    std::string body;
+    int status;
+  } cases[] = {
+      {"a length over the cap", "Content-Length: " + std::to_string(kBodyCap + 1) + "\r\n", "", 413},
+      {"a length over the cap that waits to go on",
+       "Content-Length: " + std::to_string(kBodyCap + 1) + "\r\nExpect: 100-continue\r\n", "", 413},
+      {"a chunk over the cap", "Transfer-Encoding: chunked\r\n", "2000001\r\n", 413},
+      {"a chunk beyond any number", "Transfer-Encoding: chunked\r\n", "FFFFFFFFFFFFFFFFFFFFFFFF\r\n", 413},
+      {"no length", "", "abcdef", 411},
+      {"a length and chunks", "Content-Length: 6\r\nTransfer-Encoding: chunked\r\n", "6\r\nabcdef\r\n0\r\n\r\n", 400},
+      {"two lengths", "Content-Length: 6\r\nContent-Length: 7\r\n", "abcdef", 400},
+      {"another coding", "Transfer-Encoding: gzip\r\n", "abcdef", 501},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    Caller caller(server->Port());
+    caller.Send(Head("POST", "/1.1/files/7_Archive", each.headers) + each.body);
+    EXPECT_EQ(caller.Read().status, each.status);
+    EXPECT_TRUE(caller.IsClosedBy(Clock::now() + 5s));
+  }
+
+  // A body in chunks that would never end is refused once it passes the cap, and is not kept meanwhile.
+  Caller caller(server->Port());
+  caller.Send(Head("POST", "/1.1/files/7_Archive", "Transfer-Encoding: chunked\r\nContent-Type: application/json\r\n"));
+  const std::string chunk = "10000\r\n" + std::string(0x10000, 'x') + "\r\n";
+  size_t sent = 0;
+  while (sent < 200 * kMegabyte && !caller.HasNews() && caller.Send(chunk)) sent += 0x10000;
+  EXPECT_EQ(caller.Read().status, 413);
+  EXPECT_LT(sent, 2 * kBodyCap);
+  EXPECT_LT(PeakBytes(), 150 * kMegabyte);
+
+  EXPECT_EQ(FilesInStore(), 0);
+  EXPECT_EQ(Ask("GET", "/1.1/date").status, 200);
+}
+
+TEST_F(ServerTest, BodiesThatComeTogetherHaveABoundInMemoryAndTheServerSaysItIsBusy) {
+  Start();
+  // Two bodies each just under the cap, not yet whole, hold most of what the server keeps of bodies.
+  const size_t almost = kBodyCap - kMegabyte;
+  std::vector<Caller> uploads;
+  for (int i = 0; i < 2; ++i) {
+    uploads.emplace_back(server->Port());
+    uploads.back().Send(Head("POST", "/1.1/files/7_Archive", "Content-Length: " + std::to_string(kBodyCap) + "\r\n") +
+                        std::string(almost, 'u'));
+  }
+  const auto refusal = [&](std::string headers, std::string body) {
+    Caller caller(server->Port());
+    caller.Send(Head("POST", "/1.1/files/8_Archive", headers) + body);
+    return caller.Read(100ms).status;
+  };
+  // The server may not have read all of them yet.
+  const Clock::time_point deadline = Clock::now() + 10s;
+  int status = 0;
+  while (status != 503 && Clock::now() < deadline) {
+    status = refusal("Content-Length: " + std::to_string(4 * kMegabyte) + "\r\n", "");
+  }
+  EXPECT_EQ(status, 503);
+  const std::string chunk = "400000\r\n" + std::string(4 * kMegabyte, 'c') + "\r\n";
+  EXPECT_EQ(refusal("Transfer-Encoding: chunked\r\n", chunk), 503);
+
+  // Once they are whole and kept, there is room again.
+  for (Caller& upload : uploads) {
+    upload.Send(std::string(kBodyCap - almost, 'u'));
+    EXPECT_EQ(upload.Read().status, 200);
+  }
+  EXPECT_EQ(Ask("POST", "/1.1/files/8_Archive", std::string(4 * kMegabyte, 'c')).status, 200);
+}
+
+TEST_F(ServerTest, BodiesOfEveryFramingWithinTheCapArriveWholeOnOneConnection) {
+  Start();
+  const std::string bytes(100 * kKilobyte + 7, '\0');
+  std::string chunked;
+  for (size_t at = 0; at < bytes.size(); at += 30 * kKilobyte) {
+    const std::string part = bytes.substr(at, 30 * kKilobyte);
+    char size[32];
+    std::snprintf(size, sizeof size, "%zx;part=1\r\n", part.size());
+    chunked += size + part + "\r\n";
+  }
+  chunked += "0\r\nX-Trailer: ignored\r\n\r\n";
+
+  // The three come at once, and are answered in turn.
+  Caller caller(server->Port());
+  caller.Send(Head("POST", "/1.1/files/7_Archive", "Transfer-Encoding: chunked\r\n") + chunked +
+              Request("POST", "/1.1/files/7_Archive", bytes) + Head("GET", "/1.1/date"));
+  std::vector<std::string> files;
+  for (int i = 0; i < 2; ++i) {
+    const Answer stored = caller.Read();
+    ASSERT_EQ(stored.status, 200) << stored.body;
+    files.push_back(Json::Parse(stored.body).Get("objectId").AsString());
+  }
+  EXPECT_EQ(caller.Read().status, 200);
+  for (const std::string& file : files) {
+    const Answer download = Ask("GET", "/files/" + file);
+    EXPECT_EQ(download.status, 200);
+    EXPECT_EQ(download.body, bytes);
+  }
+}
+
+TEST_F(ServerTest, SlowAndIdleCallersLeaveAPlayerServedAndAreClosedInTime) {
+  Start();
+  const Clock::time_point began = Clock::now();
+  std::vector<Caller> dribbling;
+  for (int i = 0; i < 48; ++i) {
+    dribbling.emplace_back(server->Port());
+    dribbling.back().Send("POST /1.1/functions/GetGameSetting HTTP/1.1\r\n");
+  }
+  Caller slow_body(server->Port());
+  slow_body.Send(Head("POST", "/1.1/files/7_Archive", "Content-Length: 1000\r\n") + "x");
+  // More idle connections than the server keeps: the ones idle longest make way.
+  std::vector<Caller> idle;
+  for (int i = 0; i < 3000; ++i) idle.emplace_back(server->Port());
+
+  std::atomic<bool> done = false;
+  std::thread dribble([&] {
+    while (!done) {
+      for (Caller& caller : dribbling) caller.Send("X-Slow: 1\r\n");
+      slow_body.Send("x");
+      std::this_thread::sleep_for(1s);
+    }
+  });
+  const Clock::time_point asked = Clock::now();
+  EXPECT_EQ(Ask("GET", "/1.1/date").status, 200);
+  // A bound of liveness, not of speed: without it the player waited for the slow ones.
+  EXPECT_LT(Clock::now() - asked, 5s);
+
+  // Their heads and bodies take too long however steadily they come.
+  for (Caller& caller : dribbling) EXPECT_TRUE(caller.IsClosedBy(began + 20s));
+  EXPECT_TRUE(slow_body.IsClosedBy(began + 20s));
+  EXPECT_TRUE(idle.back().IsClosedBy(began + 20s));
+  done = true;
+  dribble.join();
+  EXPECT_EQ(FilesInStore(), 0);
+}
+
+class ServerFilesTest : public ServerTest {
+ protected:
+  /// Calls a function of the older protocol, and gives its reply record.
+  Json Function(std::string_view name, const Json& arguments) {
+    const Answer answer = Ask("POST", "/1.1/functions/" + std::string(name),
+                              Json::Object({{"jsonString", arguments.ToString()}}).ToString());
+    const Json reply = Json::Parse(Json::Parse(answer.body).Get("result").AsString());
+    return Json::Parse(reply.Get("result").AsString());
+  }
+
+  /// A player's id and the object id of his record.
+  std::pair<std::string, std::string> Player(const std::string& device) {
+    const std::string uid =
+        Function("CreateOrGetSimpleUserInfo", Json::Object({{"uniqueIdInfo", device}})).Get("uid").AsString();
+    const Answer found =
+        Ask("GET", "/1.1/classes/SimpleUser?where=" + EscapeUrl(Json::Object({{"deviceId", device}}).ToString()));
+    return {uid, Json::Parse(found.body).Get("results").At(0).Get("objectId").AsString()};
+  }
+
+  Answer Upload(std::string_view name, size_t size) {
+    return Ask("POST", "/1.1/files/" + std::string(name), std::string(size, 'z'));
+  }
+  std::string Uploaded(std::string_view name, size_t size) {
+    const Answer answer = Upload(name, size);
+    if (answer.status != 200) throw std::runtime_error("refused: " + answer.body);
+    return Json::Parse(answer.body).Get("objectId").AsString();
+  }
+  bool IsKept(const std::string& file) { return Ask("GET", "/files/" + file).status == 200; }
+};
+
+TEST_F(ServerFilesTest, APlayersFilesAreBoundedAndLeaveTheOthersTheirRoom) {
+  Start({"--player-files", "2", "--player-megabytes", "1", "--store-megabytes", "3"});
+  const auto [uid, object] = Player("device-0123456789");
+  const std::string archive = uid + "_Archive";
+  const std::string held = Uploaded(archive, 400 * kKilobyte);
+  ASSERT_EQ(Ask("PUT", "/1.1/classes/SimpleUser/" + object,
+                Json::Object({{"archive", Json::Object({{"__type", "File"}, {"objectId", held}})}}).ToString())
+                .status,
+            200);
+
+  // An upload that its player never took up makes way for the next.
+  const std::string untaken = Uploaded(archive, 400 * kKilobyte);
+  const std::string latest = Uploaded(archive, 400 * kKilobyte);
+  EXPECT_FALSE(IsKept(untaken));
+  EXPECT_TRUE(IsKept(held));
+  // What is held cannot, and a refused upload lets nothing go.
+  EXPECT_EQ(Upload(archive, 700 * kKilobyte).status, 507);
+  EXPECT_TRUE(IsKept(latest));
+  EXPECT_TRUE(IsKept(held));
+  EXPECT_EQ(Upload("1001_Archive", 1100 * kKilobyte).status, 507);
+
+  // Another player has a room of his own, until the store as a whole is full.
+  Uploaded("1001_Archive", 900 * kKilobyte);
+  Uploaded("1002_Archive", 900 * kKilobyte);
+  EXPECT_EQ(Upload("1003_Archive", 900 * kKilobyte).status, 507);
+  EXPECT_EQ(Ask("DELETE", "/1.1/files/" + latest).status, 200);
+  Uploaded("1003_Archive", 300 * kKilobyte);
+
+  // Files whose names give no player share one room.
+  std::vector<std::string> unnamed;
+  for (int i = 0; i < 4; ++i) unnamed.push_back(Uploaded("archive.zip", 10 * kKilobyte));
+  EXPECT_FALSE(IsKept(unnamed[1]));
+  EXPECT_TRUE(IsKept(unnamed[3]));
+  EXPECT_EQ(FilesInStore(), 6);
+}
+
+}  // namespace
+}  // namespace yx
