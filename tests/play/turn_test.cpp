@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/format.h"
+#include "engine/platform/virtual_platform.h"
+#include "engine/ui/canvas.h"
+#include "engine/widgets/text.h"
 #include "framework/ui/ui.h"
 #include "game/activities/achievements/achievement_manager.h"
 #include "game/model/player/user_data_manager.h"
@@ -227,6 +230,49 @@ TEST_F(Turns, FloatingNumbersWaitUnderADialogAndRiseOnceItCloses) {
   Until("UIMainView");
   Wait(0.5);
   EXPECT_TRUE(Shows("灵石 +1234"));
+}
+
+/// Where each floating number that can be seen at all is drawn now, as the boxes of its lines on the screen.
+std::vector<Rect> FloatingNumbersShown(const std::vector<std::string>& numbers) {
+  std::vector<Rect> shown;
+  for (const auto& [graphic, placement] : CanvasElement::PlaceAll()) {
+    auto* text = dynamic_cast<Text*>(graphic);
+    if (!text || placement.alpha * text->color.a <= 0 || std::ranges::find(numbers, text->PlainText()) == numbers.end())
+      continue;
+    std::vector<Rect> quads = text->CharacterQuads();
+    if (quads.empty()) continue;
+    Rect box = placement.toScreen.Bounds(quads.front());
+    for (const Rect& quad : quads) {
+      const Rect onScreen = placement.toScreen.Bounds(quad);
+      box = Rect::Between({std::min(box.x, onScreen.x), std::min(box.y, onScreen.y)},
+                          {std::max(box.Max().x, onScreen.Max().x), std::max(box.Max().y, onScreen.Max().y)});
+    }
+    shown.push_back(box);
+  }
+  return shown;
+}
+
+TEST_F(Turns, FloatingNumbersThatRiseTogetherNeverOverlap) {
+  OpenQuietRun();
+  const std::vector<FloatFont> burst = {{"灵石", -173}, {"修为", 11}, {"灵石", 462}, {"聚气丸", 8}, {"筑基丹", 1}};
+  std::vector<std::string> numbers;
+  for (const FloatFont& number : burst) {
+    numbers.push_back(Format("{} {:+}", number.name, number.value));
+    Main().EnqueueFloatFone(number);
+  }
+  size_t mostAtOnce = 0;
+  for (int frame = 0; frame < 3 * VirtualPlatform::kFramesPerSecond; ++frame) {
+    RunFrames();
+    const std::vector<Rect> shown = FloatingNumbersShown(numbers);
+    mostAtOnce = std::max(mostAtOnce, shown.size());
+    for (size_t i = 0; i < shown.size(); ++i) {
+      for (size_t j = i + 1; j < shown.size(); ++j) {
+        ASSERT_TRUE(shown[i].Intersection(shown[j]).IsEmpty()) << "two numbers overlap in frame " << frame;
+      }
+    }
+  }
+  EXPECT_EQ(mostAtOnce, burst.size()) << "the numbers did not rise together";
+  EXPECT_THAT(FloatingNumbersShown(numbers), IsEmpty());
 }
 
 TEST_F(Turns, TheAuctionOpensWithARedrawAndTheBeastNoticeStaysRead) {

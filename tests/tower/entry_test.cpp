@@ -1,6 +1,7 @@
 #include "cloud/resend/retransmission_helper.h"
 #include "framework/core/json_mapper.h"
 #include "game/sim/run/finish_view.h"
+#include "startup/title/title_view.h"
 #include "tower/tower_test.h"
 
 namespace yx {
@@ -287,6 +288,27 @@ TEST_F(TowerEntryTest, AWonSectThatTheResendQueueCannotPlaceIsToldAndOfferedAgai
   UntilLoaded("UIStarView");
   Restart();
   EXPECT_THAT(SectNames(), testing::ElementsAre("青云1宗"));
+}
+
+// The title screen that was opened while the upload waited says what the tower is now, not what it was.
+TEST_F(TowerEntryTest, TheTitleScreenStopsOfferingTheTowerWhenTheQueueGivesUpItsOnlySect) {
+  StartRun();
+  cloud->Fail("CreateBabelTower", ScriptedTransport::Failure::NoConnection, 1);
+  WinAndAccept();
+  Place(false);
+  Reach("UIComomPopView");
+  cloud->AnswerOlderFunction("CreateBabelTower", "{}", 6003);
+  Tap("buttonConfirm");
+  UntilLoaded("UIStarView");
+  const Text& tip = *UIManager::GetSingletonView<UIStarView>()->Ui().feiShengTips;
+  EXPECT_TRUE(tip.IsActive()) << "the tower holds the sect while its upload waits";
+  ASSERT_TRUE(RunUntil([this] { return Shows("未能送达"); }, 10));
+  EXPECT_FALSE(Manager().IsUnlock());
+  EXPECT_FALSE(tip.IsActive());
+  Step("buttonConfirm", "UIEnterSoarView");
+  Step("buttonCancel", "确定放弃");
+  Step("确定放弃", "UIStarView");
+  EXPECT_FALSE(Shows("通天塔已开启"));
 }
 
 TEST_F(TowerEntryTest, AWonSectDescribedAsOneInTheTowerIsOfferedAfterAKill) {

@@ -40,8 +40,15 @@ void UIStarView::OnShow() {
   ui.buttonSettings->onClick.SetListener([] { UIManager::ShowView<SettingView>(); });
   ui.buttonAchieve->onClick.SetListener([] { UIManager::ShowView<UIAchievementView>(); });
   ui.textBeginPlot->SetText(Tuning().BeginPlot);
-  ui.feiShengTips->SetActive(BabelTowerManager::Instance().IsUnlock());
+  Spawn(Showing(), KeepTowerTip());
   RefreshTick();
+}
+
+Task<> UIStarView::KeepTowerTip() {
+  while (true) {
+    Ui().feiShengTips->SetActive(BabelTowerManager::Instance().IsUnlock());
+    co_await NextFrame();
+  }
 }
 
 void UIStarView::OnButtonStartClick() {

@@ -24,6 +24,8 @@ class UIStarView : public UIViewOf<UIStartController> {
   void OnButtonStartClick();
   void OnButtonAgressClick();
   void RefreshTick();
+  /// The tower may open or close while the screen is up: a queued upload lands, or the resend queue gives it up.
+  Task<> KeepTowerTip();
 };
 
 }  // namespace yx

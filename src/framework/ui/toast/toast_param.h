@@ -22,6 +22,9 @@ struct UIToastParam {
   float fadeoutDuration = 0.5f;
   float fadeoutOffset = 180;
   float stay = 1;
+  /// Rises at one speed from its start to `fadeoutOffset` over its whole life, stopping nowhere, so that toasts shown
+  /// one after another keep the distance they started at. `fadeinOffset` is then unused.
+  bool steadyRise = false;
   bool bgShow = true;
   std::shared_ptr<Sprite> bgSprite;  ///< The template's own when null.
   Color bgColor{0, 0, 0, 200 / 255.f};

@@ -56,6 +56,17 @@ void ToastPool::PlayToast(CanvasGroup* toast, const UIToastParam& param, std::fu
   Node* node = toast->GetNode();
   const Vector2 start = Screen::ScreenToLocal(GetNode(), param.screenPoint);
   node->SetLocalPosition(start);
+  if (param.steadyRise) {
+    const float life = param.fadeinDuration + param.stay + param.fadeoutDuration;
+    Tween::Sequence(toast)
+        .SetClock(Clock::Real)
+        .Append(Tween::MoveLocal(node, start + Vector2{0, param.fadeoutOffset}, life).SetEase(Ease::Linear))
+        .Insert(0, Tween::Fade(toast, 1, param.fadeinDuration))
+        .Insert(life - param.fadeoutDuration, Tween::Fade(toast, 0, param.fadeoutDuration))
+        .Append(Tween::MoveLocal(node, start, 0))
+        .OnComplete(std::move(callback));
+    return;
+  }
   Tween::Sequence(toast)
       .SetClock(Clock::Real)
       .Append(Tween::MoveLocal(node, start + Vector2{0, param.fadeinOffset}, param.fadeinDuration))

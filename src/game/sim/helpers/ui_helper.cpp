@@ -10,7 +10,12 @@
 namespace yx {
 namespace {
 
-constexpr float kFlutterRise = 650;
+// A number rises at one speed for its whole life, never stopping, so that two shown one after another stay as far
+// apart as they started. At one number every 0.08 s this speed puts more than a line of its text between them.
+constexpr float kFlutterFadeIn = 0.2f;
+constexpr float kFlutterStay = 0.45f;
+constexpr float kFlutterFadeOut = 0.2f;
+constexpr float kFlutterRise = 660;
 
 }  // namespace
 
@@ -21,10 +26,10 @@ void UIHelper::ShowFlutter(const ArgList& list, int order) {
   UIToastParam toast;
   toast.assetName = "UIFloatAddNumView";
   toast.content = Format("<color=#{0}>{1} {2:+}</color>", value < 0 ? "E73939" : "44B861", list.Text(0), value);
-  toast.stay = 0.2f;
-  toast.fadeinDuration = 0.7f;
-  toast.fadeinOffset = kFlutterRise;
-  toast.fadeoutDuration = 0.2f;
+  toast.steadyRise = true;
+  toast.fadeinDuration = kFlutterFadeIn;
+  toast.stay = kFlutterStay;
+  toast.fadeoutDuration = kFlutterFadeOut;
   toast.fadeoutOffset = kFlutterRise;
   toast.sortingLayer = UILayer::UIDefault;
   toast.sortingOrder = order;
