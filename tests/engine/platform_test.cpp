@@ -35,7 +35,7 @@ TEST_F(PlatformTest, PreferencesAreWrittenSoonAndAtQuit) {
 TEST_F(PlatformTest, OneCopyAtATimeHoldsTheDataFolder) {
   {
     const host::FolderLock first(DataFolder());
-    EXPECT_THROW(host::FolderLock{DataFolder()}, std::runtime_error);
+    EXPECT_THROW(host::FolderLock{DataFolder()}, host::FolderHeld);
   }
   EXPECT_NO_THROW(host::FolderLock{DataFolder()});
 }
