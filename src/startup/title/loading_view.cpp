@@ -78,8 +78,8 @@ void UILoadingView::TellUnkeptQuit() {
   if (when.empty()) return;
   ShowPop(
       "进度未能保存",
-      Format("上次关闭游戏时，存档没能写下：{0}的进度没有保住，游戏从上一个存档点继续。请看看存档所在的磁盘是否已满、"
-             "文件夹能否写入。",
+      Format("上次关闭游戏时存档没能写下，{0}的进度没有保住，游戏从上一个存档点继续。请看看磁盘是否已满、存档文件夹能否"
+             "写入。",
              when),
       [] { UserDataManager::Instance().ForgetUnkeptQuitNote(); });
 }
