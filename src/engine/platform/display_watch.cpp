@@ -24,9 +24,11 @@ Display* display = nullptr;
 ::Window watched = 0;
 std::chrono::steady_clock::time_point nextProbe;
 
-// These run inside the display's library, so they only take note; the frame loop acts on it.
+// These run inside the display's library, so they only take note; the frame loop acts on it. An error about another
+// program's window, as when a clipboard's owner goes, ends nothing.
 int OnError(Display*, XErrorEvent* error) {
-  if (error->resourceid == watched || error->error_code == BadWindow || error->error_code == BadDrawable) lost = true;
+  const bool isGone = error->error_code == BadWindow || error->error_code == BadDrawable;
+  if (isGone && error->resourceid == watched) lost = true;
   return 0;
 }
 int OnConnectionLost(Display*) {
