@@ -40,6 +40,13 @@ TEST_F(PlatformTest, OneCopyAtATimeHoldsTheDataFolder) {
   EXPECT_NO_THROW(host::FolderLock{DataFolder()});
 }
 
+TEST_F(PlatformTest, AFolderWhoseLockCannotBeWrittenIsLockedAllTheSame) {
+  // A lock that cannot be opened for writing stands for a read-only folder, which a test run by root cannot make.
+  std::filesystem::create_directory(DataFolder() / "lock");
+  const host::FolderLock first(DataFolder());
+  EXPECT_THROW(host::FolderLock{DataFolder()}, host::FolderHeld);
+}
+
 TEST_F(PlatformTest, ABackendInsideTheGameAnswersInTheFrameThatAsked) {
   class Echo : public WebTransport {
     Task<WebResponse> Send(WebRequest request) override { co_return WebResponse{.status = 200, .body = request.url}; }
