@@ -14,6 +14,8 @@ function(yunxiu_library name)
 endfunction()
 
 yunxiu_library(SDL sdl2 SDL2_image freetype2)
+# For learning that the X display has gone, which SDL does not tell.
+yunxiu_library(X11 x11)
 yunxiu_library(DEFLATE libdeflate)
 yunxiu_library(AUDIO openal sndfile)
 yunxiu_library(CURL libcurl)

@@ -2,6 +2,7 @@
 # each widget is and what it looks like, so that every step waits for the window to show it, however slow the machine.
 # The caller sets `scratch` (a folder of its own) and `patience` (seconds), defines `fail`, and after the rehearsal
 # calls `read_notes`; `launch` sets `game` and `window`.
+runner=()
 
 # Notes the place and the look of a widget in the rehearsal, under its name or the given key.
 note() { printf 'until %s\nwait 1\nwhere %s\nshot %s/%s.png\n' "$1" "$1" "$scratch" "${2:-$1}" && echo "${2:-$1}" >>"$scratch/names"; }
@@ -40,9 +41,9 @@ await() { repeat_until "shows $1" true; }
 click_if_shown() { ! shows "$1" || { click "$1" && sleep 1; }; }
 go() { repeat_until "shows $2" click_if_shown "$1"; }
 
-# usage: launch DATA_HOME LOG
+# usage: launch DATA_HOME LOG. The array `runner` may name a command that starts the game in its stead.
 launch() {
-  XDG_DATA_HOME=$1 "$bin/yunxiu" 2>>"$2" &
+  XDG_DATA_HOME=$1 XDG_STATE_HOME=$1/state "${runner[@]}" "$bin/yunxiu" 2>>"$2" &
   game=$!
   window=$(timeout $patience xdotool search --sync --onlyvisible --pid "$game" | head -n 1) || fail "no window opened"
   xdotool windowfocus "$window"

@@ -35,9 +35,16 @@ TEST_F(PlatformTest, PreferencesAreWrittenSoonAndAtQuit) {
 TEST_F(PlatformTest, OneCopyAtATimeHoldsTheDataFolder) {
   {
     const host::FolderLock first(DataFolder());
-    EXPECT_THROW(host::FolderLock{DataFolder()}, std::runtime_error);
+    EXPECT_THROW(host::FolderLock{DataFolder()}, host::FolderHeld);
   }
   EXPECT_NO_THROW(host::FolderLock{DataFolder()});
+}
+
+TEST_F(PlatformTest, AFolderWhoseLockCannotBeWrittenIsLockedAllTheSame) {
+  // A lock that cannot be opened for writing stands for a read-only folder, which a test run by root cannot make.
+  std::filesystem::create_directory(DataFolder() / "lock");
+  const host::FolderLock first(DataFolder());
+  EXPECT_THROW(host::FolderLock{DataFolder()}, host::FolderHeld);
 }
 
 TEST_F(PlatformTest, ABackendInsideTheGameAnswersInTheFrameThatAsked) {

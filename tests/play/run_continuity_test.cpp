@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <functional>
 #include <tuple>
 
 #include "cloud/resend/retransmission_helper.h"
+#include "engine/core/log.h"
+#include "engine/platform/files.h"
 #include "framework/ui/ui.h"
+#include "game/model/player/record_store.h"
 #include "game/model/player/user_data_manager.h"
 #include "game/model/static_helper.h"
 #include "game/model/tables.h"
@@ -22,6 +26,7 @@ using testing::IsEmpty;
 /// Runs that begin at the launch of the whole game.
 class RunContinuity : public GameTest {
  protected:
+  static UserDataManager& User() { return UserDataManager::Instance(); }
   static UIMainView& Main() { return *UIManager::GetSingletonView<UIMainView>(); }
   static VerticalDefine& EditTuning() { return StaticHelper::configExcel->Vertical.front(); }
 
@@ -208,6 +213,127 @@ TEST_F(RunContinuity, ARebirthDuringAnUnansweredOfferLeavesNothingOfTheOldRun) {
   EXPECT_THAT(Main().Ui().listFriarBusiness, IsEmpty());
   PlayUntil([] { return Sect().Year == 3; });
   EXPECT_THAT(Views(), ElementsAre("UIMainView"));
+}
+
+TEST_F(RunContinuity, TheYearsEndSavePointHoldsTheTwelfthMonthWithItsEffects) {
+  LaunchSave({.year = 30, .month = 11});
+  MakeTurnsPlain();
+  EditTuning().mainUISaveDataInterval = 1;
+  PassPlainMonths(1);
+  ASSERT_EQ(Sect().Month % 12, 0);
+  const auto played = Glance();
+
+  Relaunch();  // As a kill would, with no quit.
+  UntilLoaded("UIMainView");
+  EXPECT_EQ(Glance(), played);
+  MakeTurnsPlain();
+  PassPlainMonths(1);
+  EXPECT_EQ(Sect().Month, std::get<0>(played) + 1) << "the next tap goes on to the month after it";
+}
+
+TEST_F(RunContinuity, AQuitThatCannotKeepTheRunIsLoggedAndToldAtTheNextLaunch) {
+  const TemporaryFolder spare;
+  platform.spareFolder = spare.Path() / "yunxiu";
+  LaunchSave({.year = 30, .month = 12});
+  MakeTurnsPlain();
+  const int saved = Sect().Month;
+  PassPlainMonths(5);
+  const std::string lost = UIMainView::DateText();
+  // The records' folder turns into a file, which nothing can be written into.
+  const std::filesystem::path folder = DataFolder() / "UserData", aside = spare.Path() / "aside";
+  std::filesystem::rename(folder, aside);
+  ASSERT_TRUE(WriteFileAtomically(folder, "in the way"));
+  std::vector<std::string> lines;
+  Log::OnLine().AddListener([&lines](LogLevel, std::string_view line) { lines.emplace_back(line); });
+  CloseWindow();
+  Log::OnLine().RemoveAllListeners();
+  ASSERT_TRUE(engine->IsQuitting());
+  EXPECT_THAT(lines, testing::Not(testing::Contains(testing::HasSubstr("The run is kept as the game quits"))));
+  EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("The run could not be kept as the game quits")));
+
+  std::filesystem::remove(folder);
+  std::filesystem::rename(aside, folder);
+  Relaunch();
+  UntilLoaded("UIMainView");
+  EXPECT_EQ(Sect().Month, saved);
+  Until("UIComomPopView");
+  EXPECT_TRUE(Shows("进度未能保存"));
+  EXPECT_TRUE(Shows(lost));
+  Tap("buttonConfirm");
+  Wait(1);
+
+  Relaunch();
+  UntilLoaded("UIMainView");
+  Wait(2);
+  EXPECT_FALSE(Shows("进度未能保存")) << "it is told once";
+}
+
+TEST_F(RunContinuity, ADataFolderDeletedDuringPlayIsWrittenWholeAtTheNextSavePoint) {
+  LaunchSave({.year = 30, .month = 12}, [] { User().awakeningData->spiritPoint = 777; });
+  MakeTurnsPlain();
+  std::filesystem::remove_all(DataFolder());
+  PassPlainMonths(12);
+  for (const char* name :
+       {StaticHelper::NewAwakeningData, StaticHelper::AchievementData, StaticHelper::BabelTowerData,
+        StaticHelper::BusinessMatterData, StaticHelper::GameSettingUserData, StaticHelper::RetransmissionData,
+        UserDataManager::kAuctionRecord, UserDataManager::kSectRecord}) {
+    EXPECT_TRUE(std::filesystem::exists(RecordStore().GetFullPath(name))) << name;
+  }
+  const auto played = Glance();
+
+  Relaunch();
+  UntilLoaded("UIMainView");
+  EXPECT_EQ(Glance(), played);
+  EXPECT_EQ(User().awakeningData->spiritPoint, 777);
+}
+
+TEST_F(RunContinuity, AnOlderCloudCopyNeverReplacesTheSectOnTheDevice) {
+  LaunchSave({.year = 30, .month = 12}, [] { User().awakeningData->spiritPoint = 777; });
+  // The launch has sent its copy to the cloud; two save points come after it.
+  Wait(2);
+  MakeTurnsPlain();
+  PassPlainMonths(24);
+  const auto played = Glance();
+  Quit();
+  for (const std::string name : {"", "_Backup_", "_New_"}) {
+    std::filesystem::remove(DataFolder() / "UserData" / (name + StaticHelper::NewAwakeningData));
+  }
+
+  Relaunch();
+  UntilLoaded("UIMainView");
+  EXPECT_EQ(Glance(), played);
+  EXPECT_EQ(User().awakeningData->spiritPoint, 777) << "what the device lacks comes from the cloud";
+}
+
+TEST_F(RunContinuity, ACodeWaitsUntilTheQuestionIsAnswered) {
+  LaunchSave({.year = 30, .month = 12});
+  const int saved = Sect().Month;
+  TameTables();
+  EditTuning().monthAssignTask = 1;
+  PlayUntil([] { return !Main().isAssignTaskFinish; });
+  ASSERT_GT(Sect().Month, saved);
+  const auto redeem = [this] {
+    Tap("buttonSettings");
+    Until("SettingView");
+    Type("inputRedeemCode", "YUNXIU");
+    Tap("buttonUseCode");
+    Wait(0.5);
+  };
+  redeem();
+  EXPECT_TRUE(Shows("请先处理完眼前的事，再来兑换"));
+  EXPECT_FALSE(TakesTaps("UIRewardBarView"));
+
+  Relaunch();  // As a kill would, with no quit.
+  UntilLoaded("UIMainView");
+  EXPECT_EQ(Sect().Month, saved) << "the month comes back with its question";
+  const int64_t stones = Sect().stone;
+  redeem();
+  Until("UIRewardBarView");
+  EXPECT_GT(Sect().stone, stones) << "the code's gift was kept for this";
+  const int64_t given = Sect().stone;
+  Relaunch();
+  UntilLoaded("UIMainView");
+  EXPECT_EQ(Sect().stone, given);
 }
 
 }  // namespace

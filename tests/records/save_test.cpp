@@ -83,6 +83,16 @@ class RefusingDisk : public Disk {
   int error_;
 };
 
+/// Refuses every write with the error that it is set to: a system's error number, or else one that names no cause.
+class ChangingDisk : public Disk {
+ public:
+  void Write(const std::string& path, std::string_view content, Flush flush) override {
+    if (error > 0) throw std::system_error(error, std::generic_category(), path);
+    throw std::runtime_error("the write went wrong");
+  }
+  int error = 0;
+};
+
 /// Notes what it is told.
 struct FailureLog : ISaveFailureNotice {
   void SaveFailed(SaveFault why) override { told.push_back(why); }
@@ -432,6 +442,27 @@ TEST_F(SaveTest, AFailedStoreIsToldOnceWithItsCause) {
   save.SetFailureNotice(log);
   StartWithVersions(2);
   EXPECT_THAT(log->told, testing::IsEmpty());
+}
+
+TEST_F(SaveTest, EachFailedStoreIsToldByItsOwnCause) {
+  const auto disk = std::make_shared<ChangingDisk>();
+  UniversalSaveManager failing(disk);
+  const auto log = std::make_shared<FailureLog>();
+  failing.SetFailureNotice(log);
+  // A full disk, then a failure that gives no cause, alone and in a set.
+  disk->error = ENOSPC;
+  EXPECT_FALSE(failing.Serialize("L", Ledger{1}));
+  disk->error = 0;
+  EXPECT_FALSE(failing.Serialize("L", Ledger{2}));
+  disk->error = ENOSPC;
+  EXPECT_FALSE(failing.Serialize("L", Ledger{3}));
+  {
+    const RecordSet set(failing);
+    disk->error = 0;
+    failing.Serialize("A", Ledger{1});
+  }
+  EXPECT_THAT(log->told, testing::ElementsAre(SaveFault::DiskFull, SaveFault::NotWritable, SaveFault::DiskFull,
+                                              SaveFault::NotWritable));
 }
 
 }  // namespace

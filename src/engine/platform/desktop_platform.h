@@ -50,6 +50,7 @@ class DesktopPlatform : public Platform {
 
   std::filesystem::path DataFolder() const override { return dataFolder_; }
   std::filesystem::path ContentFolder() const override { return contentFolder_; }
+  std::filesystem::path SpareFolder() const override { return host::StateFolder(); }
   std::string DeviceId() const override { return deviceId_; }
   std::string Clipboard() const override;
   void SetClipboard(const std::string& text) override;

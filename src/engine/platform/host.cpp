@@ -12,6 +12,7 @@
 
 #include <random>
 
+#include "engine/core/log.h"
 #include "engine/platform/files.h"
 
 namespace yx::host {
@@ -30,11 +31,15 @@ fs::path PathVariable(const char* name) {
   return value && value[0] == '/' ? value : "";
 }
 
-fs::path DataHome() {
-  if (const fs::path chosen = PathVariable("XDG_DATA_HOME"); !chosen.empty()) return chosen;
+fs::path Home() {
   fs::path home = PathVariable("HOME");
   if (const passwd* user = home.empty() ? getpwuid(getuid()) : nullptr) home = user->pw_dir;
-  return home / ".local/share";
+  return home;
+}
+
+fs::path DataHome() {
+  if (const fs::path chosen = PathVariable("XDG_DATA_HOME"); !chosen.empty()) return chosen;
+  return Home() / ".local/share";
 }
 
 std::string MachineId(const fs::path& dataFolder) {
@@ -45,7 +50,8 @@ std::string MachineId(const fs::path& dataFolder) {
   }
   std::random_device random;
   std::string id = fmt::format("{:08x}{:08x}{:08x}{:08x}\n", random(), random(), random(), random());
-  if (!WriteFileAtomically(madeUp, id)) throw std::runtime_error(madeUp.string() + " cannot be written");
+  // A folder that cannot be written is played from all the same; the id then lasts as long as the process.
+  if (!WriteFileAtomically(madeUp, id)) Log::Warning(madeUp.string() + " cannot be written");
   return id;
 }
 
@@ -58,6 +64,11 @@ fs::path MakeDataFolder() {
   if (!fs::is_directory(folder, error))
     throw std::runtime_error("the data folder " + folder.string() + " cannot be made");
   return folder;
+}
+
+fs::path StateFolder() {
+  if (const fs::path chosen = PathVariable("XDG_STATE_HOME"); !chosen.empty()) return chosen / "yunxiu";
+  return Home() / ".local/state/yunxiu";
 }
 
 std::string DeviceId(const fs::path& dataFolder) {
@@ -93,12 +104,16 @@ void ReturnFreeMemory() {
 #endif
 }
 
-FolderLock::FolderLock(const fs::path& folder)
-    : descriptor_(open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR)) {
-  if (descriptor_ < 0) throw std::runtime_error("the data folder " + folder.string() + " cannot be written");
+FolderLock::FolderLock(const fs::path& folder) {
+  const fs::path file = folder / "lock";
+  descriptor_ = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  // A lock needs no more than reading. Where the file cannot be made either, every copy locks the folder itself.
+  if (descriptor_ < 0) descriptor_ = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor_ < 0) descriptor_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor_ < 0) throw std::runtime_error("the data folder " + folder.string() + " cannot be read");
   if (flock(descriptor_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
   close(descriptor_);
-  throw std::runtime_error("another copy of the game is already running on " + folder.string());
+  throw FolderHeld("another copy of the game is already running on " + folder.string());
 }
 
 FolderLock::~FolderLock() { close(descriptor_); }

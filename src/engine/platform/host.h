@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 /// Facts about the Linux machine and its user.
@@ -8,6 +9,8 @@ namespace yx::host {
 
 /// The game's folder under the XDG data home, made if need be. Throws when it cannot be.
 std::filesystem::path MakeDataFolder();
+/// The game's folder under the XDG state home, which may not exist yet.
+std::filesystem::path StateFolder();
 /// A digest of the machine's id and the user's. A machine without an id gets a random one, kept in `dataFolder`.
 std::string DeviceId(const std::filesystem::path& dataFolder);
 /// Whether an interface other than the loopback is up and has an address.
@@ -20,10 +23,17 @@ void MapLargeBlocksApart();
 /// Gives back to the system the pages that the allocator holds free. It takes a few milliseconds: for a still screen.
 void ReturnFreeMemory();
 
-/// Keeps other copies of the game off a folder. The system lets go of it however the process ends.
+/// Another copy of the game holds the data folder.
+class FolderHeld : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// Keeps other copies of the game off a folder. The system lets go of it however the process ends. A folder that cannot
+/// be written is locked all the same, since the game plays on from it.
 class FolderLock {
  public:
-  /// Throws when another copy holds it, or the folder cannot be written.
+  /// Throws `FolderHeld` when another copy holds it, and runtime_error when the folder cannot be read.
   explicit FolderLock(const std::filesystem::path& folder);
   ~FolderLock();
   FolderLock(const FolderLock&) = delete;

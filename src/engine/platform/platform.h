@@ -59,6 +59,9 @@ class Platform {
   /// The persistent data folder, which exists.
   virtual std::filesystem::path DataFolder() const = 0;
   virtual std::filesystem::path ContentFolder() const = 0;
+  /// A folder apart from the data folder, which may not exist yet: for word that must reach the next launch when the
+  /// data folder cannot be written. Empty when there is none.
+  virtual std::filesystem::path SpareFolder() const { return {}; }
   /// Stable for this user on this machine, and at least 16 characters long.
   virtual std::string DeviceId() const = 0;
   virtual std::string SystemLanguage() const { return "zh_CN"; }

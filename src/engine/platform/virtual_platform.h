@@ -16,6 +16,7 @@ class VirtualPlatform : public Platform {
 
   uint64_t seed = 1;
   std::filesystem::path dataFolder, contentFolder;
+  std::filesystem::path spareFolder;  ///< None unless set.
   std::string deviceId = "0123456789abcdef0123456789abcdef";
   std::string language = "zh_CN";
   Vector2 screenSize{1080, 2160};
@@ -52,6 +53,7 @@ class VirtualPlatform : public Platform {
   Reachability GetReachability() const override { return reachability; }
   std::filesystem::path DataFolder() const override { return dataFolder; }
   std::filesystem::path ContentFolder() const override { return contentFolder; }
+  std::filesystem::path SpareFolder() const override { return spareFolder; }
   std::string DeviceId() const override { return deviceId; }
   std::string SystemLanguage() const override { return language; }
   std::string Clipboard() const override { return clipboard; }

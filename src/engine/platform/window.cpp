@@ -5,6 +5,8 @@
 
 #include <stdexcept>
 
+#include "engine/core/log.h"
+#include "engine/platform/display_watch.h"
 #include "engine/render/window_renderer.h"
 #include "engine/ui/raw_input.h"
 
@@ -81,7 +83,10 @@ Window::Video::Video() {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(kNoDisplay);
 }
 
-Window::Video::~Video() { SDL_Quit(); }
+// A display that is gone would be asked to let go of what it no longer holds.
+Window::Video::~Video() {
+  if (!DisplayWatch::IsLost()) SDL_Quit();
+}
 
 Window::Window(const char* title, const std::filesystem::path& icon)
     : window_(OpenWindow(title), SDL_DestroyWindow), renderer_(std::make_unique<WindowRenderer>(window_.get())) {
@@ -92,9 +97,14 @@ Window::Window(const char* title, const std::filesystem::path& icon)
   }
   SDL_ShowWindow(window_.get());
   SDL_StopTextInput();
+  DisplayWatch::Start(window_.get());
 }
 
-Window::~Window() = default;
+Window::~Window() {
+  if (!DisplayWatch::IsLost()) return;
+  (void)renderer_.release();
+  (void)window_.release();
+}
 
 Rect Window::ScreenArea() const {
   const Vector2 size = renderer_->OutputSize();
@@ -103,10 +113,11 @@ Rect Window::ScreenArea() const {
 }
 
 bool Window::IsVisible() const {
-  return !(SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
+  return !DisplayWatch::IsLost() && !(SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
 }
 
 void Window::Present(const DrawList& list, bool changed) {
+  if (DisplayWatch::IsLost()) return;
   if (std::exchange(damaged_, false) || changed) renderer_->Present(list, ScreenArea());
 }
 
@@ -140,12 +151,22 @@ void Window::SetTextInput(std::optional<Rect> caret) {
   SDL_SetTextInputRect(&box);
 }
 
-bool Window::WaitForEvent(int milliseconds) { return SDL_WaitEventTimeout(nullptr, milliseconds) == 1; }
+bool Window::WaitForEvent(int milliseconds) {
+  if (DisplayWatch::IsLost()) return false;
+  return SDL_WaitEventTimeout(nullptr, milliseconds) == 1;
+}
 
 const Renderer::Tally& Window::Drawn() const { return renderer_->Drawn(); }
 
 std::vector<InputEvent> Window::PollEvents() {
   std::vector<InputEvent> events;
+  DisplayWatch::Probe();
+  // The game ends as though the window had been closed, and keeps the run.
+  if (DisplayWatch::IsLost()) {
+    if (!std::exchange(isLostTold_, true))
+      Log::Warning("The window's display is gone: the game keeps the run and ends.");
+    return {InputEvent{Kind::Quit}};
+  }
   for (SDL_Event event; SDL_PollEvent(&event);) {
     ReportRaw(event);
     if (std::optional<InputEvent> translated = Translate(event)) events.push_back(std::move(*translated));

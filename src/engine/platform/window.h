@@ -56,7 +56,7 @@ class Window {
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
   std::unique_ptr<WindowRenderer> renderer_;
   std::optional<Rect> caret_;
-  bool damaged_ = true, composing_ = false;
+  bool damaged_ = true, composing_ = false, isLostTold_ = false;
 };
 
 }  // namespace yx

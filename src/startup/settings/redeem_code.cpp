@@ -4,6 +4,7 @@
 #include "cloud/protocol/web_game_records.h"
 #include "engine/core/saturate.h"
 #include "engine/core/strings.h"
+#include "engine/engine.h"
 #include "game/config/config.h"
 #include "game/model/game_toast.h"
 #include "game/model/helper/debug_log.h"
@@ -11,6 +12,7 @@
 #include "game/model/player/user_data_manager.h"
 #include "game/model/sect/men_pai.h"
 #include "game/model/tables.h"
+#include "game/sim/main_screen/main_view.h"
 #include "startup/settings/reward_bar_view.h"
 
 namespace yx {
@@ -32,7 +34,14 @@ std::vector<Vec2> ParseRewards(std::string_view text) {
   return rewards;
 }
 
-void GrantAndSave(const std::vector<Vec2>& rewards) {
+/// Whether the sect may be written now: not while a turn runs, waits for an answer or has left an outcome for the next
+/// tap, since a save then would bring the month back with its question gone.
+bool IsSectSettled() {
+  const UIMainView* main = UIManager::GetSingletonView<UIMainView>();
+  return !main || main->IsRunSettled() || Sect().IsMasterDead;
+}
+
+Task<> GrantAndSave(std::vector<Vec2> rewards) {
   UserDataManager& data = UserDataManager::Instance();
   bool hasPoints = false, hasItems = false;
   for (const Vec2& reward : rewards) {
@@ -46,15 +55,22 @@ void GrantAndSave(const std::vector<Vec2>& rewards) {
       hasItems = true;
     }
   }
+  // A turn that began while the code was on its way is let end first; the quit keeps the sect if it comes before.
+  if (hasItems) co_await WaitUntil([] { return IsSectSettled() || Engine::Current().IsQuitRequested(); });
   // The code is spent at the server, so a kill must not leave half of what it gave.
   const RecordSet together(RecordStore());
   if (hasPoints) data.UpdateRootAwakeningData();
-  if (hasItems) data.UpdateMenPaiData(/*OldRightNow=*/true, /*isRightNow=*/true);
+  if (hasItems && IsSectSettled()) data.UpdateMenPaiData(/*OldRightNow=*/true, /*isRightNow=*/true);
 }
 
 }  // namespace
 
 Task<> RedeemCode(std::string code) {
+  // The code would be spent at the server before its gift could be kept.
+  if (!IsSectSettled()) {
+    ShowGameToast("请先处理完眼前的事，再来兑换");
+    co_return;
+  }
   const web::RedeemCodeUseRequest request{TryParseInt(StaticHelper::uid).value_or(0), std::move(code)};
   const std::optional<ResponseInfo> reply =
       co_await Tarn::OldService::TapTapService::Call("UseRedeemCode", JsonMapper::ToJson(request));
@@ -64,8 +80,8 @@ Task<> RedeemCode(std::string code) {
   } else if (result.find("reward") != std::string::npos) {
     const auto response = JsonMapper::TryToObject<web::RedeemCodeUseResponse>(result);
     const std::vector<Vec2> rewards = ParseRewards(response ? response->reward : "");
-    GrantAndSave(rewards);
     UIManager::ShowView<UIRewardBarView>({.lists = rewards});
+    co_await GrantAndSave(rewards);
   }
 }
 

@@ -4,11 +4,13 @@
 #include <cmath>
 
 #include "engine/assets/sprite.h"
+#include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/platform/platform.h"
 #include "engine/templates/template.h"
 #include "engine/time/time.h"
+#include "framework/ui/dialogs/common_pop_view.h"
 #include "game/activities/achievements/achievement_manager.h"
 #include "game/model/player/user_data_manager.h"
 #include "game/model/sect/men_pai.h"
@@ -65,8 +67,21 @@ Task<> UILoadingView::Run() {
     ahead.clear();
     Spawn(kApplication, NoteMainScreenShown());
   }
+  TellUnkeptQuit();
   // Only now, or the scene below would show for a frame between the two screens.
   Close();
+}
+
+// The word stays until the player has read it.
+void UILoadingView::TellUnkeptQuit() {
+  const std::string when = UserDataManager::Instance().FindUnkeptQuitNote();
+  if (when.empty()) return;
+  ShowPop(
+      "进度未能保存",
+      Format("上次关闭游戏时存档没能写下，{0}的进度没有保住，游戏从上一个存档点继续。请看看磁盘是否已满、存档文件夹能否"
+             "写入。",
+             when),
+      [] { UserDataManager::Instance().ForgetUnkeptQuitNote(); });
 }
 
 Task<> UILoadingView::RunBar() {

@@ -26,6 +26,8 @@ class UILoadingView : public UIViewOf<UILoadingController> {
  private:
   Task<> Run();
   Task<> RunBar();
+  /// Tells of the months that the last closing of the game could not keep.
+  static void TellUnkeptQuit();
   void ShowProgress(float progress);
   void DrawNextTip();
 

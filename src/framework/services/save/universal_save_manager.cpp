@@ -123,6 +123,8 @@ bool UniversalSaveManager::FileExists(const std::string& filename) {
 }
 
 bool UniversalSaveManager::Store(const std::string& filename, const OutgoingRecord& record) {
+  // A cause that an earlier store met says nothing of this one.
+  if (setDepth_ == 0) fault_.reset();
   const bool isStored = LoggedStore(fault_, "Saving " + filename, [&] {
     if (unread_.contains(GetFullPath(filename))) throw std::runtime_error("the stored version could not be read");
     std::string bytes(AsText(AES::Encrypt(AsBytes(JsonMapper::Write(record.source)), PASSWORD())));
@@ -138,6 +140,10 @@ bool UniversalSaveManager::Store(const std::string& filename, const OutgoingReco
   if (!isStored && setDepth_ > 0) isSetFailed_ = true;
   if (!isStored && setDepth_ == 0) TellFailure();
   return isStored;
+}
+
+void UniversalSaveManager::BeginSet() {
+  if (setDepth_++ == 0) fault_.reset();
 }
 
 void UniversalSaveManager::TellFailure() const { IGameSave::TellFailure(fault_.value_or(SaveFault::NotWritable)); }

@@ -37,7 +37,7 @@ class UniversalSaveManager : public IGameSave {
   void WriteToDisk() override {}
   void SetUserFolder(const std::string& folderName) override;
   std::string GetDirectory() override;
-  void BeginSet() override { ++setDepth_; }
+  void BeginSet() override;
   bool EndSet() override;
 
  protected:
@@ -82,7 +82,7 @@ class UniversalSaveManager : public IGameSave {
   /// with defaults, so they are not written until they have been read or deleted.
   std::set<std::string> unread_;
 
-  /// What the disk said when storing last failed.
+  /// What the disk said when the store that is under way failed; each store, or outermost set, begins without one.
   std::optional<SaveFault> fault_;
   int setDepth_ = 0;
   bool isSetFailed_ = false;

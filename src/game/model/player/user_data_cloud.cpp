@@ -42,6 +42,12 @@ Task<T> OrFailure(Task<T> call) {
   co_return T();
 }
 
+/// Whether `sect` has gone further than `other`: a later run, or the same run at a later month.
+bool IsNewer(const MenPai& sect, const MenPai& other) {
+  if (sect.UID != other.UID) return sect.UID > other.UID;
+  return std::pair(sect.Year, sect.Month) > std::pair(other.Year, other.Month);
+}
+
 int SignedInUserId() { return ParseExactly<int>(StaticHelper::uid).value_or(0); }
 
 }  // namespace
@@ -85,8 +91,26 @@ Task<> UserDataManager::DownLoadFromTap() {
 }
 
 bool UserDataManager::TakeCloudCopy(const CloudCopy& copy) {
+  // A store that lost some records may still hold a sect that the cloud has not seen. The device keeps what it has
+  // then, and takes from the cloud only what it lacks.
+  const MenPaiPtr stored = RecordStore().Deserialize<MenPai>(kSectRecord);
+  const auto cloudSect = copy.records.find(kSectRecord);
+  const MenPaiPtr offered = cloudSect == copy.records.end()
+                                ? nullptr
+                                : JsonMapper::TryToObject<MenPaiPtr>(cloudSect->second).value_or(nullptr);
+  const bool isStoredNewer = stored && stored->currId > 0 && offered && IsNewer(*stored, *offered);
+  if (isStoredNewer) {
+    Log::Warning(
+        "The cloud's copy is older than the sect on this device, which is kept; the cloud gives only the "
+        "records that the device lacks.");
+  }
   std::vector<std::function<void()>> replacements;
   ForEachRecord(*this, [&]<class Pointer>(const char* name, Pointer& record) {
+    if (isStoredNewer && RecordStore().FileExists(name)) {
+      if (const Pointer kept = RecordStore().Deserialize<typename Pointer::element_type>(name)) {
+        return replacements.push_back([&record, kept] { record = kept; });
+      }
+    }
     const auto text = copy.records.find(name);
     if (text == copy.records.end()) return;
     if (const Pointer read = JsonMapper::TryToObject<Pointer>(text->second).value_or(nullptr)) {

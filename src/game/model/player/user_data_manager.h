@@ -79,10 +79,18 @@ class UserDataManager : public MonoSingleton<UserDataManager> {
   void UpdatePersistBabelTowerData();
   void UpdatePersistRetransmissionData();
   void UpdatePersistAuctionTreasureData();
-  /// Writes the sect, the auction and the achievements.
-  void SaveMenpaiChengjiuPaimaiData();
-  /// `isRightNow` writes those three at once. Unless `OldRightNow`, the call counts towards the next save point.
-  void UpdateMenPaiData(bool OldRightNow, bool isRightNow);
+  /// Writes the sect, the auction and the achievements, and any other record whose file has gone. False when a write
+  /// failed.
+  bool SaveMenpaiChengjiuPaimaiData();
+  /// `isRightNow` writes those three at once. Unless `OldRightNow`, the call counts towards the next save point. False
+  /// when a write that it made failed.
+  bool UpdateMenPaiData(bool OldRightNow, bool isRightNow);
+  /// Leaves word for the next launch that the game closed without keeping the months since the last save point, and
+  /// when in the run that was.
+  void NoteUnkeptQuit(const std::string& when);
+  /// The date that such word gives, or empty when there is none.
+  std::string FindUnkeptQuitNote();
+  void ForgetUnkeptQuitNote();
   /// Writes all eight records, and last the one that marks a complete save. False when a write failed.
   bool WriteAllRecords();
 

@@ -1,3 +1,8 @@
+#include <filesystem>
+
+#include "engine/core/log.h"
+#include "engine/platform/files.h"
+#include "engine/platform/platform.h"
 #include "game/model/player/record_store.h"
 #include "game/model/tables.h"
 
@@ -8,6 +13,17 @@ namespace {
 template <class Record>
 bool Write(const char* name, const std::shared_ptr<Record>& record) {
   return record && RecordStore().Serialize(name, record);
+}
+
+/// Where a closing game that could not keep the run leaves word of it: apart from the data folder first, since that is
+/// what failed, and then in it.
+std::vector<std::filesystem::path> UnkeptQuitNotes() {
+  constexpr const char* kName = "unkept-quit";
+  const Platform& platform = Platform::Current();
+  std::vector<std::filesystem::path> notes;
+  if (const std::filesystem::path spare = platform.SpareFolder(); !spare.empty()) notes.push_back(spare / kName);
+  notes.push_back(platform.DataFolder() / kName);
+  return notes;
 }
 
 }  // namespace
@@ -28,22 +44,57 @@ void UserDataManager::UpdatePersistRetransmissionData() { Write(StaticHelper::Re
 
 void UserDataManager::UpdatePersistAuctionTreasureData() { Write(kAuctionRecord, auctionData); }
 
-void UserDataManager::SaveMenpaiChengjiuPaimaiData() {
+bool UserDataManager::SaveMenpaiChengjiuPaimaiData() {
   // What was bought at the auction is in both the sect and the auction's record.
-  const RecordSet together(RecordStore());
+  RecordSet together(RecordStore());
   Write(kSectRecord, meipaiData);
   UpdatePersistAuctionTreasureData();
   UpdatePersistAchievementData();
-  StaticHelper::DebugGreen("门派、成就、拍卖行数据已保存", StaticHelper::enumLogType::Warn);
+  // A record whose file has gone, as with a data folder deleted during play, comes back with the run: the next launch
+  // would otherwise take a record it misses for a save that is not there.
+  ForEachRecord(*this, [&](const char* name, const auto& record) {
+    if (record && !RecordStore().FileExists(name)) {
+      Log::Warning(std::string("The record ") + name + " has gone from the data folder, and is written again.");
+      Write(name, record);
+    }
+  });
+  const bool isStored = together.End();
+  if (isStored) StaticHelper::DebugGreen("门派、成就、拍卖行数据已保存", StaticHelper::enumLogType::Warn);
+  return isStored;
 }
 
-void UserDataManager::UpdateMenPaiData(bool OldRightNow, bool isRightNow) {
-  const auto save = [this] {
-    SaveMenpaiChengjiuPaimaiData();
+bool UserDataManager::UpdateMenPaiData(bool OldRightNow, bool isRightNow) {
+  bool isStored = true;
+  const auto save = [&] {
+    isStored = SaveMenpaiChengjiuPaimaiData() && isStored;
     curMainUISaveCount = 0;
   };
   if (isRightNow) save();
   if (!OldRightNow && ++curMainUISaveCount >= Tuning().mainUISaveDataInterval) save();
+  return isStored;
+}
+
+void UserDataManager::NoteUnkeptQuit(const std::string& when) {
+  for (const std::filesystem::path& note : UnkeptQuitNotes()) {
+    std::error_code ignored;
+    std::filesystem::create_directories(note.parent_path(), ignored);
+    if (WriteFileAtomically(note, when)) return;
+  }
+  Log::Error("No word of the lost months could be left for the next launch either.");
+}
+
+std::string UserDataManager::FindUnkeptQuitNote() {
+  for (const std::filesystem::path& note : UnkeptQuitNotes()) {
+    if (std::optional<std::string> when = ReadWholeFile(note)) return when->empty() ? " " : *when;
+  }
+  return {};
+}
+
+void UserDataManager::ForgetUnkeptQuitNote() {
+  for (const std::filesystem::path& note : UnkeptQuitNotes()) {
+    std::error_code ignored;
+    std::filesystem::remove(note, ignored);
+  }
 }
 
 bool UserDataManager::WriteAllRecords() {

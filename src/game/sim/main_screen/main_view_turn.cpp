@@ -99,8 +99,16 @@ Task<> UIMainView::KeepRunBeforeQuit(std::shared_ptr<void> hold) {
   const double until = Time::Now(Clock::Real) + kTurnEndsWithinSeconds;
   while (isTurnRunning_ && !IsAwaitingAnswer() && Time::Now(Clock::Real) < until) co_await NextFrame();
   if (!IsRunSettled()) co_return Log::Info("The game quits in the middle of a turn, and keeps its last save point.");
-  UserDataManager::Instance().UpdateMenPaiData(/*OldRightNow=*/true, /*isRightNow=*/true);
+  UserDataManager& data = UserDataManager::Instance();
   const MenPai& sect = Sect();
+  if (!data.UpdateMenPaiData(/*OldRightNow=*/true, /*isRightNow=*/true)) {
+    // Nobody sees a pop-up now, so the next launch tells.
+    Log::Error(
+        Format("The run could not be kept as the game quits: month {0} and those before it back to the last "
+               "save point are lost",
+               sect.Month));
+    co_return data.NoteUnkeptQuit(DateText());
+  }
   Log::Info(Format("The run is kept as the game quits: month {0}, {1} stones, {2} disciples", sect.Month, sect.stone,
                    sect.listFriar.size()));
 }
@@ -206,9 +214,9 @@ void UIMainView::PassMonth() {
   if (sect.Month == 0) PostYear(kFoundingYears);
   ++sect.Month;
   sect.UpdateFriarHurtStatus();
-  if (sect.Month % kMonthsPerYear == 0) {
+  const bool isYearsEnd = sect.Month % kMonthsPerYear == 0;
+  if (isYearsEnd) {
     CheckIsTimeOver();
-    CountTowardsSave();
     sect.AddPeopleCount();
     if (sect.GetCurrYearAfter20() % kYearsPerReport == 0) PostYear(sect.GetCurrYearAfter20());
   }
@@ -216,6 +224,8 @@ void UIMainView::PassMonth() {
   ShowMasterSpine();
   sect.CalcMonthStoneIncome();
   sect.MakePill();
+  // The year's save point keeps its last month whole: the next launch goes on with the month after it.
+  if (isYearsEnd) CountTowardsSave();
 }
 
 void UIMainView::CheckIsTimeOver() {
