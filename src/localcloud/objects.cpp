@@ -12,9 +12,8 @@ constexpr size_t kObjectIdBytes = 12;
 constexpr int kNoRoom = 507;
 constexpr size_t kMaxAccountDigits = 10;
 
-/// The account that an uploaded file counts against. The game names an archive after its player ("{id}_Archive");
-/// every file whose name gives no account shares the bounds of one account, 0.
-int64_t OwnerOf(std::string_view name) {
+/// The player id that a file's name gives: the game names an archive after its player ("{id}_Archive"). 0 for none.
+int64_t NamedPlayer(std::string_view name) {
   const size_t end = name.find('_');
   if (end == std::string_view::npos || end == 0 || end > kMaxAccountDigits) return 0;
   int64_t id = 0;
@@ -23,6 +22,24 @@ int64_t OwnerOf(std::string_view name) {
     id = id * 10 + (digit - '0');
   }
   return id;
+}
+
+/// The player whose room an uploaded file takes: the one that its name gives, when the store knows him. Every other
+/// file shares the room of one player, 0, so that naming made-up ids gains a caller no room.
+int64_t OwnerOf(Call& call, std::string_view name) {
+  const int64_t id = NamedPlayer(name);
+  if (id == 0 || !call.db.First("SELECT 1 FROM players WHERE id = ?", {id})) return 0;
+  return id;
+}
+
+/// A file that takes a player's room is uploaded and deleted only by his game, as the other calls that name him are.
+void CheckOwner(Call& call, int64_t owner) {
+  if (owner == 0) return;
+  try {
+    CheckPlayer(call, std::to_string(owner));
+  } catch (const Refusal& refusal) {
+    throw HttpError(403, refusal.what());
+  }
 }
 
 Json FileReference(const Call& call, const std::string& id) {
@@ -135,7 +152,8 @@ std::string StoreFile(Call& call, std::string_view name, std::string_view conten
 
 std::string UploadFile(Call& call, std::string_view name, std::string_view content) {
   const FileLimits& limits = call.file_limits;
-  const int64_t owner = OwnerOf(name);
+  const int64_t owner = OwnerOf(call, name);
+  CheckOwner(call, owner);
   const int64_t size = static_cast<int64_t>(content.size());
   struct Kept {
     std::string id;
@@ -147,7 +165,7 @@ std::string UploadFile(Call& call, std::string_view name, std::string_view conte
   for (const Row& row :
        call.db.All("SELECT id, name, length(content), id IN (SELECT archive_id FROM players) FROM files "
                    "WHERE id NOT IN (SELECT file_id FROM saves) ORDER BY rowid")) {
-    if (OwnerOf(row.Text(1)) == owner) kept.push_back({row.Text(0), row.Int(2), row.Int(3) != 0});
+    if (OwnerOf(call, row.Text(1)) == owner) kept.push_back({row.Text(0), row.Int(2), row.Int(3) != 0});
   }
   int64_t count = static_cast<int64_t>(kept.size()), bytes = 0;
   for (const Kept& file : kept) bytes += file.size;
@@ -174,6 +192,8 @@ std::string ReadFile(Call& call, std::string_view id) {
 }
 
 void DeleteFile(Call& call, std::string_view id) {
+  const std::optional<Row> file = call.db.First("SELECT name FROM files WHERE id = ?", {id});
+  if (file) CheckOwner(call, OwnerOf(call, file->Text(0)));
   if (call.db.First("SELECT 1 FROM players WHERE archive_id = ?1 UNION SELECT 1 FROM saves WHERE file_id = ?1", {id})) {
     throw HttpError(403, "文件仍在使用");
   }

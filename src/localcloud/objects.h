@@ -17,12 +17,13 @@ Json UpdateObject(Call& call, std::string_view class_name, std::string_view obje
 
 /// Keeps the bytes and gives the file's identifier. Refuses what the store as a whole has no room for.
 std::string StoreFile(Call& call, std::string_view name, std::string_view content);
-/// Keeps a file that a caller uploads, within its account's bounds: to make room, the account's oldest files that
-/// nothing refers to are let go, and when that is not enough the file is refused.
+/// Keeps a file that a caller uploads, within the bounds of the player that its name gives: to make room, his oldest
+/// files that nothing refers to are let go, and when that is not enough the file is refused. A file named after a
+/// player is taken only from his game.
 std::string UploadFile(Call& call, std::string_view name, std::string_view content);
 std::string FileUrl(const Call& call, std::string_view id);
 std::string ReadFile(Call& call, std::string_view id);
-/// Refuses a file that a player or a save still refers to.
+/// Refuses a file that a player or a save still refers to, and one named after a player from another's game.
 void DeleteFile(Call& call, std::string_view id);
 
 }  // namespace yx::localcloud

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "cloud/account/account_key.h"
+#include "cloud/archive/archive_helper.h"
 #include "cloud/client/old_client.h"
 #include "cloud/client/service_setting.h"
 #include "cloud/protocol/web_game_records.h"
@@ -13,8 +14,11 @@
 #include "engine/platform/preferences.h"
 #include "engine/web/url.h"
 #include "framework/services/save/game_save.h"
+#include "framework/services/save/legacy_files.h"
 #include "framework/services/security/digests.h"
+#include "game/model/player/user_data_manager.h"
 #include "game/model/static_helper.h"
+#include "kits/object_client/object_client.h"
 #include "localcloud/backend.h"
 #include "localcloud/database.h"
 #include "support/cloud_server.h"
@@ -202,6 +206,8 @@ TEST_F(RulesTest, NoCallThatNamesAnotherPlayerIsTaken) {
                                    .at(0)
                                    .Get("objectId")
                                    .AsString();
+  const std::filesystem::path zip = DataFolder() / "archive.zip";
+  ASSERT_TRUE(WriteFileAtomically(zip, "zip"));
   const std::string before = Dump();
 
   const std::pair<const char*, std::string> older[] = {
@@ -246,6 +252,8 @@ TEST_F(RulesTest, NoCallThatNamesAnotherPlayerIsTaken) {
     }
     EXPECT_THROW(Await(OldClient::UpdateObject("SimpleUser", objectId, R"({"countArchiveUnique":7})")),
                  std::runtime_error);
+    // A file named after the owner would take his room, and let his untaken uploads go.
+    EXPECT_THROW(Await(ObjectClient::UploadFile(owner.uid + "_Archive", zip, "*/*")), std::runtime_error);
     EXPECT_EQ(Dump(), before) << hasKey;
   }
 
@@ -256,6 +264,16 @@ TEST_F(RulesTest, NoCallThatNamesAnotherPlayerIsTaken) {
   EXPECT_EQ(mine.towerData->coin, 900);
   EXPECT_EQ(mine.attackInfoList.size(), 1u);
   EXPECT_EQ(Await(CloudService::GetGameSaveInfoV2(owner.account)).progress, 1);
+  // Its archive goes up in its name.
+  UserDataManager::Instance().gameSettingUserData =
+      std::make_shared<GameSettingUserData>(GameSettingUserData{.DeviceID = "device-owner"});
+  const std::filesystem::path saves = legacy::UserDataFiles::LegacyDirectory();
+  std::filesystem::create_directories(saves);
+  ASSERT_TRUE(WriteFileAtomically(saves / "save", "the owner's save"));
+  Await(ArchiveHelper::SaveFileToServer(1));
+  localcloud::Database db(DataFolder() / "server" / localcloud::Backend::kFileName);
+  EXPECT_EQ(db.First("SELECT name FROM files WHERE id = ?", {ArchiveHelper::idArchive}).value().Text(0),
+            owner.uid + "_Archive");
 }
 
 TEST_F(RulesTest, AnHonestBattleCountsHoweverTheVictimsTowerChangedSinceTheAttackerSawIt) {

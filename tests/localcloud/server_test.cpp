@@ -9,9 +9,11 @@
 #include <fstream>
 #include <thread>
 
+#include "cloud/account/account_key.h"
 #include "engine/platform/files.h"
 #include "engine/web/url.h"
 #include "framework/core/json.h"
+#include "framework/services/security/digests.h"
 #include "localcloud/backend.h"
 #include "localcloud/database.h"
 #include "support/cloud_server.h"
@@ -26,22 +28,34 @@ constexpr size_t kKilobyte = 1 << 10;
 constexpr size_t kMegabyte = 1 << 20;
 constexpr size_t kBodyCap = 32 * kMegabyte;
 
-const std::string& AppId() {
-  static const std::string id =
-      Json::Parse(ReadWholeFile(InstallFolder() / "content/settings/TapTapServiceSetting.json").value())
-          .Get("AppId")
-          .AsString();
-  return id;
+const Json& Setting() {
+  static const Json setting =
+      Json::Parse(ReadWholeFile(InstallFolder() / "content/settings/TapTapServiceSetting.json").value());
+  return setting;
+}
+
+/// A signature of this moment, as the game signs with its clock set by the server's date. Both run on this machine.
+std::string Sign() {
+  const int64_t now =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+          .count();
+  char time[32];
+  std::snprintf(time, sizeof time, "%lld.%03lld", static_cast<long long>(now / 1000),
+                static_cast<long long>(now % 1000));
+  return MD5::GetHash(time + Setting().Get("AppKey").AsString(), true) + "," + time;
 }
 
 /// The head of a request as the game sends it; `headers` come before its end.
 std::string Head(std::string_view method, std::string_view target, std::string_view headers = "") {
-  return std::string(method) + " " + std::string(target) + " HTTP/1.1\r\nHost: 127.0.0.1\r\nX-LC-Id: " + AppId() +
+  return std::string(method) + " " + std::string(target) +
+         " HTTP/1.1\r\nHost: 127.0.0.1\r\nX-LC-Id: " + Setting().Get("AppId").AsString() + "\r\nX-LC-Sign: " + Sign() +
          "\r\n" + std::string(headers) + "\r\n";
 }
 
-std::string Request(std::string_view method, std::string_view target, std::string_view body = "") {
-  return Head(method, target, "Content-Length: " + std::to_string(body.size()) + "\r\n") + std::string(body);
+std::string Request(std::string_view method, std::string_view target, std::string_view body = "",
+                    std::string_view headers = "") {
+  return Head(method, target, "Content-Length: " + std::to_string(body.size()) + "\r\n" + std::string(headers)) +
+         std::string(body);
 }
 
 struct Answer {
@@ -136,9 +150,12 @@ class ServerTest : public testing::Test {
  protected:
   void Start(std::vector<std::string> arguments = {}) { server.emplace(folder.Path(), std::move(arguments)); }
 
-  Answer Ask(std::string_view method, std::string_view target, std::string_view body = "") {
+  /// A call from the game whose player holds `key`, or from a stranger when it is empty.
+  Answer Ask(std::string_view method, std::string_view target, std::string_view body = "",
+             const std::string& key = "") {
     Caller caller(server->Port());
-    caller.Send(Request(method, target, body));
+    caller.Send(
+        Request(method, target, body, key.empty() ? "" : std::string(AccountKey::kHeader) + ": " + key + "\r\n"));
     return caller.Read();
   }
 
@@ -299,70 +316,106 @@ TEST_F(ServerTest, SlowAndIdleCallersLeaveAPlayerServedAndAreClosedInTime) {
   EXPECT_EQ(FilesInStore(), 0);
 }
 
+/// A game's player, as its start-up's login leaves him.
+struct Player {
+  std::string uid;
+  std::string object;  ///< The object id of his record.
+  std::string key;
+};
+
 class ServerFilesTest : public ServerTest {
  protected:
-  /// Calls a function of the older protocol, and gives its reply record.
-  Json Function(std::string_view name, const Json& arguments) {
-    const Answer answer = Ask("POST", "/1.1/functions/" + std::string(name),
-                              Json::Object({{"jsonString", arguments.ToString()}}).ToString());
-    const Json reply = Json::Parse(Json::Parse(answer.body).Get("result").AsString());
-    return Json::Parse(reply.Get("result").AsString());
-  }
-
-  /// A player's id and the object id of his record.
-  std::pair<std::string, std::string> Player(const std::string& device) {
-    const std::string uid =
-        Function("CreateOrGetSimpleUserInfo", Json::Object({{"uniqueIdInfo", device}})).Get("uid").AsString();
+  /// Logs in as a new device's game does, and gives the player that it gets.
+  Player LogIn(const std::string& device) {
+    const Answer answer =
+        Ask("POST", "/1.1/functions/CreateOrGetSimpleUserInfo",
+            Json::Object({{"jsonString", Json::Object({{"uniqueIdInfo", device}}).ToString()}}).ToString());
+    const Json reply = Json::Parse(answer.body);
+    const Json record = Json::Parse(Json::Parse(reply.Get("result").AsString()).Get("result").AsString());
     const Answer found =
         Ask("GET", "/1.1/classes/SimpleUser?where=" + EscapeUrl(Json::Object({{"deviceId", device}}).ToString()));
-    return {uid, Json::Parse(found.body).Get("results").At(0).Get("objectId").AsString()};
+    return {record.Get("uid").AsString(), Json::Parse(found.body).Get("results").At(0).Get("objectId").AsString(),
+            reply.Get("accountKey").AsString()};
   }
 
-  Answer Upload(std::string_view name, size_t size) {
-    return Ask("POST", "/1.1/files/" + std::string(name), std::string(size, 'z'));
+  Answer Upload(std::string_view name, size_t size, const std::string& key = "") {
+    return Ask("POST", "/1.1/files/" + std::string(name), std::string(size, 'z'), key);
   }
-  std::string Uploaded(std::string_view name, size_t size) {
-    const Answer answer = Upload(name, size);
+  std::string Uploaded(std::string_view name, size_t size, const std::string& key = "") {
+    const Answer answer = Upload(name, size, key);
     if (answer.status != 200) throw std::runtime_error("refused: " + answer.body);
     return Json::Parse(answer.body).Get("objectId").AsString();
   }
   bool IsKept(const std::string& file) { return Ask("GET", "/files/" + file).status == 200; }
+  static std::string Archive(const Player& player) { return player.uid + "_Archive"; }
 };
 
 TEST_F(ServerFilesTest, APlayersFilesAreBoundedAndLeaveTheOthersTheirRoom) {
   Start({"--player-files", "2", "--player-megabytes", "1", "--store-megabytes", "3"});
-  const auto [uid, object] = Player("device-0123456789");
-  const std::string archive = uid + "_Archive";
-  const std::string held = Uploaded(archive, 400 * kKilobyte);
-  ASSERT_EQ(Ask("PUT", "/1.1/classes/SimpleUser/" + object,
-                Json::Object({{"archive", Json::Object({{"__type", "File"}, {"objectId", held}})}}).ToString())
-                .status,
-            200);
+  const Player player = LogIn("device-0123456789");
+  const std::string archive = Archive(player);
+  const std::string held = Uploaded(archive, 400 * kKilobyte, player.key);
+  ASSERT_EQ(
+      Ask("PUT", "/1.1/classes/SimpleUser/" + player.object,
+          Json::Object({{"archive", Json::Object({{"__type", "File"}, {"objectId", held}})}}).ToString(), player.key)
+          .status,
+      200);
 
   // An upload that its player never took up makes way for the next.
-  const std::string untaken = Uploaded(archive, 400 * kKilobyte);
-  const std::string latest = Uploaded(archive, 400 * kKilobyte);
+  const std::string untaken = Uploaded(archive, 400 * kKilobyte, player.key);
+  const std::string latest = Uploaded(archive, 400 * kKilobyte, player.key);
   EXPECT_FALSE(IsKept(untaken));
   EXPECT_TRUE(IsKept(held));
   // What is held cannot, and a refused upload lets nothing go.
-  EXPECT_EQ(Upload(archive, 700 * kKilobyte).status, 507);
+  EXPECT_EQ(Upload(archive, 700 * kKilobyte, player.key).status, 507);
   EXPECT_TRUE(IsKept(latest));
   EXPECT_TRUE(IsKept(held));
-  EXPECT_EQ(Upload("1001_Archive", 1100 * kKilobyte).status, 507);
+  const Player first = LogIn("device-first"), second = LogIn("device-second"), third = LogIn("device-third");
+  EXPECT_EQ(Upload(Archive(first), 1100 * kKilobyte, first.key).status, 507);
 
   // Another player has a room of his own, until the store as a whole is full.
-  Uploaded("1001_Archive", 900 * kKilobyte);
-  Uploaded("1002_Archive", 900 * kKilobyte);
-  EXPECT_EQ(Upload("1003_Archive", 900 * kKilobyte).status, 507);
-  EXPECT_EQ(Ask("DELETE", "/1.1/files/" + latest).status, 200);
-  Uploaded("1003_Archive", 300 * kKilobyte);
+  Uploaded(Archive(first), 900 * kKilobyte, first.key);
+  Uploaded(Archive(second), 900 * kKilobyte, second.key);
+  EXPECT_EQ(Upload(Archive(third), 900 * kKilobyte, third.key).status, 507);
+  EXPECT_EQ(Ask("DELETE", "/1.1/files/" + latest, "", player.key).status, 200);
+  Uploaded(Archive(third), 300 * kKilobyte, third.key);
 
-  // Files whose names give no player share one room.
+  // Files whose names give no player the store knows share one room, however many ids they name.
   std::vector<std::string> unnamed;
-  for (int i = 0; i < 4; ++i) unnamed.push_back(Uploaded("archive.zip", 10 * kKilobyte));
-  EXPECT_FALSE(IsKept(unnamed[1]));
+  for (const char* name : {"archive.zip", "archive.zip", "999999999_Archive", "1001_Archive", "1002_Archive"}) {
+    unnamed.push_back(Uploaded(name, 10 * kKilobyte));
+  }
+  EXPECT_FALSE(IsKept(unnamed[2]));
   EXPECT_TRUE(IsKept(unnamed[3]));
+  EXPECT_TRUE(IsKept(unnamed[4]));
   EXPECT_EQ(FilesInStore(), 6);
+}
+
+TEST_F(ServerFilesTest, OnlyAPlayersGameUploadsAndDeletesTheFilesNamedAfterHim) {
+  Start({"--player-files", "2"});
+  const Player victim = LogIn("device-victim"), other = LogIn("device-other");
+  const std::string untaken = Uploaded(Archive(victim), 10 * kKilobyte, victim.key);
+  Uploaded(Archive(victim), 10 * kKilobyte, victim.key);
+
+  // A stranger's uploads would have let the victim's untaken ones go, and his own take the victim's room.
+  for (const std::string& key : {std::string(), other.key, std::string(32, '0')}) {
+    SCOPED_TRACE(key);
+    EXPECT_EQ(Upload(Archive(victim), 10 * kKilobyte, key).status, 403);
+    EXPECT_EQ(Ask("DELETE", "/1.1/files/" + untaken, "", key).status, 403);
+  }
+  EXPECT_TRUE(IsKept(untaken));
+  EXPECT_EQ(FilesInStore(), 2);
+  EXPECT_EQ(Ask("DELETE", "/1.1/files/" + untaken, "", victim.key).status, 200);
+  EXPECT_FALSE(IsKept(untaken));
+
+  // A player who has no key yet, as one of a store from before keys, stays open to all.
+  {
+    localcloud::Database store(folder.Path() / localcloud::Backend::kFileName);
+    store.Run("UPDATE players SET key_hash = '' WHERE id = ?", {victim.uid});
+  }
+  const std::string open = Uploaded(Archive(victim), 10 * kKilobyte);
+  EXPECT_EQ(Ask("DELETE", "/1.1/files/" + open).status, 200);
+  EXPECT_EQ(FilesInStore(), 1);
 }
 
 }  // namespace
