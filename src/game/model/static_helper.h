@@ -118,7 +118,14 @@ class StaticHelper {
   static std::string GenerateFriarName(int layer, std::vector<int>& listHaveName);
   static std::string RandomThirdName();
   static std::vector<int> GetMenPaiNotRepeateName();
-  static std::string RandomFriarHeadName();
+  /// A newcomer's age at that realm: a recruit above the first major realm has spent a quarter to a half of the life
+  /// span of the realm below his own in getting there.
+  static int RandomRecruitAge(int idPeriod);
+  /// A portrait for someone of that age. Portraits whose row id is `kFirstGrownFace` or more wear grown faces
+  /// (beards among them), and no one younger than `kGrownAge` wears them.
+  static std::string RandomFriarHeadName(int age);
+  static constexpr int kFirstGrownFace = 100;
+  static constexpr int kGrownAge = 30;
   static std::string GetMasterFriarHeadName(int idPeriod);
 
   // ---- Filter tabs of the picking screens (helper/static_helper_tabs.cpp) ----
