@@ -100,6 +100,13 @@ class StaticHelper {
   static std::string GetStateStr(int state);
   static void AddColorWithRank(RankGoods rank, std::string& sb, std::string_view content);
   static void AddColorWithQuality(TypeQuality q, std::string& sb, std::string_view content);
+  /// A fixed text may be written as several, parted by "|" (spaces around it are dropped): the variants of one row
+  /// that the log tells often. A text without "|" is its own single variant.
+  static std::vector<std::string_view> Variants(std::string_view text);
+  /// This month's variant. The same month of the year goes through them all year after year, so that a yearly row
+  /// tells none again before every other (unless their count is a multiple of 13); month after month they spread
+  /// evenly.
+  static std::string ThisMonthsVariant(std::string_view text);
 
   // ---- Disciple generation (helper/static_helper_disciples.cpp) ----
   static bool IsGenerateFriaring;

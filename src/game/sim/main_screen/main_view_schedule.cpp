@@ -66,7 +66,7 @@ const ExploreDefine* ExpeditionSite() {
 
 std::string Obituary(const std::string& who, const Friar& friar) {
   const PeriodDefine* realm = friar.GetPeriodDefine();
-  return Format(Tuning().AgeLimitDeadPlot, who, realm ? realm->Name : "");
+  return Format(StaticHelper::ThisMonthsVariant(Tuning().AgeLimitDeadPlot), who, realm ? realm->Name : "");
 }
 
 /// Returns their obituaries.
@@ -188,7 +188,7 @@ Task<> UIMainView::ShowOutcome(std::string text, bool UIMainView::* isFinished) 
 Task<UIMainView::Next> UIMainView::RunExpedition() {
   if (const ExploreDefine* site = IsMonth(Tuning().monthExpeditionOut) ? ExpeditionSite() : nullptr) {
     Ui().isHavePlot = true;
-    co_await ShowPlot(PlainPlot(Format(Tuning().plotExploreStart, site->Name)));
+    co_await ShowPlot(PlainPlot(Format(StaticHelper::ThisMonthsVariant(Tuning().plotExploreStart), site->Name)));
   }
   if (!IsMonth(Tuning().monthSettlement) || !ExpeditionSite()) co_return Next::GoOn;
   Ui().isHavePlot = true;
@@ -213,14 +213,15 @@ std::string UIMainView::GetExploreResPlot(bool& isMasterDead, std::string& oldMa
   oldMasterName = outcome.nameMaster;
   switch (outcome.result) {
     case NoHurtWin:
-      return Format(Tuning().plotExploreResNoHurt, site.Name, StaticHelper::GetDropTreasureDesc(loot));
+      return Format(StaticHelper::ThisMonthsVariant(Tuning().plotExploreResNoHurt), site.Name,
+                    StaticHelper::GetDropTreasureDesc(loot));
     case NormalWin:
-      return Format(Tuning().plotExploreResHurt, site.Name, outcome.countDead, outcome.countHurtLight,
-                    outcome.countHurtWeight, StaticHelper::GetDropTreasureDesc(loot));
+      return Format(StaticHelper::ThisMonthsVariant(Tuning().plotExploreResHurt), site.Name, outcome.countDead,
+                    outcome.countHurtLight, outcome.countHurtWeight, StaticHelper::GetDropTreasureDesc(loot));
     case Fail:
-      return Format(Tuning().plotExploreAllDead, site.Name);
+      return Format(StaticHelper::ThisMonthsVariant(Tuning().plotExploreAllDead), site.Name);
     case MasterDead:
-      return Tuning().plotExploreMasterDead;
+      return StaticHelper::ThisMonthsVariant(Tuning().plotExploreMasterDead);
     default:
       return "";
   }
