@@ -28,8 +28,8 @@ void CloseAnswers(Ref<ItemMainPlot>& row) {
 
 std::string MeetingOutcome(int recruits) {
   const MenPai& sect = Sect();
-  const std::string& text = recruits > 0 ? Tuning().plotMemberMeetingPickRes : Tuning().plotMemberMeetingRefuseRes;
-  return Format(text, sect.GetCurrYearAfter20(), sect.NameGuild, recruits);
+  const std::string& texts = recruits > 0 ? Tuning().plotMemberMeetingPickRes : Tuning().plotMemberMeetingRefuseRes;
+  return Format(StaticHelper::ThisMonthsVariant(texts), sect.GetCurrYearAfter20(), sect.NameGuild, recruits);
 }
 
 bool IsRootWanted(const Friar& candidate) {
@@ -120,7 +120,7 @@ Task<> UIMainView::OfferMemberMeeting() {
   if (candidates == 0) co_return;
   if (Sect().isAutoMemberMeetingSelected) co_return ContinueMasterSelectPlot(kAutomatic, nullptr);
   Ui().isHavePlot = true;
-  std::string text = Format(Tuning().plotMemberMeeting, candidates);
+  std::string text = Format(StaticHelper::ThisMonthsVariant(Tuning().plotMemberMeeting), candidates);
   co_await ShowOffer(EventPlot(std::move(text), TypeEvent::MemberMeeting, Tuning().optionsMemberMeeting),
                      isMemberMeetingFinish);
   co_await WaitUntil([this] { return isMemberMeetingFinish; });
