@@ -60,6 +60,51 @@ TEST_F(SectTest, RecruitsGetDistinctNamesOfTheirGenerationEvenWhenCharactersRunO
   EXPECT_TRUE(StaticHelper::GenerateFriarName(19, taken).starts_with("林道"));
 }
 
+TEST_F(SectTest, ATextOfVariantsTakesTurnsYearByYearAndSpreadsMonthByMonth) {
+  EXPECT_THAT(StaticHelper::Variants("甲{0}。\n  | 乙{0}。 |丙"), testing::ElementsAre("甲{0}。", "乙{0}。", "丙"));
+  EXPECT_THAT(StaticHelper::Variants("独一份"), testing::ElementsAre("独一份"));
+  const std::string text = "一|二|三|四|五|六|七|八|九|十|十一|十二";
+  // The same month of every year, as the yearly expedition comes back: each in turn.
+  std::map<std::string, int> yearly, monthly;
+  for (int year = 0; year < 60; ++year) {
+    sect.Month = 9 + 12 * year;
+    ++yearly[StaticHelper::ThisMonthsVariant(text)];
+    if (year == 11) EXPECT_EQ(yearly.size(), 12u);
+  }
+  for (const auto& [variant, times] : yearly) EXPECT_EQ(times, 5) << variant;
+  // Month after month, as the old die: evenly.
+  for (sect.Month = 1; sect.Month <= 60; ++sect.Month) ++monthly[StaticHelper::ThisMonthsVariant(text)];
+  EXPECT_EQ(monthly.size(), 12u);
+  for (const auto& [variant, times] : monthly)
+    EXPECT_THAT(times, testing::AllOf(testing::Ge(4), testing::Le(6))) << variant;
+}
+
+TEST_F(SectTest, ARecruitIsAsOldAsHisRealmAndOnlyTheGrownWearGrownFaces) {
+  Rows().HeadIcon = {{.ID = 1, .ResName = "child"}, {.ID = StaticHelper::kFirstGrownFace, .ResName = "beard"}};
+  // A realm's Life is its id: the realm below the first Zhuji row lives 102 years, the one below Huashen 201.
+  struct Case {
+    int realm, youngest, oldest;
+  };
+  for (const auto [realm, youngest, oldest] :
+       {Case{kQi1, 8, 8}, {kQi2, 8, 8}, {kFoundation, 25, 51}, {kLastRealm, 50, 100}}) {
+    std::set<std::string> faces;
+    sect.listFriar.resize(1);
+    sect.AddMenpaiFriars({{realm, 40}}, 21);
+    for (const FriarPtr& friar : sect.GetAllFriarNotHaveMaster()) {
+      EXPECT_GE(friar->ageInit, youngest) << realm;
+      EXPECT_LE(friar->ageInit, oldest) << realm;
+      EXPECT_LT(friar->GetRealAge(), friar->GetAgeLimit()) << realm;
+      if (friar->ageInit < StaticHelper::kGrownAge) EXPECT_EQ(friar->headIcon, "child") << friar->ageInit;
+      faces.insert(friar->headIcon);
+    }
+    if (oldest < StaticHelper::kGrownAge) EXPECT_FALSE(faces.contains("beard")) << realm;
+    if (youngest >= StaticHelper::kGrownAge) EXPECT_TRUE(faces.contains("beard")) << realm;
+  }
+  // The year's candidates are children.
+  Await(StaticHelper::GetThisYearFriar());
+  for (const FriarPtr& friar : StaticHelper::listNewFriar) EXPECT_EQ(friar->headIcon, "child");
+}
+
 TEST_F(SectTest, AYearsCandidatesFollowThePopulationUpToTheFreePlaces) {
   Await(StaticHelper::GetThisYearFriar());
   EXPECT_EQ(StaticHelper::listNewFriar.size(), 10u);

@@ -128,6 +128,7 @@ class Sitting {
             {"masters", watch.masters.size()},
             {"minutes", Tenths(watch.minutes)},
             {"firstConquest", Tenths(watch.firstConquest)},
+            {"firstConquestYear", watch.firstConquestYear},
             {"longestDrySpell", Tenths(watch.longestDrySpell)}};
   }
 
@@ -138,12 +139,26 @@ class Sitting {
       maxRepeats = std::max(maxRepeats, months.size());
       if (const PlotDefine* row = Tables().GetPlotByID(plot); row && row->pid == 0) events.push_back(plot);
     }
+    // The rows of the log that the game's own texts made, and the one told most often.
+    std::map<std::string, int> repeats;
+    nlohmann::json rows = nlohmann::json::array();
+    for (const RunWatch::Row& row : watch.rows) {
+      ++repeats[row.text];
+      rows.push_back({row.year, row.isStory, row.text});
+    }
+    const auto most = std::ranges::max_element(repeats, {}, &std::pair<const std::string, int>::second);
     nlohmann::ordered_json line = {{"result", watch.IsStuck() ? "stuck" : watch.result}};
     line.update(Figures(watch));
     if (const auto& tower = BabelTowerManager::Instance().curBabelTowerData.safeTowerData) {
       line["tower"] = {{"level", tower->lvl}, {"soars", UserDataManager::Instance().achievementData->fengShenTimes}};
     }
-    line.update({{"maxRepeats", maxRepeats}, {"events", events}, {"faults", faults}, {"views", watch.views}});
+    line.update(
+        {{"maxRepeats", maxRepeats},
+         {"mostRepeatedRow", most == repeats.end() ? nlohmann::json() : nlohmann::json{most->first, most->second}},
+         {"events", events},
+         {"rows", rows},
+         {"faults", faults},
+         {"views", watch.views}});
     if (watch.IsStuck()) line["screen"] = {{"views", hands_.Views()}, {"texts", hands_.Texts()}};
     std::cout << line.dump() << '\n' << std::flush;
   }

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace yx {
 
@@ -29,17 +30,30 @@ class RunWatch {
   int64_t force = 0;
   double minutes = 0;
   double firstConquest = 0;
+  int firstConquestYear = 0;
   double longestDrySpell = 0;  ///< Without a conquest or anyone's breakthrough.
   std::set<std::string> views;
   /// The months in which each story event was told. A month that is played again after a restart counts once.
   std::map<int, std::set<int>> tellings;
+  /// A row of the plot log as a player reads it, names and numbers set aside: a story row by its text as the table
+  /// writes it, any other by the fixed text that made it. The month report is left out.
+  struct Row {
+    int year = 0;
+    bool isStory = false;
+    std::string text;
+  };
+  std::vector<Row> rows;
 
  private:
   double Now() const;
   void LookAtSect(int turn);
+  void LookAtLog();
 
   const VirtualPlatform& platform_;
   const void* topView_ = nullptr;
+  const void* newestRow_ = nullptr;
+  std::string newestText_;
+  std::set<std::pair<int, std::string>> rowsSeen_;  ///< Turn and text, that a replayed month adds no row twice.
   int turn_ = -1;
   int masterRealm_ = 0;
   double startedAt_ = 0, movedAt_ = 0, gainedAt_ = 0;

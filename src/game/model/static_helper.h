@@ -100,6 +100,13 @@ class StaticHelper {
   static std::string GetStateStr(int state);
   static void AddColorWithRank(RankGoods rank, std::string& sb, std::string_view content);
   static void AddColorWithQuality(TypeQuality q, std::string& sb, std::string_view content);
+  /// A fixed text may be written as several, parted by "|" (spaces around it are dropped): the variants of one row
+  /// that the log tells often. A text without "|" is its own single variant.
+  static std::vector<std::string_view> Variants(std::string_view text);
+  /// This month's variant. The same month of the year goes through them all year after year, so that a yearly row
+  /// tells none again before every other (unless their count is a multiple of 13); month after month they spread
+  /// evenly.
+  static std::string ThisMonthsVariant(std::string_view text);
 
   // ---- Disciple generation (helper/static_helper_disciples.cpp) ----
   static bool IsGenerateFriaring;
@@ -118,7 +125,14 @@ class StaticHelper {
   static std::string GenerateFriarName(int layer, std::vector<int>& listHaveName);
   static std::string RandomThirdName();
   static std::vector<int> GetMenPaiNotRepeateName();
-  static std::string RandomFriarHeadName();
+  /// A newcomer's age at that realm: a recruit above the first major realm has spent a quarter to a half of the life
+  /// span of the realm below his own in getting there.
+  static int RandomRecruitAge(int idPeriod);
+  /// A portrait for someone of that age. Portraits whose row id is `kFirstGrownFace` or more wear grown faces
+  /// (beards among them), and no one younger than `kGrownAge` wears them.
+  static std::string RandomFriarHeadName(int age);
+  static constexpr int kFirstGrownFace = 100;
+  static constexpr int kGrownAge = 30;
   static std::string GetMasterFriarHeadName(int idPeriod);
 
   // ---- Filter tabs of the picking screens (helper/static_helper_tabs.cpp) ----

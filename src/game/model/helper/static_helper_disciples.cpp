@@ -79,9 +79,9 @@ Task<> StaticHelper::SpwanFriar(int count) {
 FriarPtr StaticHelper::RollFriar(int idPeriod, int year, std::vector<int>& listHaveName) {
   const VerticalDefine& tuning = Tuning();
   FriarPtr friar = Friar::Spawn();
-  friar->ageInit = Random::Shared().Between(tuning.ageNewFriar.X, tuning.ageNewFriar.Y);
+  friar->ageInit = RandomRecruitAge(idPeriod);
   friar->EnterPeriod(idPeriod);
-  friar->headIcon = RandomFriarHeadName();
+  friar->headIcon = RandomFriarHeadName(friar->ageInit);
   friar->xw = 0;
   friar->idCleverRoot = FastRandomIdCleverRoot();
   friar->speedPractice = PracticeSpeedOfRoot(friar->idCleverRoot);
@@ -127,9 +127,23 @@ std::vector<int> StaticHelper::GetMenPaiNotRepeateName() {
   return hashes;
 }
 
-std::string StaticHelper::RandomFriarHeadName() {
-  const std::vector<HeadIconDefine>& icons = Tables().HeadIcon;
-  return icons.empty() ? "" : icons[Random::Shared().Index(icons.size())].ResName;
+int StaticHelper::RandomRecruitAge(int idPeriod) {
+  const Vec2 young = Tuning().ageNewFriar;
+  const std::vector<PeriodDefine>& realms = Tables().Period;
+  const auto realm = std::ranges::find(realms, idPeriod, &PeriodDefine::ID);
+  const auto firstOfClass = std::ranges::find(
+      realms.begin(), realm, realm == realms.end() ? TypePeriod{} : realm->typePeriod, &PeriodDefine::typePeriod);
+  if (realm == realms.end() || firstOfClass == realms.begin()) return Random::Shared().Between(young.X, young.Y);
+  const int lifeBelow = std::prev(firstOfClass)->Life;
+  return Random::Shared().Between(std::max(young.X, lifeBelow / 4), std::max(young.Y, lifeBelow / 2));
+}
+
+std::string StaticHelper::RandomFriarHeadName(int age) {
+  std::vector<const HeadIconDefine*> fitting;
+  for (const HeadIconDefine& icon : Tables().HeadIcon) {
+    if (icon.ID < kFirstGrownFace || age >= kGrownAge) fitting.push_back(&icon);
+  }
+  return fitting.empty() ? "" : fitting[Random::Shared().Index(fitting.size())]->ResName;
 }
 
 std::string StaticHelper::GetMasterFriarHeadName(int idPeriod) {

@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "engine/core/format.h"
+#include "game/model/sect/men_pai.h"
 #include "game/model/static_helper.h"
 
 namespace yx {
@@ -34,6 +37,29 @@ std::string StaticHelper::DeleteComma(std::string sb) {
   constexpr std::string_view kComma = "，";
   if (sb.ends_with(kComma)) sb.replace(sb.size() - kComma.size(), kComma.size(), "。");
   return sb;
+}
+
+std::vector<std::string_view> StaticHelper::Variants(std::string_view text) {
+  constexpr std::string_view kSpaces = " \n";
+  std::vector<std::string_view> variants;
+  for (size_t start = 0;;) {
+    const size_t end = std::min(text.find('|', start), text.size());
+    std::string_view variant = text.substr(start, end - start);
+    variant.remove_prefix(std::min(variant.find_first_not_of(kSpaces), variant.size()));
+    variant.remove_suffix(variant.size() - (variant.find_last_not_of(kSpaces) + 1));
+    variants.push_back(variant);
+    if (end == text.size()) return variants;
+    start = end + 1;
+  }
+}
+
+std::string StaticHelper::ThisMonthsVariant(std::string_view text) {
+  const std::vector<std::string_view> variants = Variants(text);
+  // A month of the year recurs every twelve turns, so each year adds one more: any count that 13 does not divide
+  // goes round. The founding years count by the year.
+  const MenPai& sect = Sect();
+  const int64_t month = sect.Month > 0 ? sect.Month : std::max(sect.Year, 0);
+  return std::string(variants[static_cast<size_t>((month + month / 12) % std::ssize(variants))]);
 }
 
 std::string StaticHelper::GetPeriodNameByType(TypePeriod type) {

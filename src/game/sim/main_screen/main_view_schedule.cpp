@@ -28,8 +28,8 @@ void CloseAnswers(Ref<ItemMainPlot>& row) {
 
 std::string MeetingOutcome(int recruits) {
   const MenPai& sect = Sect();
-  const std::string& text = recruits > 0 ? Tuning().plotMemberMeetingPickRes : Tuning().plotMemberMeetingRefuseRes;
-  return Format(text, sect.GetCurrYearAfter20(), sect.NameGuild, recruits);
+  const std::string& texts = recruits > 0 ? Tuning().plotMemberMeetingPickRes : Tuning().plotMemberMeetingRefuseRes;
+  return Format(StaticHelper::ThisMonthsVariant(texts), sect.GetCurrYearAfter20(), sect.NameGuild, recruits);
 }
 
 bool IsRootWanted(const Friar& candidate) {
@@ -66,7 +66,7 @@ const ExploreDefine* ExpeditionSite() {
 
 std::string Obituary(const std::string& who, const Friar& friar) {
   const PeriodDefine* realm = friar.GetPeriodDefine();
-  return Format(Tuning().AgeLimitDeadPlot, who, realm ? realm->Name : "");
+  return Format(StaticHelper::ThisMonthsVariant(Tuning().AgeLimitDeadPlot), who, realm ? realm->Name : "");
 }
 
 /// Returns their obituaries.
@@ -120,7 +120,7 @@ Task<> UIMainView::OfferMemberMeeting() {
   if (candidates == 0) co_return;
   if (Sect().isAutoMemberMeetingSelected) co_return ContinueMasterSelectPlot(kAutomatic, nullptr);
   Ui().isHavePlot = true;
-  std::string text = Format(Tuning().plotMemberMeeting, candidates);
+  std::string text = Format(StaticHelper::ThisMonthsVariant(Tuning().plotMemberMeeting), candidates);
   co_await ShowOffer(EventPlot(std::move(text), TypeEvent::MemberMeeting, Tuning().optionsMemberMeeting),
                      isMemberMeetingFinish);
   co_await WaitUntil([this] { return isMemberMeetingFinish; });
@@ -188,7 +188,7 @@ Task<> UIMainView::ShowOutcome(std::string text, bool UIMainView::* isFinished) 
 Task<UIMainView::Next> UIMainView::RunExpedition() {
   if (const ExploreDefine* site = IsMonth(Tuning().monthExpeditionOut) ? ExpeditionSite() : nullptr) {
     Ui().isHavePlot = true;
-    co_await ShowPlot(PlainPlot(Format(Tuning().plotExploreStart, site->Name)));
+    co_await ShowPlot(PlainPlot(Format(StaticHelper::ThisMonthsVariant(Tuning().plotExploreStart), site->Name)));
   }
   if (!IsMonth(Tuning().monthSettlement) || !ExpeditionSite()) co_return Next::GoOn;
   Ui().isHavePlot = true;
@@ -213,14 +213,15 @@ std::string UIMainView::GetExploreResPlot(bool& isMasterDead, std::string& oldMa
   oldMasterName = outcome.nameMaster;
   switch (outcome.result) {
     case NoHurtWin:
-      return Format(Tuning().plotExploreResNoHurt, site.Name, StaticHelper::GetDropTreasureDesc(loot));
+      return Format(StaticHelper::ThisMonthsVariant(Tuning().plotExploreResNoHurt), site.Name,
+                    StaticHelper::GetDropTreasureDesc(loot));
     case NormalWin:
-      return Format(Tuning().plotExploreResHurt, site.Name, outcome.countDead, outcome.countHurtLight,
-                    outcome.countHurtWeight, StaticHelper::GetDropTreasureDesc(loot));
+      return Format(StaticHelper::ThisMonthsVariant(Tuning().plotExploreResHurt), site.Name, outcome.countDead,
+                    outcome.countHurtLight, outcome.countHurtWeight, StaticHelper::GetDropTreasureDesc(loot));
     case Fail:
-      return Format(Tuning().plotExploreAllDead, site.Name);
+      return Format(StaticHelper::ThisMonthsVariant(Tuning().plotExploreAllDead), site.Name);
     case MasterDead:
-      return Tuning().plotExploreMasterDead;
+      return StaticHelper::ThisMonthsVariant(Tuning().plotExploreMasterDead);
     default:
       return "";
   }
