@@ -107,7 +107,8 @@ bool Window::IsVisible() const {
 }
 
 void Window::Present(const DrawList& list, bool changed) {
-  if (std::exchange(damaged_, false) || changed) renderer_->Present(list, ScreenArea());
+  const bool lost = std::exchange(damaged_, false);
+  if (lost || changed) renderer_->Present(list, ScreenArea(), lost);
 }
 
 void Window::Prepare(const std::shared_ptr<Texture>& texture, float texelsPerPixel) {
@@ -140,13 +141,28 @@ void Window::SetTextInput(std::optional<Rect> caret) {
   SDL_SetTextInputRect(&box);
 }
 
-bool Window::WaitForEvent(int milliseconds) { return SDL_WaitEventTimeout(nullptr, milliseconds) == 1; }
+bool Window::WaitForEvent(int milliseconds) {
+  // A pointer that passes over the window without a press changes nothing in it, and is not answered early; its
+  // events wait for the next frame.
+  const Uint64 until = SDL_GetTicks64() + static_cast<Uint64>(std::max(milliseconds, 0));
+  for (SDL_Event event; SDL_WaitEventTimeout(&event, static_cast<int>(until - std::min(until, SDL_GetTicks64())));) {
+    held_.push_back(event);
+    if (event.type != SDL_MOUSEMOTION || event.motion.state != 0) return true;
+    if (SDL_GetTicks64() >= until) return false;
+  }
+  return false;
+}
 
 const Renderer::Tally& Window::Drawn() const { return renderer_->Drawn(); }
 
 std::vector<InputEvent> Window::PollEvents() {
   std::vector<InputEvent> events;
-  for (SDL_Event event; SDL_PollEvent(&event);) {
+  std::vector<SDL_Event> held = std::exchange(held_, {});
+  for (SDL_Event event; !held.empty() || SDL_PollEvent(&event);) {
+    if (!held.empty()) {
+      event = held.front();
+      held.erase(held.begin());
+    }
     ReportRaw(event);
     if (std::optional<InputEvent> translated = Translate(event)) events.push_back(std::move(*translated));
   }

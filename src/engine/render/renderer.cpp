@@ -12,6 +12,8 @@ constexpr float kMostTexelsPerPixel = 2.3f;
 constexpr int kDeepestLevel = 5;
 /// The opaque shapes in front against which each shape is tested: the largest ones.
 constexpr size_t kMostCovers = 8;
+/// An opaque shape in front that hides at least this share of a region has its box drawn apart from the rest.
+constexpr int64_t kSharePerCover = 4;
 /// What changed in a frame is drawn again in at most this many boxes.
 constexpr size_t kMostRegions = 6;
 /// Two boxes become one when that adds at most these many pixels to what they hold apart.
@@ -26,6 +28,16 @@ int LevelForShape(const Texture* texture, const Vertex* corners) {
   };
   // The less crowded direction decides, or a squeezed slice would blur beside its neighbours.
   return Renderer::LevelFor(*texture, std::min(density(corners[0], corners[1]), density(corners[1], corners[2])));
+}
+
+/// A graphics card snaps each corner to a 256th of a pixel, and settles a pixel whose centre lies exactly on an edge by
+/// the way its target runs: a picture kept in memory and the window run up and down opposite ways. A corner that close
+/// to a pixel's centre is moved just before it, where every target rounds it alike, and as the software rasteriser did.
+constexpr float kNearCentre = 1.f / 128, kBeforeCentre = 1.f / 32;
+
+float OffCentre(float coordinate) {
+  const float centre = std::floor(coordinate) + 0.5f;
+  return std::abs(coordinate - centre) < kNearCentre ? centre - kBeforeCentre : coordinate;
 }
 
 int FirstCentreFrom(float edge, int low, int high) {
@@ -50,6 +62,36 @@ bool IsUprightRectangle(std::span<const Vertex> q) {
 }
 
 }  // namespace
+
+/// The largest opaque shapes in front of those walked so far, from the front.
+class Renderer::Covers {
+ public:
+  bool Hide(const Box& box) const {
+    return std::ranges::any_of(covers_, [&box](const Box& cover) { return cover.Holds(box); });
+  }
+  /// The front-most cover that holds at least that share of the region. One that holds it all is as large as any.
+  Box Large(const Box& region) const {
+    const auto large = std::ranges::find_if(
+        covers_, [&region](const Box& cover) { return cover.Area() * kSharePerCover >= region.Area(); });
+    return large == covers_.end() ? Box{} : *large;
+  }
+  /// Its edges inside the region keep a pixel's room, for rasterisers that round them the other way.
+  void Add(const Box& box, const Box& region) {
+    const Box cover{box.left == region.left ? box.left : box.left + 1, box.top == region.top ? box.top : box.top + 1,
+                    box.right == region.right ? box.right : box.right - 1,
+                    box.bottom == region.bottom ? box.bottom : box.bottom - 1};
+    if (cover.IsEmpty()) return;
+    if (covers_.size() < kMostCovers) {
+      covers_.push_back(cover);
+      return;
+    }
+    const auto smallest = std::ranges::min_element(covers_, {}, &Box::Area);
+    if (smallest->Area() < cover.Area()) *smallest = cover;
+  }
+
+ private:
+  std::vector<Box> covers_;
+};
 
 int Renderer::LevelFor(const Texture& texture, float texelsPerPixel) {
   if (!texture.mipmapped || !texture.smooth) return 0;
@@ -84,7 +126,8 @@ std::optional<bool> Renderer::KnownOpaque(const std::shared_ptr<Texture>& textur
 void Renderer::Outline(const DrawList& list, const Box& viewport, std::vector<Vertex>& vertices,
                        std::vector<Shape>& shapes, std::vector<Box>& clips) const {
   const auto onTarget = [&viewport](Vector2 p) {
-    return Vector2{static_cast<float>(viewport.left) + p.x, static_cast<float>(viewport.bottom) - p.y};
+    return Vector2{OffCentre(static_cast<float>(viewport.left) + p.x),
+                   OffCentre(static_cast<float>(viewport.bottom) - p.y)};
   };
   vertices = list.vertices;
   for (Vertex& vertex : vertices) {
@@ -168,11 +211,14 @@ std::vector<Renderer::Box> Renderer::Changed(const DrawList& list) const {
   const bool paired = now == before;
   for (size_t i = same; i < now - sameAtEnd; ++i) {
     if (paired && SameShape(list, shapes_[i], lastShapes_[i])) continue;
-    add(shapes_[i].box);
-    if (paired) add(lastShapes_[i].box);
+    // What an unchanged opaque shape covered then and covers now looks the same, however it changed beneath.
+    if (!shapes_[i].covered) add(shapes_[i].box);
+    if (paired && !lastShapes_[i].covered) add(lastShapes_[i].box);
   }
   if (!paired) {
-    for (size_t i = same; i < before - sameAtEnd; ++i) add(lastShapes_[i].box);
+    for (size_t i = same; i < before - sameAtEnd; ++i) {
+      if (!lastShapes_[i].covered) add(lastShapes_[i].box);
+    }
   }
   return changed;
 }
@@ -186,29 +232,24 @@ bool Renderer::Hides(const DrawList& list, const Shape& shape) const {
          (!batch.texture || const_cast<Renderer*>(this)->IsOpaque(batch.texture));
 }
 
-bool Renderer::Hide(const DrawList& list, const Box& region) {
-  std::vector<Box> covers;
-  const auto hidden = [&covers](const Box& box) {
-    return std::ranges::any_of(covers, [&box](const Box& cover) { return cover.Holds(box); });
-  };
+Renderer::Box Renderer::Hide(const DrawList& list, const Box& region) {
+  Covers covers;
   for (size_t i = shapes_.size(); i-- > 0;) {
     Shape& shape = shapes_[i];
     const Box box = shape.box.Within(region);
-    shape.hidden = box.IsEmpty() || hidden(box);
-    if (shape.hidden || !sparing || !Hides(list, shape)) continue;
-    // Its edges inside the region keep a pixel's room, for rasterisers that round them the other way.
-    const Box cover{box.left == region.left ? box.left : box.left + 1, box.top == region.top ? box.top : box.top + 1,
-                    box.right == region.right ? box.right : box.right - 1,
-                    box.bottom == region.bottom ? box.bottom : box.bottom - 1};
-    if (cover.IsEmpty()) continue;
-    if (covers.size() < kMostCovers) {
-      covers.push_back(cover);
-      continue;
-    }
-    const auto smallest = std::ranges::min_element(covers, {}, &Box::Area);
-    if (smallest->Area() < cover.Area()) *smallest = cover;
+    shape.hidden = box.IsEmpty() || covers.Hide(box);
+    if (!shape.hidden && sparing && Hides(list, shape)) covers.Add(box, region);
   }
-  return sparing && hidden(region);
+  return covers.Large(region);
+}
+
+void Renderer::Cover(const DrawList& list) {
+  Covers covers;
+  for (size_t i = shapes_.size(); i-- > 0;) {
+    Shape& shape = shapes_[i];
+    shape.covered = sparing && covers.Hide(shape.box);
+    if (!shape.covered && sparing && Hides(list, shape)) covers.Add(shape.box, viewport_);
+  }
 }
 
 Renderer::Box Renderer::Walk(const DrawList& list, const Box& viewport, bool kept) {
@@ -225,6 +266,7 @@ std::vector<Renderer::Box> Renderer::Begin(const DrawList& list, const Box& view
   std::erase_if(opacity_, [](const auto& entry) { return entry.first.expired(); });
   Outline(list, viewport, vertices_, shapes_, clips_);
   viewport_ = viewport;
+  Cover(list);
   ++tally_.frames;
   tally_.framePixels += static_cast<double>(viewport.Area());
   return kept && sparing && viewport == lastViewport_ ? Changed(list) : std::vector<Box>{viewport};
@@ -242,7 +284,22 @@ void Renderer::End(const DrawList& list) {
 }
 
 void Renderer::Draw(const DrawList& list, const Box& region) {
-  if (!Hide(list, region)) {
+  const Box cover = Hide(list, region);
+  if (cover.IsEmpty() || cover == region) return Paint(list, region, cover == region);
+  // Behind a large opaque shape nothing is drawn, though what it leaves of the region shows all that lies behind:
+  // the strips around it are drawn apart from its box.
+  for (const Box& strip : {Box{region.left, region.top, region.right, cover.top},
+                           Box{region.left, cover.bottom, region.right, region.bottom},
+                           Box{region.left, cover.top, cover.left, cover.bottom},
+                           Box{cover.right, cover.top, region.right, cover.bottom}}) {
+    if (!strip.IsEmpty()) Paint(list, strip, Hide(list, strip) == strip);
+  }
+  Hide(list, cover);
+  Paint(list, cover, true);
+}
+
+void Renderer::Paint(const DrawList& list, const Box& region, bool backdropHidden) {
+  if (!backdropHidden) {
     Clear(region);
     CountFilled(region.Area());
   }
