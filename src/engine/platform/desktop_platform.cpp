@@ -98,8 +98,9 @@ double DesktopPlatform::WaitForFrame(int targetFrameRate, double dueWithin) {
 std::vector<InputEvent> DesktopPlatform::PollEvents() {
   std::vector<InputEvent> events = window_.PollEvents();
   for (const InputEvent& event : events) {
-    // A pointer that passes over the window without a press changes nothing in it.
-    if (event.kind == InputEvent::Kind::PointerMove && !pointerDown_) continue;
+    // A pointer that passes over the window without a press changes nothing in it, once start-up has been left to
+    // its own pace.
+    if (event.kind == InputEvent::Kind::PointerMove && !pointerDown_ && lastInput_) continue;
     lastActivity_ = frameStart_;
     // What the desktop does to the window is not the player's doing.
     if (event.kind < InputEvent::Kind::FocusGained) lastInput_ = frameStart_;

@@ -14,6 +14,8 @@ constexpr int kDeepestLevel = 5;
 constexpr size_t kMostCovers = 8;
 /// An opaque shape in front that hides at least this share of a region has its box drawn apart from the rest.
 constexpr int64_t kSharePerCover = 4;
+/// Of a picture that is not opaque throughout, which blocks of this many texels square are.
+constexpr int kOpacityBlock = 8;
 /// What changed in a frame is drawn again in at most this many boxes.
 constexpr size_t kMostRegions = 6;
 /// Two boxes become one when that adds at most these many pixels to what they hold apart.
@@ -69,11 +71,16 @@ class Renderer::Covers {
   bool Hide(const Box& box) const {
     return std::ranges::any_of(covers_, [&box](const Box& cover) { return cover.Holds(box); });
   }
-  /// The front-most cover that holds at least that share of the region. One that holds it all is as large as any.
+  /// The largest cover that holds at least that share of the region but not all of it: behind it, nothing need be
+  /// drawn.
   Box Large(const Box& region) const {
-    const auto large = std::ranges::find_if(
-        covers_, [&region](const Box& cover) { return cover.Area() * kSharePerCover >= region.Area(); });
-    return large == covers_.end() ? Box{} : *large;
+    Box largest;
+    for (const Box& cover : covers_) {
+      if (cover != region && cover.Area() * kSharePerCover >= region.Area() && cover.Area() > largest.Area()) {
+        largest = cover;
+      }
+    }
+    return largest;
   }
   /// Its edges inside the region keep a pixel's room, for rasterisers that round them the other way.
   void Add(const Box& box, const Box& region) {
@@ -114,7 +121,53 @@ Renderer::Box Renderer::Covered(Vector2 min, Vector2 max, const Box& within) {
 
 void Renderer::LearnOpacity(const std::shared_ptr<Texture>& texture, const Bitmap& pixels) {
   const bool opaque = std::ranges::all_of(pixels.pixels, [](Color32 pixel) { return pixel.a == 255; });
-  opacity_.insert_or_assign(texture, Opacity{texture->Version(), opaque});
+  Opacity learnt{texture->Version(), opaque};
+  if (!opaque && pixels.width > 0 && pixels.height > 0) {
+    // The middle of a framed panel may hide what lies behind it, though its corners are clear.
+    learnt.width = pixels.width;
+    learnt.height = pixels.height;
+    learnt.columns = (pixels.width + kOpacityBlock - 1) / kOpacityBlock;
+    learnt.opaqueBlocks.assign(
+        static_cast<size_t>(learnt.columns) * ((pixels.height + kOpacityBlock - 1) / kOpacityBlock), true);
+    for (int y = 0; y < pixels.height; ++y) {
+      const Color32* row = &pixels.pixels[static_cast<size_t>(y) * pixels.width];
+      for (int x = 0; x < pixels.width; ++x) {
+        if (row[x].a != 255) learnt.opaqueBlocks[(y / kOpacityBlock) * learnt.columns + x / kOpacityBlock] = false;
+      }
+    }
+  }
+  opacity_.insert_or_assign(texture, std::move(learnt));
+}
+
+bool Renderer::KnownOpaqueWithin(const std::shared_ptr<Texture>& texture, std::span<const Vertex> corners,
+                                 int level) const {
+  const auto found = opacity_.find(texture);
+  if (found == opacity_.end() || found->second.version != texture->Version()) return false;
+  const Opacity& learnt = found->second;
+  if (learnt.opaque) return true;
+  if (learnt.opaqueBlocks.empty()) return false;
+  Vector2 min = corners[0].uv, max = min;
+  for (const Vertex& corner : corners) {
+    min = {std::min(min.x, corner.uv.x), std::min(min.y, corner.uv.y)};
+    max = {std::max(max.x, corner.uv.x), std::max(max.y, corner.uv.y)};
+  }
+  // Smoothing reaches a texel beyond the edge of what is shown, of the halved picture that is drawn.
+  const float margin = static_cast<float>(learnt.width) / static_cast<float>(std::max(texture->Width(), 1)) *
+                           static_cast<float>(2 << level) +
+                       1;
+  const auto blocks = [margin](float from, float to, int size) {
+    const int first = std::clamp(static_cast<int>(std::floor(from * static_cast<float>(size) - margin)), 0, size - 1);
+    const int last = std::clamp(static_cast<int>(std::ceil(to * static_cast<float>(size) + margin)) - 1, 0, size - 1);
+    return std::pair{first / kOpacityBlock, last / kOpacityBlock};
+  };
+  const auto [left, right] = blocks(min.x, max.x, learnt.width);
+  const auto [top, bottom] = blocks(min.y, max.y, learnt.height);
+  for (int row = top; row <= bottom; ++row) {
+    for (int column = left; column <= right; ++column) {
+      if (!learnt.opaqueBlocks[static_cast<size_t>(row) * learnt.columns + column]) return false;
+    }
+  }
+  return true;
 }
 
 std::optional<bool> Renderer::KnownOpaque(const std::shared_ptr<Texture>& texture) const {
@@ -229,10 +282,11 @@ bool Renderer::Hides(const DrawList& list, const Shape& shape) const {
   const std::span<const Vertex> corners(&vertices_[shape.first], 4);
   return IsUprightRectangle(corners) &&
          std::ranges::all_of(corners, [](const Vertex& v) { return v.color.a == 255; }) &&
-         (!batch.texture || const_cast<Renderer*>(this)->IsOpaque(batch.texture));
+         (!batch.texture || const_cast<Renderer*>(this)->IsOpaque(batch.texture) ||
+          KnownOpaqueWithin(batch.texture, corners, LevelForShape(batch.texture.get(), corners.data())));
 }
 
-Renderer::Box Renderer::Hide(const DrawList& list, const Box& region) {
+bool Renderer::Hide(const DrawList& list, const Box& region, Box* large) {
   Covers covers;
   for (size_t i = shapes_.size(); i-- > 0;) {
     Shape& shape = shapes_[i];
@@ -240,7 +294,8 @@ Renderer::Box Renderer::Hide(const DrawList& list, const Box& region) {
     shape.hidden = box.IsEmpty() || covers.Hide(box);
     if (!shape.hidden && sparing && Hides(list, shape)) covers.Add(box, region);
   }
-  return covers.Large(region);
+  if (large) *large = covers.Large(region);
+  return sparing && covers.Hide(region);
 }
 
 void Renderer::Cover(const DrawList& list) {
@@ -284,18 +339,18 @@ void Renderer::End(const DrawList& list) {
 }
 
 void Renderer::Draw(const DrawList& list, const Box& region) {
-  const Box cover = Hide(list, region);
-  if (cover.IsEmpty() || cover == region) return Paint(list, region, cover == region);
+  Box cover;
+  const bool hidden = Hide(list, region, &cover);
+  if (cover.IsEmpty()) return Paint(list, region, hidden);
   // Behind a large opaque shape nothing is drawn, though what it leaves of the region shows all that lies behind:
   // the strips around it are drawn apart from its box.
   for (const Box& strip : {Box{region.left, region.top, region.right, cover.top},
                            Box{region.left, cover.bottom, region.right, region.bottom},
                            Box{region.left, cover.top, cover.left, cover.bottom},
                            Box{cover.right, cover.top, region.right, cover.bottom}}) {
-    if (!strip.IsEmpty()) Paint(list, strip, Hide(list, strip) == strip);
+    if (!strip.IsEmpty()) Paint(list, strip, Hide(list, strip));
   }
-  Hide(list, cover);
-  Paint(list, cover, true);
+  Paint(list, cover, Hide(list, cover));
 }
 
 void Renderer::Paint(const DrawList& list, const Box& region, bool backdropHidden) {

@@ -117,9 +117,10 @@ class Renderer {
   /// The boxes in which the shapes differ from the last frame's.
   std::vector<Box> Changed(const DrawList& list) const;
   bool SameShape(const DrawList& list, const Shape& shape, const Shape& last) const;
-  /// Marks the shapes that an opaque one in front hides, or that lie outside `region`. Gives the box of the
-  /// front-most opaque shape that hides a large part of the region: all of it when the backdrop is hidden too.
-  Box Hide(const DrawList& list, const Box& region);
+  /// Marks the shapes that an opaque one in front hides, or that lie outside `region`. True when the region's
+  /// backdrop is hidden too. `large` is given the box of the largest opaque shape that hides much of the region but
+  /// not all of it, if there is one.
+  bool Hide(const DrawList& list, const Box& region, Box* large = nullptr);
   /// Draws the shapes that `Hide` left, in the region.
   void Paint(const DrawList& list, const Box& region, bool backdropHidden);
   bool Hides(const DrawList& list, const Shape& shape) const;
@@ -141,7 +142,12 @@ class Renderer {
   struct Opacity {
     uint32_t version;
     bool opaque;
+    /// The size of the pixels learnt from, and whether each block of them is opaque, by rows.
+    int width = 0, height = 0, columns = 0;
+    std::vector<bool> opaqueBlocks;
   };
+  /// Whether the part of the picture that a shape drawn with that many halvings shows is opaque, as far as learnt.
+  bool KnownOpaqueWithin(const std::shared_ptr<Texture>& texture, std::span<const Vertex> corners, int level) const;
   std::map<std::weak_ptr<Texture>, Opacity, std::owner_less<>> opacity_;
   Tally tally_;
 };
