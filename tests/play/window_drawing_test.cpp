@@ -11,6 +11,12 @@
 #include "engine/render/window_renderer.h"
 #include "support/main_screen_test.h"
 
+// The graphics driver and the X libraries keep some of what they allocate to the end of the process.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libGL\nleak:libGLX\nleak:libX11\nleak:libxcb\nleak:libgallium\nleak:swrast\nleak:libLLVM\n"
+         "leak:libSDL2\nleak:libdrm\nleak:libglapi\n";
+}
+
 namespace yx {
 namespace {
 
@@ -156,6 +162,10 @@ TEST_F(WindowDrawingTest, TheWindowShowsWhatAWholeRedrawWouldFromTheLoaderToAPop
   }));
   Compare(60);
   TapAndCompare("buttonMap", 90);
+  // The main screen's figures play on under the map, where nobody sees them.
+  const int presentedBefore = presented_;
+  Compare(120);
+  EXPECT_LT(presented_ - presentedBefore, 12);
   DragAndCompare("scrollMap", 120);
   TapAndCompare("buttonClose", 40);
   TapAndCompare("buttonMaster", 40);
