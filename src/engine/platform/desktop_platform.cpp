@@ -97,8 +97,11 @@ double DesktopPlatform::WaitForFrame(int targetFrameRate, double dueWithin) {
 
 std::vector<InputEvent> DesktopPlatform::PollEvents() {
   std::vector<InputEvent> events = window_.PollEvents();
-  if (!events.empty()) lastActivity_ = frameStart_;
   for (const InputEvent& event : events) {
+    // A pointer that passes over the window without a press changes nothing in it, once start-up has been left to
+    // its own pace.
+    if (event.kind == InputEvent::Kind::PointerMove && !pointerDown_ && lastInput_) continue;
+    lastActivity_ = frameStart_;
     // What the desktop does to the window is not the player's doing.
     if (event.kind < InputEvent::Kind::FocusGained) lastInput_ = frameStart_;
     if (event.kind == InputEvent::Kind::PointerDown || event.kind == InputEvent::Kind::PointerUp)

@@ -118,7 +118,8 @@ bool Window::IsVisible() const {
 
 void Window::Present(const DrawList& list, bool changed) {
   if (DisplayWatch::IsLost()) return;
-  if (std::exchange(damaged_, false) || changed) renderer_->Present(list, ScreenArea());
+  const bool lost = std::exchange(damaged_, false);
+  if (lost || changed) renderer_->Present(list, ScreenArea(), lost);
 }
 
 void Window::Prepare(const std::shared_ptr<Texture>& texture, float texelsPerPixel) {
@@ -153,7 +154,15 @@ void Window::SetTextInput(std::optional<Rect> caret) {
 
 bool Window::WaitForEvent(int milliseconds) {
   if (DisplayWatch::IsLost()) return false;
-  return SDL_WaitEventTimeout(nullptr, milliseconds) == 1;
+  // A pointer that passes over the window without a press changes nothing in it, and is not answered early; its
+  // events wait for the next frame.
+  const Uint64 until = SDL_GetTicks64() + static_cast<Uint64>(std::max(milliseconds, 0));
+  for (SDL_Event event; SDL_WaitEventTimeout(&event, static_cast<int>(until - std::min(until, SDL_GetTicks64())));) {
+    held_.push_back(event);
+    if (event.type != SDL_MOUSEMOTION || event.motion.state != 0) return true;
+    if (SDL_GetTicks64() >= until) return false;
+  }
+  return false;
 }
 
 const Renderer::Tally& Window::Drawn() const { return renderer_->Drawn(); }
@@ -167,7 +176,12 @@ std::vector<InputEvent> Window::PollEvents() {
       Log::Warning("The window's display is gone: the game keeps the run and ends.");
     return {InputEvent{Kind::Quit}};
   }
-  for (SDL_Event event; SDL_PollEvent(&event);) {
+  std::vector<SDL_Event> held = std::exchange(held_, {});
+  for (SDL_Event event; !held.empty() || SDL_PollEvent(&event);) {
+    if (!held.empty()) {
+      event = held.front();
+      held.erase(held.begin());
+    }
     ReportRaw(event);
     if (std::optional<InputEvent> translated = Translate(event)) events.push_back(std::move(*translated));
   }

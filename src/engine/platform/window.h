@@ -33,7 +33,7 @@ class Window {
   void Prepare(const std::shared_ptr<Texture>& texture, float texelsPerPixel);
 
   std::vector<InputEvent> PollEvents();
-  /// Returns early, and true, when an event comes.
+  /// Returns early, and true, when an event comes, but for a pointer that moves without a press.
   bool WaitForEvent(int milliseconds);
   const Renderer::Tally& Drawn() const;
   void SetTextInput(std::optional<Rect> caret);
@@ -56,6 +56,7 @@ class Window {
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
   std::unique_ptr<WindowRenderer> renderer_;
   std::optional<Rect> caret_;
+  std::vector<SDL_Event> held_;  ///< Taken while waiting, for the next frame.
   bool damaged_ = true, composing_ = false, isLostTold_ = false;
 };
 

@@ -12,6 +12,10 @@ constexpr float kMostTexelsPerPixel = 2.3f;
 constexpr int kDeepestLevel = 5;
 /// The opaque shapes in front against which each shape is tested: the largest ones.
 constexpr size_t kMostCovers = 8;
+/// An opaque shape in front that hides at least this share of a region has its box drawn apart from the rest.
+constexpr int64_t kSharePerCover = 4;
+/// Of a picture that is not opaque throughout, which blocks of this many texels square are.
+constexpr int kOpacityBlock = 8;
 /// What changed in a frame is drawn again in at most this many boxes.
 constexpr size_t kMostRegions = 6;
 /// Two boxes become one when that adds at most these many pixels to what they hold apart.
@@ -26,6 +30,16 @@ int LevelForShape(const Texture* texture, const Vertex* corners) {
   };
   // The less crowded direction decides, or a squeezed slice would blur beside its neighbours.
   return Renderer::LevelFor(*texture, std::min(density(corners[0], corners[1]), density(corners[1], corners[2])));
+}
+
+/// A graphics card snaps each corner to a 256th of a pixel, and settles a pixel whose centre lies exactly on an edge by
+/// the way its target runs: a picture kept in memory and the window run up and down opposite ways. A corner that close
+/// to a pixel's centre is moved just before it, where every target rounds it alike, and as the software rasteriser did.
+constexpr float kNearCentre = 1.f / 128, kBeforeCentre = 1.f / 32;
+
+float OffCentre(float coordinate) {
+  const float centre = std::floor(coordinate) + 0.5f;
+  return std::abs(coordinate - centre) < kNearCentre ? centre - kBeforeCentre : coordinate;
 }
 
 int FirstCentreFrom(float edge, int low, int high) {
@@ -51,6 +65,41 @@ bool IsUprightRectangle(std::span<const Vertex> q) {
 
 }  // namespace
 
+/// The largest opaque shapes in front of those walked so far, from the front.
+class Renderer::Covers {
+ public:
+  bool Hide(const Box& box) const {
+    return std::ranges::any_of(covers_, [&box](const Box& cover) { return cover.Holds(box); });
+  }
+  /// The largest cover that holds at least that share of the region but not all of it: behind it, nothing need be
+  /// drawn.
+  Box Large(const Box& region) const {
+    Box largest;
+    for (const Box& cover : covers_) {
+      if (cover != region && cover.Area() * kSharePerCover >= region.Area() && cover.Area() > largest.Area()) {
+        largest = cover;
+      }
+    }
+    return largest;
+  }
+  /// Its edges inside the region keep a pixel's room, for rasterisers that round them the other way.
+  void Add(const Box& box, const Box& region) {
+    const Box cover{box.left == region.left ? box.left : box.left + 1, box.top == region.top ? box.top : box.top + 1,
+                    box.right == region.right ? box.right : box.right - 1,
+                    box.bottom == region.bottom ? box.bottom : box.bottom - 1};
+    if (cover.IsEmpty()) return;
+    if (covers_.size() < kMostCovers) {
+      covers_.push_back(cover);
+      return;
+    }
+    const auto smallest = std::ranges::min_element(covers_, {}, &Box::Area);
+    if (smallest->Area() < cover.Area()) *smallest = cover;
+  }
+
+ private:
+  std::vector<Box> covers_;
+};
+
 int Renderer::LevelFor(const Texture& texture, float texelsPerPixel) {
   if (!texture.mipmapped || !texture.smooth) return 0;
   int level = 0;
@@ -72,7 +121,53 @@ Renderer::Box Renderer::Covered(Vector2 min, Vector2 max, const Box& within) {
 
 void Renderer::LearnOpacity(const std::shared_ptr<Texture>& texture, const Bitmap& pixels) {
   const bool opaque = std::ranges::all_of(pixels.pixels, [](Color32 pixel) { return pixel.a == 255; });
-  opacity_.insert_or_assign(texture, Opacity{texture->Version(), opaque});
+  Opacity learnt{texture->Version(), opaque};
+  if (!opaque && pixels.width > 0 && pixels.height > 0) {
+    // The middle of a framed panel may hide what lies behind it, though its corners are clear.
+    learnt.width = pixels.width;
+    learnt.height = pixels.height;
+    learnt.columns = (pixels.width + kOpacityBlock - 1) / kOpacityBlock;
+    learnt.opaqueBlocks.assign(
+        static_cast<size_t>(learnt.columns) * ((pixels.height + kOpacityBlock - 1) / kOpacityBlock), true);
+    for (int y = 0; y < pixels.height; ++y) {
+      const Color32* row = &pixels.pixels[static_cast<size_t>(y) * pixels.width];
+      for (int x = 0; x < pixels.width; ++x) {
+        if (row[x].a != 255) learnt.opaqueBlocks[(y / kOpacityBlock) * learnt.columns + x / kOpacityBlock] = false;
+      }
+    }
+  }
+  opacity_.insert_or_assign(texture, std::move(learnt));
+}
+
+bool Renderer::KnownOpaqueWithin(const std::shared_ptr<Texture>& texture, std::span<const Vertex> corners,
+                                 int level) const {
+  const auto found = opacity_.find(texture);
+  if (found == opacity_.end() || found->second.version != texture->Version()) return false;
+  const Opacity& learnt = found->second;
+  if (learnt.opaque) return true;
+  if (learnt.opaqueBlocks.empty()) return false;
+  Vector2 min = corners[0].uv, max = min;
+  for (const Vertex& corner : corners) {
+    min = {std::min(min.x, corner.uv.x), std::min(min.y, corner.uv.y)};
+    max = {std::max(max.x, corner.uv.x), std::max(max.y, corner.uv.y)};
+  }
+  // Smoothing reaches a texel beyond the edge of what is shown, of the halved picture that is drawn.
+  const float margin = static_cast<float>(learnt.width) / static_cast<float>(std::max(texture->Width(), 1)) *
+                           static_cast<float>(2 << level) +
+                       1;
+  const auto blocks = [margin](float from, float to, int size) {
+    const int first = std::clamp(static_cast<int>(std::floor(from * static_cast<float>(size) - margin)), 0, size - 1);
+    const int last = std::clamp(static_cast<int>(std::ceil(to * static_cast<float>(size) + margin)) - 1, 0, size - 1);
+    return std::pair{first / kOpacityBlock, last / kOpacityBlock};
+  };
+  const auto [left, right] = blocks(min.x, max.x, learnt.width);
+  const auto [top, bottom] = blocks(min.y, max.y, learnt.height);
+  for (int row = top; row <= bottom; ++row) {
+    for (int column = left; column <= right; ++column) {
+      if (!learnt.opaqueBlocks[static_cast<size_t>(row) * learnt.columns + column]) return false;
+    }
+  }
+  return true;
 }
 
 std::optional<bool> Renderer::KnownOpaque(const std::shared_ptr<Texture>& texture) const {
@@ -84,7 +179,8 @@ std::optional<bool> Renderer::KnownOpaque(const std::shared_ptr<Texture>& textur
 void Renderer::Outline(const DrawList& list, const Box& viewport, std::vector<Vertex>& vertices,
                        std::vector<Shape>& shapes, std::vector<Box>& clips) const {
   const auto onTarget = [&viewport](Vector2 p) {
-    return Vector2{static_cast<float>(viewport.left) + p.x, static_cast<float>(viewport.bottom) - p.y};
+    return Vector2{OffCentre(static_cast<float>(viewport.left) + p.x),
+                   OffCentre(static_cast<float>(viewport.bottom) - p.y)};
   };
   vertices = list.vertices;
   for (Vertex& vertex : vertices) {
@@ -168,11 +264,14 @@ std::vector<Renderer::Box> Renderer::Changed(const DrawList& list) const {
   const bool paired = now == before;
   for (size_t i = same; i < now - sameAtEnd; ++i) {
     if (paired && SameShape(list, shapes_[i], lastShapes_[i])) continue;
-    add(shapes_[i].box);
-    if (paired) add(lastShapes_[i].box);
+    // What an unchanged opaque shape covered then and covers now looks the same, however it changed beneath.
+    if (!shapes_[i].covered) add(shapes_[i].box);
+    if (paired && !lastShapes_[i].covered) add(lastShapes_[i].box);
   }
   if (!paired) {
-    for (size_t i = same; i < before - sameAtEnd; ++i) add(lastShapes_[i].box);
+    for (size_t i = same; i < before - sameAtEnd; ++i) {
+      if (!lastShapes_[i].covered) add(lastShapes_[i].box);
+    }
   }
   return changed;
 }
@@ -183,32 +282,29 @@ bool Renderer::Hides(const DrawList& list, const Shape& shape) const {
   const std::span<const Vertex> corners(&vertices_[shape.first], 4);
   return IsUprightRectangle(corners) &&
          std::ranges::all_of(corners, [](const Vertex& v) { return v.color.a == 255; }) &&
-         (!batch.texture || const_cast<Renderer*>(this)->IsOpaque(batch.texture));
+         (!batch.texture || const_cast<Renderer*>(this)->IsOpaque(batch.texture) ||
+          KnownOpaqueWithin(batch.texture, corners, LevelForShape(batch.texture.get(), corners.data())));
 }
 
-bool Renderer::Hide(const DrawList& list, const Box& region) {
-  std::vector<Box> covers;
-  const auto hidden = [&covers](const Box& box) {
-    return std::ranges::any_of(covers, [&box](const Box& cover) { return cover.Holds(box); });
-  };
+bool Renderer::Hide(const DrawList& list, const Box& region, Box* large) {
+  Covers covers;
   for (size_t i = shapes_.size(); i-- > 0;) {
     Shape& shape = shapes_[i];
     const Box box = shape.box.Within(region);
-    shape.hidden = box.IsEmpty() || hidden(box);
-    if (shape.hidden || !sparing || !Hides(list, shape)) continue;
-    // Its edges inside the region keep a pixel's room, for rasterisers that round them the other way.
-    const Box cover{box.left == region.left ? box.left : box.left + 1, box.top == region.top ? box.top : box.top + 1,
-                    box.right == region.right ? box.right : box.right - 1,
-                    box.bottom == region.bottom ? box.bottom : box.bottom - 1};
-    if (cover.IsEmpty()) continue;
-    if (covers.size() < kMostCovers) {
-      covers.push_back(cover);
-      continue;
-    }
-    const auto smallest = std::ranges::min_element(covers, {}, &Box::Area);
-    if (smallest->Area() < cover.Area()) *smallest = cover;
+    shape.hidden = box.IsEmpty() || covers.Hide(box);
+    if (!shape.hidden && sparing && Hides(list, shape)) covers.Add(box, region);
   }
-  return sparing && hidden(region);
+  if (large) *large = covers.Large(region);
+  return sparing && covers.Hide(region);
+}
+
+void Renderer::Cover(const DrawList& list) {
+  Covers covers;
+  for (size_t i = shapes_.size(); i-- > 0;) {
+    Shape& shape = shapes_[i];
+    shape.covered = sparing && covers.Hide(shape.box);
+    if (!shape.covered && sparing && Hides(list, shape)) covers.Add(shape.box, viewport_);
+  }
 }
 
 Renderer::Box Renderer::Walk(const DrawList& list, const Box& viewport, bool kept) {
@@ -225,6 +321,7 @@ std::vector<Renderer::Box> Renderer::Begin(const DrawList& list, const Box& view
   std::erase_if(opacity_, [](const auto& entry) { return entry.first.expired(); });
   Outline(list, viewport, vertices_, shapes_, clips_);
   viewport_ = viewport;
+  Cover(list);
   ++tally_.frames;
   tally_.framePixels += static_cast<double>(viewport.Area());
   return kept && sparing && viewport == lastViewport_ ? Changed(list) : std::vector<Box>{viewport};
@@ -242,7 +339,22 @@ void Renderer::End(const DrawList& list) {
 }
 
 void Renderer::Draw(const DrawList& list, const Box& region) {
-  if (!Hide(list, region)) {
+  Box cover;
+  const bool hidden = Hide(list, region, &cover);
+  if (cover.IsEmpty()) return Paint(list, region, hidden);
+  // Behind a large opaque shape nothing is drawn, though what it leaves of the region shows all that lies behind:
+  // the strips around it are drawn apart from its box.
+  for (const Box& strip : {Box{region.left, region.top, region.right, cover.top},
+                           Box{region.left, cover.bottom, region.right, region.bottom},
+                           Box{region.left, cover.top, cover.left, cover.bottom},
+                           Box{cover.right, cover.top, region.right, cover.bottom}}) {
+    if (!strip.IsEmpty()) Paint(list, strip, Hide(list, strip));
+  }
+  Paint(list, cover, Hide(list, cover));
+}
+
+void Renderer::Paint(const DrawList& list, const Box& region, bool backdropHidden) {
+  if (!backdropHidden) {
     Clear(region);
     CountFilled(region.Area());
   }

@@ -28,7 +28,7 @@ class Renderer {
     int64_t frames = 0;
     /// The pixels filled, each time that one was drawn: by shapes, by clearing, and by copying to the window.
     double pixels = 0;
-    /// Those of the targets' full size, one for each frame.
+    /// Those of the targets' full size, one for each frame shown.
     double framePixels = 0;
   };
   const Tally& Drawn() const { return tally_; }
@@ -77,6 +77,11 @@ class Renderer {
   void End(const DrawList& list);
   /// The pixels of `within` whose centres lie between two corners.
   static Box Covered(Vector2 min, Vector2 max, const Box& within);
+  /// Takes back the frame that `Begin` counted, when the target showed nothing new.
+  void CountUnshown() {
+    --tally_.frames;
+    tally_.framePixels -= static_cast<double>(viewport_.Area());
+  }
   /// Counts pixels that a subclass fills on its own, such as a copy of its picture.
   void CountFilled(int64_t pixels) { tally_.pixels += static_cast<double>(pixels); }
   /// Counts what another renderer drew for this one.
@@ -91,11 +96,15 @@ class Renderer {
   std::optional<bool> KnownOpaque(const std::shared_ptr<Texture>& texture) const;
 
  private:
+  class Covers;
+
   /// One quad or triangle, with the pixels that it may touch.
   struct Shape {
     size_t batch, first;
     Box box;
     bool hidden = false;
+    /// Hidden in the whole viewport by an opaque shape in front, so that a change of it shows nowhere.
+    bool covered = false;
   };
 
   /// Fills `box` with the backdrop.
@@ -109,9 +118,14 @@ class Renderer {
   std::vector<Box> Changed(const DrawList& list) const;
   bool SameShape(const DrawList& list, const Shape& shape, const Shape& last) const;
   /// Marks the shapes that an opaque one in front hides, or that lie outside `region`. True when the region's
-  /// backdrop is hidden too.
-  bool Hide(const DrawList& list, const Box& region);
+  /// backdrop is hidden too. `large` is given the box of the largest opaque shape that hides much of the region but
+  /// not all of it, if there is one.
+  bool Hide(const DrawList& list, const Box& region, Box* large = nullptr);
+  /// Draws the shapes that `Hide` left, in the region.
+  void Paint(const DrawList& list, const Box& region, bool backdropHidden);
   bool Hides(const DrawList& list, const Shape& shape) const;
+  /// Marks the shapes that are covered in the whole viewport.
+  void Cover(const DrawList& list);
 
   std::vector<Vertex> vertices_;
   std::vector<Shape> shapes_;
@@ -128,7 +142,12 @@ class Renderer {
   struct Opacity {
     uint32_t version;
     bool opaque;
+    /// The size of the pixels learnt from, and whether each block of them is opaque, by rows.
+    int width = 0, height = 0, columns = 0;
+    std::vector<bool> opaqueBlocks;
   };
+  /// Whether the part of the picture that a shape drawn with that many halvings shows is opaque, as far as learnt.
+  bool KnownOpaqueWithin(const std::shared_ptr<Texture>& texture, std::span<const Vertex> corners, int level) const;
   std::map<std::weak_ptr<Texture>, Opacity, std::owner_less<>> opacity_;
   Tally tally_;
 };

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <stdexcept>
 
 #include "engine/assets/texture.h"
@@ -12,6 +13,18 @@ namespace {
 /// Smaller pictures decode in less time than a thread takes to start.
 constexpr int kPixelsWorthDecodingAside = 128 * 128;
 constexpr int kMostDecodingsAtOnce = 16;
+/// Where the boxes that changed hold more of the window than this, it is drawn whole: only the shapes in front are
+/// drawn then, and no part of the kept picture is copied.
+constexpr double kMostShareDrawnApart = 0.6;
+/// What changes where it changed in the last frame, and in not much more, changes in the same place.
+constexpr int64_t kMostGrowthInPlace = 2;
+
+template <class Boxes>
+int64_t AreaOf(const Boxes& boxes) {
+  int64_t area = 0;
+  for (const auto& box : boxes) area += box.Area();
+  return area;
+}
 
 SDL_BlendMode PremultipliedBlend() {
   return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -67,7 +80,7 @@ Vector2 WindowRenderer::OutputSize() const {
   return {static_cast<float>(width), static_cast<float>(height)};
 }
 
-void WindowRenderer::Present(const DrawList& list, const Rect& area) {
+void WindowRenderer::Present(const DrawList& list, const Rect& area, bool lost) {
   std::erase_if(uploaded_, [](const auto& entry) { return entry.first.expired(); });
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
@@ -77,7 +90,7 @@ void WindowRenderer::Present(const DrawList& list, const Rect& area) {
   DecodeNewPictures(list);
   UploadPrepared();
   if (!accelerated_) {
-    CopyFromSoftware(list, viewport, kept);
+    if (!CopyFromSoftware(list, viewport, kept) && !lost) return;
     Show({});
   } else if (!frame_) {
     // A card that cannot draw into a picture has the window drawn whole each time.
@@ -85,14 +98,34 @@ void WindowRenderer::Present(const DrawList& list, const Rect& area) {
     SDL_RenderClear(renderer_);
     CountFilled(int64_t{width} * height);
     Walk(list, viewport, false);
-  } else {
-    DrawKeptAndChanged(list, viewport, kept);
+  } else if (!DrawKeptAndChanged(list, viewport, kept, lost)) {
+    return;
   }
+  if (beforeShowing) beforeShowing();
   SDL_RenderPresent(renderer_);
 }
 
-void WindowRenderer::DrawKeptAndChanged(const DrawList& list, const Box& viewport, bool kept) {
-  const std::vector<Box> changed = Begin(list, viewport, kept);
+Bitmap WindowRenderer::ReadBack() const {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  Bitmap picture = Bitmap::Filled(width, height, kBackdrop);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),
+                       width * static_cast<int>(sizeof(Color32)));
+  return picture;
+}
+
+bool WindowRenderer::DrawKeptAndChanged(const DrawList& list, const Box& viewport, bool kept, bool lost) {
+  std::vector<Box> changed = Begin(list, viewport, kept);
+  if (kept && changed.empty() && !lost) {
+    // The window shows this picture already; the kept frame catches up in a later frame.
+    End(list);
+    CountUnshown();
+    return false;
+  }
+  if (kept && static_cast<double>(AreaOf(changed)) > kMostShareDrawnApart * static_cast<double>(viewport.Area())) {
+    changed = {viewport};
+  }
   SDL_SetRenderTarget(renderer_, frame_.get());
   if (!kept) {
     SDL_SetRenderDrawColor(renderer_, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
@@ -102,22 +135,36 @@ void WindowRenderer::DrawKeptAndChanged(const DrawList& list, const Box& viewpor
     stale_.clear();
   } else {
     // The kept frame catches up where it was last left behind, unless that is drawn again now.
+    const auto drawnAgain = [&changed](const Box& box) {
+      return std::ranges::any_of(changed, [&box](const Box& again) { return again.Holds(box); });
+    };
     for (const Box& box : stale_) {
-      if (std::ranges::none_of(changed, [&box](const Box& again) { return again.Holds(box); })) Draw(list, box);
+      if (!drawnAgain(box)) Draw(list, box);
     }
-    stale_ = changed;
+    stale_.clear();
+    if (!lastChanged_.empty() && std::ranges::all_of(lastChanged_, drawnAgain) &&
+        AreaOf(changed) <= AreaOf(lastChanged_) * kMostGrowthInPlace) {
+      // What changes in the same place frame after frame is drawn straight into the window.
+      stale_ = changed;
+    } else {
+      // What moves on would have to be drawn once more for the kept frame in the next: it is drawn there now.
+      for (const Box& box : changed) Draw(list, box);
+    }
   }
   SDL_SetRenderTarget(renderer_, nullptr);
-  // What changed is drawn straight into the window, and the kept frame fills the rest; there it is behind.
+  // The kept frame fills the window but for what is drawn straight into it; there the kept frame is behind.
   Show(stale_);
   for (const Box& box : stale_) Draw(list, box);
+  lastChanged_ = std::move(changed);
   End(list);
+  return true;
 }
 
 bool WindowRenderer::KeepFrame(int width, int height) {
   if (frame_ && frameWidth_ == width && frameHeight_ == height) return true;
   frame_.reset();
   stale_.clear();
+  lastChanged_.clear();
   if (accelerated_ && !SDL_RenderTargetSupported(renderer_)) return false;
   frame_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
                                  accelerated_ ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STREAMING, width, height));
@@ -172,8 +219,8 @@ void WindowRenderer::DecodeNewPictures(const DrawList& list) {
   }
 }
 
-void WindowRenderer::CopyFromSoftware(const DrawList& list, const Box& viewport, bool kept) {
-  if (!frame_) return;
+bool WindowRenderer::CopyFromSoftware(const DrawList& list, const Box& viewport, bool kept) {
+  if (!frame_) return true;
   Box changed;
   const int width = viewport.right - viewport.left, height = viewport.bottom - viewport.top;
   const Tally before = software_.Drawn();
@@ -184,11 +231,12 @@ void WindowRenderer::CopyFromSoftware(const DrawList& list, const Box& viewport,
     SDL_UpdateTexture(frame_.get(), nullptr, backdrop.data(), frameWidth_ * static_cast<int>(sizeof(Color32)));
     changed = {0, 0, width, height};
   }
-  if (changed.IsEmpty()) return;
+  if (changed.IsEmpty()) return false;
   const SDL_Rect rect{viewport.left + changed.left, viewport.top + changed.top, changed.right - changed.left,
                       changed.bottom - changed.top};
   SDL_UpdateTexture(frame_.get(), &rect, &picture.At(changed.left, changed.top),
                     picture.width * static_cast<int>(sizeof(Color32)));
+  return true;
 }
 
 void WindowRenderer::Clear(const Box& box) {

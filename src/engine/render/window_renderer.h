@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 
 #include "engine/render/software_renderer.h"
@@ -20,13 +21,19 @@ class WindowRenderer : public Renderer {
   /// In pixels, of which a dense display has more than the window has points.
   Vector2 OutputSize() const;
   /// Draws into `area`, given from the window's top left. The rest shows the backdrop. The picture is kept between
-  /// frames, and only what differs from the last list is drawn again.
-  void Present(const DrawList& list, const Rect& area);
+  /// frames, and only what differs from the last list is drawn again; a window that still shows it is left alone,
+  /// unless `lost`, when the desktop has lost the window's picture.
+  void Present(const DrawList& list, const Rect& area, bool lost = false);
   /// Copies a picture to the graphics card ahead of the frame that first draws it with that many of its pixels to one
   /// of the window's: once it has decoded, and one picture a frame. It is not held for that.
   void Prepare(const std::shared_ptr<Texture>& texture, float texelsPerPixel);
   /// After the graphics card has lost its memory, or the pictures drawn into.
   void ForgetTextures();
+
+  /// Called before each picture is shown, while `ReadBack` can read it.
+  std::function<void()> beforeShowing;
+  /// The picture about to be shown, of the whole window.
+  Bitmap ReadBack() const;
 
  private:
   struct TextureDeleter {
@@ -49,9 +56,11 @@ class WindowRenderer : public Renderer {
   void UploadPrepared();
   /// The picture of the whole window that frames are drawn into, of that size. False when it is new.
   bool KeepFrame(int width, int height);
-  void DrawKeptAndChanged(const DrawList& list, const Box& viewport, bool kept);
-  /// Draws the list into the kept frame by the software rasteriser, where it differs from that frame.
-  void CopyFromSoftware(const DrawList& list, const Box& viewport, bool kept);
+  /// False when the window shows the list already, and nothing was drawn.
+  bool DrawKeptAndChanged(const DrawList& list, const Box& viewport, bool kept, bool lost);
+  /// Draws the list into the kept frame by the software rasteriser, where it differs from that frame. False when
+  /// nothing differs.
+  bool CopyFromSoftware(const DrawList& list, const Box& viewport, bool kept);
   /// Copies the kept frame to the window, but for those boxes.
   void Show(const std::vector<Box>& except);
   SDL_Texture* Upload(const std::shared_ptr<Texture>& texture, int level);
@@ -63,7 +72,8 @@ class WindowRenderer : public Renderer {
   std::vector<int> quadIndices_;
   OwnedTexture frame_;
   int frameWidth_ = 0, frameHeight_ = 0;
-  std::vector<Box> stale_;  ///< Where the kept frame is behind the window.
+  std::vector<Box> stale_;        ///< Where the kept frame is behind the window.
+  std::vector<Box> lastChanged_;  ///< What the last frame drew again.
   SoftwareRenderer software_;
 };
 

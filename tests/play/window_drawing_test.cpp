@@ -1,0 +1,180 @@
+#include <SDL.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/render/window_renderer.h"
+#include "support/main_screen_test.h"
+
+// The graphics driver and the X libraries keep some of what they allocate to the end of the process.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libGL\nleak:libGLX\nleak:libX11\nleak:libxcb\nleak:libgallium\nleak:swrast\nleak:libLLVM\n"
+         "leak:libSDL2\nleak:libdrm\nleak:libglapi\n";
+}
+
+namespace yx {
+namespace {
+
+constexpr int kWidth = 270, kHeight = 540;
+
+/// A display of its own, drawn by Mesa's software rasteriser, for as long as the test runs.
+class OwnDisplay {
+ public:
+  OwnDisplay() {
+    int ends[2];
+    if (pipe(ends) != 0) return;
+    const std::string fd = std::to_string(ends[1]);
+    std::vector<std::string> words{"Xvfb", "-displayfd", fd, "-screen", "0", "640x640x24", "-nolisten", "tcp"};
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    const bool spawned = posix_spawnp(&server_, "Xvfb", nullptr, nullptr, argv.data(), environ) == 0;
+    close(ends[1]);
+    std::string number;
+    pollfd ready{ends[0], POLLIN, 0};
+    for (char c = 0; spawned && poll(&ready, 1, 20'000) == 1 && read(ends[0], &c, 1) == 1 && c != '\n';) number += c;
+    close(ends[0]);
+    if (!spawned) server_ = 0;
+    if (number.empty()) return;
+    display_ = ":" + number;
+  }
+  ~OwnDisplay() {
+    if (server_ <= 0) return;
+    kill(server_, SIGTERM);
+    waitpid(server_, nullptr, 0);
+  }
+  OwnDisplay(const OwnDisplay&) = delete;
+  OwnDisplay& operator=(const OwnDisplay&) = delete;
+
+  /// Empty when no display could be started.
+  const std::string& Name() const { return display_; }
+
+ private:
+  pid_t server_ = 0;
+  std::string display_;
+};
+
+/// The window's own path, through SDL's OpenGL renderer: each picture that it shows, held against the same frame drawn
+/// whole, every shape, in a second window.
+class WindowDrawingTest : public MainScreenTest {
+ protected:
+  void SetUp() override {
+    static OwnDisplay display;
+    if (display.Name().empty()) GTEST_SKIP() << "Xvfb could not be started";
+    setenv("DISPLAY", display.Name().c_str(), 1);
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no window can be opened: " << SDL_GetError();
+    platform.screenSize = {kWidth, kHeight};
+    for (auto& window : windows_) {
+      window = SDL_CreateWindow("test", 0, 0, kWidth, kHeight, 0);
+      ASSERT_NE(window, nullptr) << SDL_GetError();
+    }
+    shown_.emplace(windows_[0]);
+    whole_.emplace(windows_[1]);
+    whole_->sparing = false;
+    SDL_RendererInfo info{};
+    ASSERT_EQ(SDL_GetRendererInfo(SDL_GetRenderer(windows_[0]), &info), 0) << SDL_GetError();
+    ASSERT_STREQ(info.name, "opengl");
+    shown_->beforeShowing = [this] {
+      shownPicture_ = shown_->ReadBack();
+      ++presented_;
+    };
+    whole_->beforeShowing = [this] { wholePicture_ = whole_->ReadBack(); };
+  }
+
+  void TearDown() override {
+    Quit();
+    shown_.reset();
+    whole_.reset();
+    for (SDL_Window* window : windows_) {
+      if (window) SDL_DestroyWindow(window);
+    }
+    SDL_Quit();
+  }
+
+  /// Shows the frame that has just been run in both windows, as the game would, and compares their pictures.
+  void Compare() {
+    DrawList list;
+    engine->BuildDrawList(list);
+    const Rect area{0, 0, kWidth, kHeight};
+    whole_->Present(list, area);
+    if (list != last_ || frames_ == 0) shown_->Present(list, area, frames_ == 0);
+    last_ = std::move(list);
+    ++frames_;
+    ASSERT_EQ(shownPicture_.pixels.size(), wholePicture_.pixels.size());
+    int differing = 0;
+    for (size_t i = 0; i < shownPicture_.pixels.size(); ++i)
+      differing += shownPicture_.pixels[i] != wholePicture_.pixels[i];
+    if (differing > 0 && differingFrames_++ < 3) ADD_FAILURE() << differing << " pixels differ in frame " << frames_;
+    mostDiffering_ = std::max(mostDiffering_, differing);
+  }
+  void Compare(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      RunFrames();
+      Compare();
+    }
+  }
+  void TapAndCompare(std::string_view button, int frames) {
+    Tap(button);
+    Compare(frames);
+  }
+  /// Round and round, a step a frame.
+  void DragAndCompare(std::string_view target, int frames) {
+    const Vector2 seen = Where(target), from{seen.x, platform.screenSize.y - seen.y};
+    const auto at = [&from](int frame) {
+      const float turn = static_cast<float>(frame) * 2 * std::numbers::pi_v<float> / 60;
+      return from + Vector2{std::sin(turn), 1 - std::cos(turn)} * 60.f;
+    };
+    platform.Queue({.kind = InputEvent::Kind::PointerDown, .position = from});
+    Compare(1);
+    for (int frame = 1; frame <= frames; ++frame) {
+      platform.Queue({.kind = InputEvent::Kind::PointerMove, .position = at(frame)});
+      Compare(1);
+    }
+    platform.Queue({.kind = InputEvent::Kind::PointerUp, .position = at(frames)});
+    Compare(30);
+  }
+
+  std::array<SDL_Window*, 2> windows_{};
+  std::optional<WindowRenderer> shown_, whole_;
+  Bitmap shownPicture_, wholePicture_;
+  DrawList last_;
+  int frames_ = 0, presented_ = 0, differingFrames_ = 0, mostDiffering_ = 0;
+};
+
+TEST_F(WindowDrawingTest, TheWindowShowsWhatAWholeRedrawWouldFromTheLoaderToAPopUp) {
+  // The loader's painting and bar, and the loading screen's.
+  Quit();
+  WriteSave(DataFolder());
+  Relaunch();
+  Compare();
+  ASSERT_TRUE(RunUntil([this] {
+    Compare();
+    const auto views = Views();
+    return std::ranges::count(views, "UIMainView") > 0 && std::ranges::count(views, "UILoadingView") == 0;
+  }));
+  Compare(60);
+  TapAndCompare("buttonMap", 90);
+  // The main screen's figures play on under the map, where nobody sees them.
+  const int presentedBefore = presented_;
+  Compare(120);
+  EXPECT_LT(presented_ - presentedBefore, 12);
+  DragAndCompare("scrollMap", 120);
+  TapAndCompare("buttonClose", 40);
+  TapAndCompare("buttonMaster", 40);
+  TapAndCompare("btnClose", 40);
+  EXPECT_EQ(differingFrames_, 0) << "of " << frames_ << ", by up to " << mostDiffering_ << " pixels";
+  // The window was spared what did not change.
+  EXPECT_LT(presented_, frames_);
+  EXPECT_LT(shown_->Drawn().pixels, whole_->Drawn().pixels / 2);
+}
+
+}  // namespace
+}  // namespace yx
