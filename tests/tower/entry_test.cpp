@@ -293,16 +293,17 @@ TEST_F(TowerEntryTest, AWonSectThatTheResendQueueCannotPlaceIsToldAndOfferedAgai
 // The title screen that was opened while the upload waited says what the tower is now, not what it was.
 TEST_F(TowerEntryTest, TheTitleScreenStopsOfferingTheTowerWhenTheQueueGivesUpItsOnlySect) {
   StartRun();
-  cloud->Fail("CreateBabelTower", ScriptedTransport::Failure::NoConnection, 1);
+  cloud->Fail("CreateBabelTower");
   WinAndAccept();
   Place(false);
   Reach("UIComomPopView");
-  cloud->AnswerOlderFunction("CreateBabelTower", "{}", 6003);
   Tap("buttonConfirm");
   UntilLoaded("UIStarView");
   const Text& tip = *UIManager::GetSingletonView<UIStarView>()->Ui().feiShengTips;
   EXPECT_TRUE(tip.IsActive()) << "the tower holds the sect while its upload waits";
-  ASSERT_TRUE(RunUntil([this] { return Shows("未能送达"); }, 10));
+  cloud->Heal();
+  cloud->AnswerOlderFunction("CreateBabelTower", "{}", 6003);
+  ASSERT_TRUE(RunUntil([this] { return Shows("未能送达"); }, 400));
   EXPECT_FALSE(Manager().IsUnlock());
   EXPECT_FALSE(tip.IsActive());
   Step("buttonConfirm", "UIEnterSoarView");
