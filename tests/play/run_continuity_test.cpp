@@ -48,6 +48,16 @@ class RunContinuity : public GameTest {
     }
   }
 
+  /// From a late save, plays on to the task question of a month after the save point, and gives the saved month.
+  int ReachATaskQuestion() {
+    LaunchSave({.year = 30, .month = 12});
+    const int saved = Sect().Month;
+    TameTables();
+    EditTuning().monthAssignTask = 1;
+    PlayUntil([] { return !Main().isAssignTaskFinish; });
+    return saved;
+  }
+
   /// Takes from every turn all that would make it wait for the player.
   static void MakeTurnsPlain() {
     TameTables();
@@ -150,11 +160,7 @@ TEST_F(RunContinuity, AQuitInTheMiddleOfATurnLetsItEndAndKeepsIt) {
 }
 
 TEST_F(RunContinuity, AQuitWhileAQuestionWaitsKeepsTheLastSavePoint) {
-  LaunchSave({.year = 30, .month = 12});
-  const int saved = Sect().Month;
-  TameTables();
-  EditTuning().monthAssignTask = 1;
-  PlayUntil([] { return !Main().isAssignTaskFinish; });
+  const int saved = ReachATaskQuestion();
   ASSERT_GT(Sect().Month, saved);
   CloseWindow();
   ASSERT_TRUE(engine->IsQuitting());
@@ -188,10 +194,7 @@ TEST_F(RunContinuity, AFullDiskIsToldOnceAndTheEarlierSaveSurvives) {
 }
 
 TEST_F(RunContinuity, ARebirthDuringAnUnansweredOfferLeavesNothingOfTheOldRun) {
-  LaunchSave({.year = 30, .month = 12});
-  TameTables();
-  EditTuning().monthAssignTask = 1;
-  PlayUntil([] { return !Main().isAssignTaskFinish; });
+  ReachATaskQuestion();
   Main().Ui().listFriarBusiness = Sect().listFriar;
 
   Tap("buttonSettings");
@@ -306,11 +309,7 @@ TEST_F(RunContinuity, AnOlderCloudCopyNeverReplacesTheSectOnTheDevice) {
 }
 
 TEST_F(RunContinuity, ACodeWaitsUntilTheQuestionIsAnswered) {
-  LaunchSave({.year = 30, .month = 12});
-  const int saved = Sect().Month;
-  TameTables();
-  EditTuning().monthAssignTask = 1;
-  PlayUntil([] { return !Main().isAssignTaskFinish; });
+  const int saved = ReachATaskQuestion();
   ASSERT_GT(Sect().Month, saved);
   const auto redeem = [this] {
     Tap("buttonSettings");
