@@ -101,6 +101,49 @@ TEST_F(RenderTest, AKeptPictureIsDrawnAgainOnlyWhereItChanged) {
   }
 }
 
+TEST_F(RenderTest, ShapesThatComeOrGoAndPicturesEditedInPartChangeOnlyWhereTheyShow) {
+  // Eight squares far apart in a wide picture, over a ground, with a picture of which only the left half is shown.
+  auto page = std::make_shared<Texture>(8, 8, std::vector<Color32>(64, kWhite));
+  page->smooth = false;
+  // Each square changed is drawn again in a box a pixel wider on each side, ground and square, at most.
+  constexpr double kPerSquare = 11 * 11 + 9 * 9;
+  struct Case {
+    const char* name;
+    std::vector<int> squares;  ///< Which of them are drawn, in order.
+    bool editShown, editHidden;
+    SoftwareRenderer::Box changed;
+    int boxes;  ///< Drawn again, each of a square's size.
+  };
+  const Case cases[] = {
+      {"all", {0, 1, 2, 3, 4, 5, 6, 7}, false, false, {}, 0},
+      {"one goes", {0, 1, 2, 4, 5, 6, 7}, false, false, {95, 9, 106, 20}, 1},
+      {"it comes back", {0, 1, 2, 3, 4, 5, 6, 7}, false, false, {95, 9, 106, 20}, 1},
+      {"the first and the last go", {1, 2, 3, 4, 5, 6}, false, false, {0, 9, 234, 20}, 2},
+      {"they come back", {0, 1, 2, 3, 4, 5, 6, 7}, false, false, {0, 9, 234, 20}, 2},
+      {"the unseen half edited", {0, 1, 2, 3, 4, 5, 6, 7}, false, true, {}, 0},
+      {"the seen half edited", {0, 1, 2, 3, 4, 5, 6, 7}, true, false, {0, 39, 9, 49}, 1},
+  };
+  SoftwareRenderer kept;
+  for (const Case& c : cases) {
+    list_.Clear();
+    const Rect wide{0, 0, 256, 64};
+    PainterFor(wide).DrawRect(nullptr, wide, {}, Color::Rgb(0x204060));
+    if (c.editShown) page->Edit({1, 1, 2, 2}).At(1, 1) = {255, 0, 0, 255};
+    if (c.editHidden) page->Edit({7, 2, 1, 1}).At(7, 2) = {0, 255, 0, 255};
+    PainterFor(wide).DrawRect(page, {0, 16, 8, 8}, {0, 0, 0.5f, 1});
+    for (const int square : c.squares) {
+      PainterFor(wide).DrawRect(nullptr, {square * 32.f, 45, 9, 9}, {}, Color::Rgb(0xffffff));
+    }
+    SoftwareRenderer::Box changed;
+    const double before = kept.Drawn().pixels;
+    const Bitmap& picture = kept.Update(list_, 256, 64, &changed);
+    EXPECT_EQ(picture.pixels, SoftwareRenderer().Render(list_, 256, 64).pixels) << c.name;
+    if (&c == &cases[0]) continue;
+    EXPECT_EQ(changed, c.changed) << c.name;
+    EXPECT_LE(kept.Drawn().pixels - before, c.boxes * kPerSquare) << c.name;
+  }
+}
+
 std::string BigEndian(uint32_t value) {
   return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
           static_cast<char>(value)};

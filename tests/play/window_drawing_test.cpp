@@ -12,6 +12,11 @@
 #include "engine/render/window_renderer.h"
 #include "support/main_screen_test.h"
 
+// After the game's headers, whose names the X library's macros would take.
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
 #if defined(__has_feature) && __has_feature(address_sanitizer)
 #include <sanitizer/lsan_interface.h>
 #endif
@@ -89,9 +94,10 @@ class WindowDrawingTest : public MainScreenTest {
     driver_.emplace();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no window can be opened: " << SDL_GetError();
     platform.screenSize = {kWidth, kHeight};
-    for (auto& window : windows_) {
-      window = SDL_CreateWindow("test", 0, 0, kWidth, kHeight, 0);
-      ASSERT_NE(window, nullptr) << SDL_GetError();
+    // Side by side, so that neither hides the other's picture.
+    for (int i = 0; i < std::ssize(windows_); ++i) {
+      windows_[i] = SDL_CreateWindow("test", i * (kWidth + 20), 0, kWidth, kHeight, 0);
+      ASSERT_NE(windows_[i], nullptr) << SDL_GetError();
     }
     shown_.emplace(windows_[0]);
     whole_.emplace(windows_[1]);
@@ -117,7 +123,27 @@ class WindowDrawingTest : public MainScreenTest {
     driver_.reset();
   }
 
-  /// Shows the frame that has just been run in both windows, as the game would, and compares their pictures.
+  /// What the display shows of the first window, by the connection that draws it, so that all it was sent is there.
+  Bitmap OnDisplay() const {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    Bitmap picture = Bitmap::Filled(kWidth, kHeight, {});
+    if (!SDL_GetWindowWMInfo(windows_[0], &info) || info.subsystem != SDL_SYSWM_X11) return picture;
+    XImage* image = XGetImage(info.info.x11.display, info.info.x11.window, 0, 0, kWidth, kHeight, AllPlanes, ZPixmap);
+    if (!image) return picture;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        const unsigned long pixel = XGetPixel(image, x, y);
+        picture.At(x, y) = {static_cast<uint8_t>(pixel >> 16), static_cast<uint8_t>(pixel >> 8),
+                            static_cast<uint8_t>(pixel), 255};
+      }
+    }
+    XDestroyImage(image);
+    return picture;
+  }
+
+  /// Shows the frame that has just been run in both windows, as the game would, and compares the picture that the
+  /// first window was about to show, and what the display shows of it then, with the second's.
   void Compare() {
     DrawList list;
     engine->BuildDrawList(list);
@@ -127,11 +153,18 @@ class WindowDrawingTest : public MainScreenTest {
     last_ = std::move(list);
     ++frames_;
     ASSERT_EQ(shownPicture_.pixels.size(), wholePicture_.pixels.size());
-    int differing = 0;
-    for (size_t i = 0; i < shownPicture_.pixels.size(); ++i)
-      differing += shownPicture_.pixels[i] != wholePicture_.pixels[i];
+    const Bitmap displayed = OnDisplay();
+    int differing = 0, differingOnDisplay = 0;
+    for (size_t i = 0; i < shownPicture_.pixels.size(); ++i) {
+      const Color32 whole = wholePicture_.pixels[i], seen = displayed.pixels[i];
+      differing += shownPicture_.pixels[i] != whole;
+      differingOnDisplay += seen.r != whole.r || seen.g != whole.g || seen.b != whole.b;
+    }
     if (differing > 0 && differingFrames_++ < 3) ADD_FAILURE() << differing << " pixels differ in frame " << frames_;
-    mostDiffering_ = std::max(mostDiffering_, differing);
+    if (differingOnDisplay > 0 && differingOnDisplay_++ < 3) {
+      ADD_FAILURE() << differingOnDisplay << " pixels on the display differ in frame " << frames_;
+    }
+    mostDiffering_ = std::max({mostDiffering_, differing, differingOnDisplay});
   }
   void Compare(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
@@ -164,7 +197,7 @@ class WindowDrawingTest : public MainScreenTest {
   std::optional<WindowRenderer> shown_, whole_;
   Bitmap shownPicture_, wholePicture_;
   DrawList last_;
-  int frames_ = 0, presented_ = 0, differingFrames_ = 0, mostDiffering_ = 0;
+  int frames_ = 0, presented_ = 0, differingFrames_ = 0, differingOnDisplay_ = 0, mostDiffering_ = 0;
 };
 
 TEST_F(WindowDrawingTest, TheWindowShowsWhatAWholeRedrawWouldFromTheLoaderToAPopUp) {
@@ -189,6 +222,7 @@ TEST_F(WindowDrawingTest, TheWindowShowsWhatAWholeRedrawWouldFromTheLoaderToAPop
   TapAndCompare("buttonMaster", 40);
   TapAndCompare("btnClose", 40);
   EXPECT_EQ(differingFrames_, 0) << "of " << frames_ << ", by up to " << mostDiffering_ << " pixels";
+  EXPECT_EQ(differingOnDisplay_, 0) << "of " << frames_ << " on the display";
   // The window was spared what did not change.
   EXPECT_LT(presented_, frames_);
   EXPECT_LT(shown_->Drawn().pixels, whole_->Drawn().pixels / 2);

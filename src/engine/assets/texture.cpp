@@ -14,6 +14,8 @@ namespace {
 
 constexpr std::string_view kPngStart{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
 constexpr uint32_t kLongestSide = 8192;
+/// Enough for the glyphs that a screen's new text adds in one frame.
+constexpr size_t kEditsRemembered = 256;
 
 uint32_t ReadBigEndian(const char* bytes) {
   uint32_t value = 0;
@@ -91,10 +93,29 @@ const Bitmap& Texture::Level(int level) {
 }
 
 Bitmap& Texture::Edit() {
+  edits_.clear();
+  return Edit(Rect{0, 0, static_cast<float>(width_), static_cast<float>(height_)});
+}
+
+Bitmap& Texture::Edit(const Rect& pixels) {
   Level(0);
   levels_.resize(1);
-  ++version_;
+  edits_.emplace_back(++version_, pixels);
+  if (edits_.size() > kEditsRemembered) edits_.pop_front();
   return levels_.front();
+}
+
+Rect Texture::EditedSince(uint32_t version) const {
+  const Rect all{0, 0, static_cast<float>(width_), static_cast<float>(height_)};
+  if (version >= version_) return {};
+  if (edits_.empty() || edits_.front().first > version + 1) return all;
+  Vector2 min{all.Max()}, max{};
+  for (const auto& [made, box] : edits_) {
+    if (made <= version) continue;
+    min = {std::min(min.x, box.x), std::min(min.y, box.y)};
+    max = {std::max(max.x, box.Max().x), std::max(max.y, box.Max().y)};
+  }
+  return Rect::Between(min, max).Intersection(all);
 }
 
 bool Texture::ReleasePixels() {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/core/geometry.h"
 #include "engine/render/bitmap.h"
 
 namespace yx {
@@ -33,8 +34,13 @@ class Texture {
   const Bitmap& Level(int level);
   /// The full-size picture, to be changed.
   Bitmap& Edit();
+  /// The same, to be changed only within that box of its pixels, so that what shows the rest need not be drawn again.
+  Bitmap& Edit(const Rect& pixels);
   /// Grows with every `Edit`.
   uint32_t Version() const { return version_; }
+  /// The box of the full-size picture's pixels that may have changed since that version: all of it, once edits that
+  /// old are forgotten.
+  Rect EditedSince(uint32_t version) const;
   /// Lets go of the pixels of a picture that its file can give again, once the graphics card holds its own copy; the
   /// next `Level` decodes the file afresh. Pixels made or changed in memory are kept. True when they were let go.
   bool ReleasePixels();
@@ -54,6 +60,8 @@ class Texture {
   bool released_ = false;  ///< `ReleasePixels` has let go of them.
   std::filesystem::path file_;
   std::deque<Bitmap> levels_;
+  /// The latest edits of a part, with the version that each made; none older than one that changed it all.
+  std::deque<std::pair<uint32_t, Rect>> edits_;
   std::future<std::optional<Bitmap>> ahead_;  ///< Decodes the file elsewhere. Never touches the log.
 };
 

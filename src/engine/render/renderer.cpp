@@ -18,6 +18,9 @@ constexpr int64_t kSharePerCover = 4;
 constexpr int kOpacityBlock = 8;
 /// What changed in a frame is drawn again in at most this many boxes.
 constexpr size_t kMostRegions = 6;
+/// Where shapes came or went, the lists are matched shape by shape in at most this many steps, or else all between
+/// their common ends count as changed.
+constexpr int kMostSteps = 96;
 /// Two boxes become one when that adds at most these many pixels to what they hold apart.
 constexpr int64_t kJoinedPixels = 48 * 48;
 
@@ -213,12 +216,34 @@ bool Renderer::SameShape(const DrawList& list, const Shape& shape, const Shape& 
       clips_[shape.batch] != lastClips_[last.batch]) {
     return false;
   }
-  // A picture changed in place looks different under the same corners.
-  if (batch.texture && batch.texture->Version() != lastVersions_[last.batch]) return false;
   const size_t corners = batch.quads ? 4 : 3;
-  return std::equal(vertices_.begin() + static_cast<ptrdiff_t>(shape.first),
-                    vertices_.begin() + static_cast<ptrdiff_t>(shape.first + corners),
-                    lastVertices_.begin() + static_cast<ptrdiff_t>(last.first));
+  if (!std::equal(vertices_.begin() + static_cast<ptrdiff_t>(shape.first),
+                  vertices_.begin() + static_cast<ptrdiff_t>(shape.first + corners),
+                  lastVertices_.begin() + static_cast<ptrdiff_t>(last.first))) {
+    return false;
+  }
+  // A picture changed in place looks different under the same corners, where they show the part that changed.
+  Texture* texture = batch.texture.get();
+  if (!texture || texture->Version() == lastVersions_[last.batch]) return true;
+  const auto cached = std::ranges::find_if(edited_, [&](const Edited& edited) {
+    return edited.texture == texture && edited.since == lastVersions_[last.batch];
+  });
+  const Rect edited = cached != edited_.end()
+                          ? cached->pixels
+                          : edited_.emplace_back(texture, lastVersions_[last.batch],
+                                                 texture->EditedSince(lastVersions_[last.batch]))
+                                .pixels;
+  const Vector2 size{static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
+  Vector2 min = vertices_[shape.first].uv * size, max = min;
+  for (size_t corner = shape.first + 1; corner < shape.first + corners; ++corner) {
+    const Vector2 texel = vertices_[corner].uv * size;
+    min = {std::min(min.x, texel.x), std::min(min.y, texel.y)};
+    max = {std::max(max.x, texel.x), std::max(max.y, texel.y)};
+  }
+  // Smoothing reaches beyond the edge of what is shown, as far as a texel of the halved picture that is drawn.
+  const float reach = static_cast<float>(2 << LevelForShape(texture, &vertices_[shape.first]));
+  const Rect shown = Rect::Between(min - Vector2{reach, reach}, max + Vector2{reach, reach});
+  return shown.Intersection(edited).IsEmpty();
 }
 
 std::vector<Renderer::Box> Renderer::Changed(const DrawList& list) const {
@@ -259,21 +284,59 @@ std::vector<Renderer::Box> Renderer::Changed(const DrawList& list) const {
     changed[first] = changed[first].Joined(changed[second]);
     changed.erase(changed.begin() + static_cast<ptrdiff_t>(second));
   };
-  // Between the two ends, shapes that stand in the same place of both lists are compared one by one; where some came
-  // or went, all of them count.
+  // Between the two ends, shapes that stand in the same place of both lists are compared one by one. Where some came
+  // or went, those that both lists hold in the same order look the same, and only the others count.
   const bool paired = now == before;
+  std::vector<bool> keptNow(paired ? 0 : now - sameAtEnd - same), keptBefore(paired ? 0 : before - sameAtEnd - same);
+  if (!paired) Align(list, same, now - sameAtEnd, before - sameAtEnd, keptNow, keptBefore);
   for (size_t i = same; i < now - sameAtEnd; ++i) {
-    if (paired && SameShape(list, shapes_[i], lastShapes_[i])) continue;
+    if (paired ? SameShape(list, shapes_[i], lastShapes_[i]) : keptNow[i - same]) continue;
     // What an unchanged opaque shape covered then and covers now looks the same, however it changed beneath.
     if (!shapes_[i].covered) add(shapes_[i].box);
     if (paired && !lastShapes_[i].covered) add(lastShapes_[i].box);
   }
   if (!paired) {
     for (size_t i = same; i < before - sameAtEnd; ++i) {
-      if (!lastShapes_[i].covered) add(lastShapes_[i].box);
+      if (!keptBefore[i - same] && !lastShapes_[i].covered) add(lastShapes_[i].box);
     }
   }
   return changed;
+}
+
+bool Renderer::Align(const DrawList& list, size_t from, size_t end, size_t endBefore, std::vector<bool>& keptNow,
+                     std::vector<bool>& keptBefore) const {
+  // The shortest edit, found by following the diagonals of the edit graph: `x` counts the shapes of this list that
+  // are passed, `y` those of the last, and each step away from a diagonal keeps one of them out.
+  const int n = static_cast<int>(end - from), m = static_cast<int>(endBefore - from);
+  const int most = std::min(n + m, kMostSteps), offset = most + 1;
+  std::vector<int> reach(2 * static_cast<size_t>(most) + 3, 0);
+  std::vector<std::vector<int>> before;
+  const auto same = [&](int x, int y) { return SameShape(list, shapes_[from + x], lastShapes_[from + y]); };
+  for (int steps = 0; steps <= most; ++steps) {
+    before.push_back(reach);
+    for (int k = -steps; k <= steps; k += 2) {
+      int x = k == -steps || (k != steps && reach[offset + k - 1] < reach[offset + k + 1]) ? reach[offset + k + 1]
+                                                                                          : reach[offset + k - 1] + 1;
+      int y = x - k;
+      while (x < n && y < m && same(x, y)) ++x, ++y;
+      reach[offset + k] = x;
+      if (x < n || y < m) continue;
+      // Back from the end, step by step, marking the diagonals on the way.
+      for (int back = steps; back >= 0; --back) {
+        const std::vector<int>& earlier = before[back];
+        const int diagonal = x - y;
+        const bool down = diagonal == -back ||
+                          (diagonal != back && earlier[offset + diagonal - 1] < earlier[offset + diagonal + 1]);
+        const int fromX = back == 0 ? 0 : earlier[offset + (down ? diagonal + 1 : diagonal - 1)];
+        const int fromY = back == 0 ? 0 : fromX - (down ? diagonal + 1 : diagonal - 1);
+        for (; x > fromX && y > fromY; --x, --y) keptNow[x - 1] = keptBefore[y - 1] = true;
+        x = fromX;
+        y = fromY;
+      }
+      return true;
+    }
+  }
+  return false;
 }
 
 bool Renderer::Hides(const DrawList& list, const Shape& shape) const {
@@ -292,7 +355,7 @@ bool Renderer::Hide(const DrawList& list, const Box& region, Box* large) {
     Shape& shape = shapes_[i];
     const Box box = shape.box.Within(region);
     shape.hidden = box.IsEmpty() || covers.Hide(box);
-    if (!shape.hidden && sparing && Hides(list, shape)) covers.Add(box, region);
+    if (!shape.hidden && shape.opaque) covers.Add(box, region);
   }
   if (large) *large = covers.Large(region);
   return sparing && covers.Hide(region);
@@ -303,7 +366,8 @@ void Renderer::Cover(const DrawList& list) {
   for (size_t i = shapes_.size(); i-- > 0;) {
     Shape& shape = shapes_[i];
     shape.covered = sparing && covers.Hide(shape.box);
-    if (!shape.covered && sparing && Hides(list, shape)) covers.Add(shape.box, viewport_);
+    shape.opaque = !shape.covered && sparing && Hides(list, shape);
+    if (shape.opaque) covers.Add(shape.box, viewport_);
   }
 }
 
@@ -319,6 +383,7 @@ Renderer::Box Renderer::Walk(const DrawList& list, const Box& viewport, bool kep
 
 std::vector<Renderer::Box> Renderer::Begin(const DrawList& list, const Box& viewport, bool kept) {
   std::erase_if(opacity_, [](const auto& entry) { return entry.first.expired(); });
+  edited_.clear();
   Outline(list, viewport, vertices_, shapes_, clips_);
   viewport_ = viewport;
   Cover(list);
@@ -364,7 +429,10 @@ void Renderer::Paint(const DrawList& list, const Box& region, bool backdropHidde
     const int level = LevelForShape(batch.texture.get(), &vertices_[shape.first]);
     size_t end = i;
     for (; end < shapes_.size() && !shapes_[end].hidden && shapes_[end].batch == shape.batch; ++end) {
-      if (end > i && LevelForShape(batch.texture.get(), &vertices_[shapes_[end].first]) != level) break;
+      if (end > i && (shapes_[end].opaque != shape.opaque ||
+                      LevelForShape(batch.texture.get(), &vertices_[shapes_[end].first]) != level)) {
+        break;
+      }
     }
     if (end == i) {
       ++i;
@@ -376,7 +444,7 @@ void Renderer::Paint(const DrawList& list, const Box& region, bool backdropHidde
       const double area = AreaOf(std::span(&vertices_[filled.first], corners));
       tally_.pixels += std::min(area, static_cast<double>(filled.box.Within(region).Area()));
     }
-    Fill({batch.texture, level, clips_[shape.batch].Within(region), batch.quads,
+    Fill({batch.texture, level, clips_[shape.batch].Within(region), batch.quads, shape.opaque,
           std::span(vertices_).subspan(shape.first, (end - i) * corners)});
     i = end;
   }

@@ -61,6 +61,8 @@ class Renderer {
     int level;
     Box clip;
     bool quads;
+    /// Every shape hides what lies behind it, so that it may be drawn without blending.
+    bool opaque;
     std::span<const Vertex> vertices;
   };
 
@@ -105,6 +107,8 @@ class Renderer {
     bool hidden = false;
     /// Hidden in the whole viewport by an opaque shape in front, so that a change of it shows nowhere.
     bool covered = false;
+    /// Hides what lies behind it, where it is not covered.
+    bool opaque = false;
   };
 
   /// Fills `box` with the backdrop.
@@ -117,6 +121,11 @@ class Renderer {
   /// The boxes in which the shapes differ from the last frame's.
   std::vector<Box> Changed(const DrawList& list) const;
   bool SameShape(const DrawList& list, const Shape& shape, const Shape& last) const;
+  /// Of the shapes from `from` on in both lists, up to `end` now and `endBefore` in the last, marks those that the
+  /// shortest way from the last list to this one keeps, where shapes came or went. False when that takes too many
+  /// steps to find.
+  bool Align(const DrawList& list, size_t from, size_t end, size_t endBefore, std::vector<bool>& keptNow,
+             std::vector<bool>& keptBefore) const;
   /// Marks the shapes that an opaque one in front hides, or that lie outside `region`. True when the region's
   /// backdrop is hidden too. `large` is given the box of the largest opaque shape that hides much of the region but
   /// not all of it, if there is one.
@@ -134,6 +143,13 @@ class Renderer {
   /// The last frame drawn, to compare with the next.
   DrawList last_;
   std::vector<uint32_t> lastVersions_;  ///< Of each batch's picture.
+  /// What changed of a picture since a version, as far as this frame has asked.
+  struct Edited {
+    const Texture* texture;
+    uint32_t since;
+    Rect pixels;
+  };
+  mutable std::vector<Edited> edited_;
   std::vector<Vertex> lastVertices_;
   std::vector<Shape> lastShapes_;
   std::vector<Box> lastClips_;

@@ -1,9 +1,16 @@
 #include "engine/render/window_renderer.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
+#include <cmath>
+#include <cstring>
 #include <functional>
 #include <stdexcept>
+
+#ifdef SDL_VIDEO_DRIVER_X11
+#include <X11/Xlib.h>
+#endif
 
 #include "engine/assets/texture.h"
 
@@ -38,6 +45,40 @@ SDL_Texture* CreateTexture(SDL_Renderer* renderer, const Bitmap& bitmap) {
   return texture;
 }
 
+/// A way to show a box of the window's back buffer that leaves the back buffer as it was, or none. Mesa's drivers
+/// offer one, its software rasteriser among them.
+std::function<void(int, int, int, int)> PartialShowing(SDL_Window* window, SDL_Renderer* renderer) {
+#ifdef SDL_VIDEO_DRIVER_X11
+  SDL_RendererInfo about;
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetRendererInfo(renderer, &about) != 0 || std::strcmp(about.name, "opengl") != 0 ||
+      !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) {
+    return {};
+  }
+  using Extensions = const char* (*)(Display*, int);
+  using Current = ::Window (*)();
+  using CopySubBuffer = void (*)(Display*, ::Window, int, int, int, int);
+  const auto extensions = reinterpret_cast<Extensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+  const auto current = reinterpret_cast<Current>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
+  const auto copy = reinterpret_cast<CopySubBuffer>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+  Display* display = info.info.x11.display;
+  const ::Window drawable = info.info.x11.window;
+  // The window must be drawn through GLX, not through EGL, for the extension to apply to it.
+  if (!extensions || !current || !copy || current() != drawable) return {};
+  const char* offered = extensions(display, DefaultScreen(display));
+  if (!offered || !std::strstr(offered, "GLX_MESA_copy_sub_buffer")) return {};
+  return [display, drawable, copy, window](int left, int top, int width, int height) {
+    int windowWidth = 0, windowHeight = 0;
+    SDL_GL_GetDrawableSize(window, &windowWidth, &windowHeight);
+    // Its rows count up from the bottom.
+    copy(display, drawable, left, windowHeight - top - height, width, height);
+  };
+#else
+  return {};
+#endif
+}
+
 }  // namespace
 
 void WindowRenderer::TextureDeleter::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
@@ -47,6 +88,7 @@ WindowRenderer::WindowRenderer(SDL_Window* window) : renderer_(SDL_CreateRendere
   if (!renderer_) throw std::runtime_error(std::string("the window cannot be drawn in: ") + SDL_GetError());
   // SDL's software renderer is the one that refuses this blend.
   accelerated_ = SDL_SetRenderDrawBlendMode(renderer_, PremultipliedBlend()) == 0;
+  if (accelerated_) showPart_ = PartialShowing(window, renderer_);
 }
 
 WindowRenderer::~WindowRenderer() {
@@ -57,6 +99,7 @@ WindowRenderer::~WindowRenderer() {
 void WindowRenderer::ForgetTextures() {
   uploaded_.clear();
   frame_.reset();
+  keptWidth_ = keptHeight_ = 0;
 }
 
 void WindowRenderer::Prepare(const std::shared_ptr<Texture>& texture, float texelsPerPixel) {
@@ -86,9 +129,10 @@ void WindowRenderer::Present(const DrawList& list, const Rect& area, bool lost) 
   SDL_GetRendererOutputSize(renderer_, &width, &height);
   const Box viewport = Covered(area.Min(), area.Max(), {0, 0, width, height});
   if (viewport.IsEmpty()) return;
-  const bool kept = KeepFrame(width, height);
   DecodeNewPictures(list);
   UploadPrepared();
+  if (showPart_) return DrawIntoKeptWindow(list, viewport, width, height, lost);
+  const bool kept = KeepFrame(width, height);
   if (!accelerated_) {
     if (!CopyFromSoftware(list, viewport, kept) && !lost) return;
     Show({});
@@ -113,6 +157,30 @@ Bitmap WindowRenderer::ReadBack() const {
   SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),
                        width * static_cast<int>(sizeof(Color32)));
   return picture;
+}
+
+void WindowRenderer::DrawIntoKeptWindow(const DrawList& list, const Box& viewport, int width, int height, bool lost) {
+  const Box window{0, 0, width, height};
+  const bool kept = keptWidth_ == width && keptHeight_ == height;
+  std::vector<Box> changed = Begin(list, viewport, kept);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  if (!kept) {
+    SDL_SetRenderDrawColor(renderer_, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderClear(renderer_);
+    CountFilled(window.Area());
+  } else if (changed.empty()) {
+    CountUnshown();
+  }
+  for (const Box& box : changed) Draw(list, box);
+  End(list);
+  keptWidth_ = width;
+  keptHeight_ = height;
+  if (kept && changed.empty() && !lost) return;
+  if (beforeShowing) beforeShowing();
+  SDL_RenderFlush(renderer_);
+  if (!kept || lost) return ShowPart(window);
+  for (const Box& box : changed) ShowPart(box);
 }
 
 bool WindowRenderer::DrawKeptAndChanged(const DrawList& list, const Box& viewport, bool kept, bool lost) {
@@ -242,6 +310,7 @@ bool WindowRenderer::CopyFromSoftware(const DrawList& list, const Box& viewport,
 void WindowRenderer::Clear(const Box& box) {
   const SDL_Rect rect{box.left, box.top, box.right - box.left, box.bottom - box.top};
   SDL_RenderSetClipRect(renderer_, &rect);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
   SDL_RenderFillRect(renderer_, &rect);
 }
@@ -254,15 +323,34 @@ void WindowRenderer::Fill(const Run& run) {
     const int first = static_cast<int>(quadIndices_.size()) / 6 * 4;
     for (const int corner : {0, 1, 2, 0, 2, 3}) quadIndices_.push_back(first + corner);
   }
+  // What hides all behind it need not be blended with it, which is the dearer part of filling it without a card.
+  const SDL_BlendMode blend = run.opaque ? SDL_BLENDMODE_NONE : PremultipliedBlend();
+  SDL_Texture* texture = run.texture ? Upload(run.texture, run.level) : nullptr;
+  texture ? SDL_SetTextureBlendMode(texture, blend) : SDL_SetRenderDrawBlendMode(renderer_, blend);
   const Vertex& first = run.vertices.front();
-  SDL_RenderGeometryRaw(renderer_, run.texture ? Upload(run.texture, run.level) : nullptr, &first.position.x,
+  SDL_RenderGeometryRaw(renderer_, texture, &first.position.x,
                         sizeof(Vertex), reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x,
                         sizeof(Vertex), count, run.quads ? quadIndices_.data() : nullptr, indexCount, sizeof(int));
 }
 
 SDL_Texture* WindowRenderer::Upload(const std::shared_ptr<Texture>& texture, int level) {
   Uploaded& uploaded = uploaded_[texture];
-  if (std::exchange(uploaded.version, texture->Version()) != texture->Version()) uploaded.levels.clear();
+  if (const uint32_t version = std::exchange(uploaded.version, texture->Version()); version != texture->Version()) {
+    // What changed in part of a full-size picture, such as the glyphs' page, is sent again alone.
+    auto full = uploaded.levels.extract(0);
+    uploaded.levels.clear();
+    const Rect edited = texture->EditedSince(version);
+    const Rect all{0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
+    if (full && full.mapped() && !edited.IsEmpty() && edited != all) {
+      const Bitmap& pixels = texture->Level(0);
+      const SDL_Rect rect{static_cast<int>(edited.x), static_cast<int>(edited.y),
+                          static_cast<int>(std::ceil(edited.Max().x)) - static_cast<int>(edited.x),
+                          static_cast<int>(std::ceil(edited.Max().y)) - static_cast<int>(edited.y)};
+      SDL_UpdateTexture(full.mapped().get(), &rect, &pixels.At(rect.x, rect.y),
+                        pixels.width * static_cast<int>(sizeof(Color32)));
+      uploaded.levels.insert(std::move(full));
+    }
+  }
   OwnedTexture& copy = uploaded.levels[level];
   if (!copy) {
     copy.reset(CreateTexture(renderer_, texture->Level(level)));

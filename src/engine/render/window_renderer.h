@@ -56,6 +56,10 @@ class WindowRenderer : public Renderer {
   void UploadPrepared();
   /// The picture of the whole window that frames are drawn into, of that size. False when it is new.
   bool KeepFrame(int width, int height);
+  /// Draws the list straight into the window's back buffer where it differs from what that holds, and shows only
+  /// those boxes of it.
+  void DrawIntoKeptWindow(const DrawList& list, const Box& viewport, int width, int height, bool lost);
+  void ShowPart(const Box& box) const { showPart_(box.left, box.top, box.right - box.left, box.bottom - box.top); }
   /// False when the window shows the list already, and nothing was drawn.
   bool DrawKeptAndChanged(const DrawList& list, const Box& viewport, bool kept, bool lost);
   /// Draws the list into the kept frame by the software rasteriser, where it differs from that frame. False when
@@ -70,6 +74,11 @@ class WindowRenderer : public Renderer {
   std::map<std::weak_ptr<Texture>, Uploaded, std::owner_less<>> uploaded_;
   std::vector<std::pair<std::weak_ptr<Texture>, int>> prepared_;  ///< With the level to upload.
   std::vector<int> quadIndices_;
+  /// Shows a box of the window's back buffer, given by its left, top, width and height, without touching what that
+  /// holds, where the driver can: the back buffer is the kept picture then, and no frame is copied whole to show a
+  /// little that changed.
+  std::function<void(int, int, int, int)> showPart_;
+  int keptWidth_ = 0, keptHeight_ = 0;  ///< Of the back buffer, while it holds the last list drawn.
   OwnedTexture frame_;
   int frameWidth_ = 0, frameHeight_ = 0;
   std::vector<Box> stale_;        ///< Where the kept frame is behind the window.
