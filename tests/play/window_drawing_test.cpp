@@ -76,8 +76,9 @@ class OwnDisplay {
 };
 
 /// The window's own path, through SDL's OpenGL renderer: each picture that it shows, held against the same frame drawn
-/// whole, every shape, in a second window.
-class WindowDrawingTest : public MainScreenTest {
+/// whole, every shape, in a second window. Mesa's drivers show the part that changed straight from the window's back
+/// buffer; others have the window copied whole from a kept picture, as the test's parameter false has it.
+class WindowDrawingTest : public MainScreenTest, public testing::WithParamInterface<bool> {
  protected:
   std::optional<DriverAllocations> driver_;
 
@@ -99,7 +100,8 @@ class WindowDrawingTest : public MainScreenTest {
       windows_[i] = SDL_CreateWindow("test", i * (kWidth + 20), 0, kWidth, kHeight, 0);
       ASSERT_NE(windows_[i], nullptr) << SDL_GetError();
     }
-    shown_.emplace(windows_[0]);
+    shown_.emplace(windows_[0], GetParam());
+    ASSERT_EQ(shown_->ShowsInPart(), GetParam());
     whole_.emplace(windows_[1]);
     whole_->sparing = false;
     SDL_RendererInfo info{};
@@ -200,7 +202,7 @@ class WindowDrawingTest : public MainScreenTest {
   int frames_ = 0, presented_ = 0, differingFrames_ = 0, differingOnDisplay_ = 0, mostDiffering_ = 0;
 };
 
-TEST_F(WindowDrawingTest, TheWindowShowsWhatAWholeRedrawWouldFromTheLoaderToAPopUp) {
+TEST_P(WindowDrawingTest, TheWindowShowsWhatAWholeRedrawWouldFromTheLoaderToAPopUp) {
   // The loader's painting and bar, and the loading screen's.
   Quit();
   WriteSave(DataFolder());
@@ -227,6 +229,10 @@ TEST_F(WindowDrawingTest, TheWindowShowsWhatAWholeRedrawWouldFromTheLoaderToAPop
   EXPECT_LT(presented_, frames_);
   EXPECT_LT(shown_->Drawn().pixels, whole_->Drawn().pixels / 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(, WindowDrawingTest, testing::Values(true, false), [](const testing::TestParamInfo<bool>& info) {
+  return info.param ? "ShownInPart" : "CopiedWhole";
+});
 
 }  // namespace
 }  // namespace yx

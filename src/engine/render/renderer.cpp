@@ -18,9 +18,8 @@ constexpr int64_t kSharePerCover = 4;
 constexpr int kOpacityBlock = 8;
 /// What changed in a frame is drawn again in at most this many boxes.
 constexpr size_t kMostRegions = 6;
-/// Where shapes came or went, the lists are matched shape by shape in at most this many steps, or else all between
-/// their common ends count as changed.
-constexpr int kMostSteps = 96;
+/// Where shapes came or went, how far ahead in either list a shape that matches is looked for.
+constexpr size_t kLookAhead = 48;
 /// Two boxes become one when that adds at most these many pixels to what they hold apart.
 constexpr int64_t kJoinedPixels = 48 * 48;
 
@@ -303,40 +302,32 @@ std::vector<Renderer::Box> Renderer::Changed(const DrawList& list) const {
   return changed;
 }
 
-bool Renderer::Align(const DrawList& list, size_t from, size_t end, size_t endBefore, std::vector<bool>& keptNow,
+void Renderer::Align(const DrawList& list, size_t from, size_t end, size_t endBefore, std::vector<bool>& keptNow,
                      std::vector<bool>& keptBefore) const {
-  // The shortest edit, found by following the diagonals of the edit graph: `x` counts the shapes of this list that
-  // are passed, `y` those of the last, and each step away from a diagonal keeps one of them out.
-  const int n = static_cast<int>(end - from), m = static_cast<int>(endBefore - from);
-  const int most = std::min(n + m, kMostSteps), offset = most + 1;
-  std::vector<int> reach(2 * static_cast<size_t>(most) + 3, 0);
-  std::vector<std::vector<int>> before;
-  const auto same = [&](int x, int y) { return SameShape(list, shapes_[from + x], lastShapes_[from + y]); };
-  for (int steps = 0; steps <= most; ++steps) {
-    before.push_back(reach);
-    for (int k = -steps; k <= steps; k += 2) {
-      int x = k == -steps || (k != steps && reach[offset + k - 1] < reach[offset + k + 1]) ? reach[offset + k + 1]
-                                                                                          : reach[offset + k - 1] + 1;
-      int y = x - k;
-      while (x < n && y < m && same(x, y)) ++x, ++y;
-      reach[offset + k] = x;
-      if (x < n || y < m) continue;
-      // Back from the end, step by step, marking the diagonals on the way.
-      for (int back = steps; back >= 0; --back) {
-        const std::vector<int>& earlier = before[back];
-        const int diagonal = x - y;
-        const bool down = diagonal == -back ||
-                          (diagonal != back && earlier[offset + diagonal - 1] < earlier[offset + diagonal + 1]);
-        const int fromX = back == 0 ? 0 : earlier[offset + (down ? diagonal + 1 : diagonal - 1)];
-        const int fromY = back == 0 ? 0 : fromX - (down ? diagonal + 1 : diagonal - 1);
-        for (; x > fromX && y > fromY; --x, --y) keptNow[x - 1] = keptBefore[y - 1] = true;
-        x = fromX;
-        y = fromY;
-      }
-      return true;
+  const auto same = [&](size_t now, size_t before) {
+    return SameShape(list, shapes_[from + now], lastShapes_[from + before]);
+  };
+  const size_t count = end - from, countBefore = endBefore - from;
+  for (size_t now = 0, before = 0; now < count && before < countBefore;) {
+    if (same(now, before)) {
+      keptNow[now++] = keptBefore[before++] = true;
+      continue;
     }
+    // The nearest shape at which the lists agree again, some having come into this one or gone from the last; or
+    // else one that changed in place.
+    size_t skip = 1;
+    for (; skip <= kLookAhead; ++skip) {
+      if (now + skip < count && same(now + skip, before)) {
+        now += skip;
+        break;
+      }
+      if (before + skip < countBefore && same(now, before + skip)) {
+        before += skip;
+        break;
+      }
+    }
+    if (skip > kLookAhead) ++now, ++before;
   }
-  return false;
 }
 
 bool Renderer::Hides(const DrawList& list, const Shape& shape) const {

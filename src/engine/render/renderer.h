@@ -121,10 +121,9 @@ class Renderer {
   /// The boxes in which the shapes differ from the last frame's.
   std::vector<Box> Changed(const DrawList& list) const;
   bool SameShape(const DrawList& list, const Shape& shape, const Shape& last) const;
-  /// Of the shapes from `from` on in both lists, up to `end` now and `endBefore` in the last, marks those that the
-  /// shortest way from the last list to this one keeps, where shapes came or went. False when that takes too many
-  /// steps to find.
-  bool Align(const DrawList& list, size_t from, size_t end, size_t endBefore, std::vector<bool>& keptNow,
+  /// Of the shapes from `from` on in both lists, up to `end` now and `endBefore` in the last, marks those that both
+  /// hold in the same order, where shapes came or went.
+  void Align(const DrawList& list, size_t from, size_t end, size_t endBefore, std::vector<bool>& keptNow,
              std::vector<bool>& keptBefore) const;
   /// Marks the shapes that an opaque one in front hides, or that lie outside `region`. True when the region's
   /// backdrop is hidden too. `large` is given the box of the largest opaque shape that hides much of the region but

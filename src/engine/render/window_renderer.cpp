@@ -84,11 +84,11 @@ std::function<void(int, int, int, int)> PartialShowing(SDL_Window* window, SDL_R
 void WindowRenderer::TextureDeleter::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
 
 // No waiting for the display's refresh: some desktops never grant it to a covered window, and the game would stop.
-WindowRenderer::WindowRenderer(SDL_Window* window) : renderer_(SDL_CreateRenderer(window, -1, 0)) {
+WindowRenderer::WindowRenderer(SDL_Window* window, bool inPart) : renderer_(SDL_CreateRenderer(window, -1, 0)) {
   if (!renderer_) throw std::runtime_error(std::string("the window cannot be drawn in: ") + SDL_GetError());
   // SDL's software renderer is the one that refuses this blend.
   accelerated_ = SDL_SetRenderDrawBlendMode(renderer_, PremultipliedBlend()) == 0;
-  if (accelerated_) showPart_ = PartialShowing(window, renderer_);
+  if (accelerated_ && inPart) showPart_ = PartialShowing(window, renderer_);
 }
 
 WindowRenderer::~WindowRenderer() {

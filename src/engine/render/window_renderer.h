@@ -14,10 +14,13 @@ namespace yx {
 /// Shows draw lists in a window: through the graphics card, or else as the pictures of a `SoftwareRenderer`.
 class WindowRenderer : public Renderer {
  public:
-  /// Throws when nothing can be drawn in the window.
-  explicit WindowRenderer(SDL_Window* window);
+  /// Throws when nothing can be drawn in the window. With `inPart` false, the window is shown whole each time, as
+  /// where the driver cannot show part of it.
+  explicit WindowRenderer(SDL_Window* window, bool inPart = true);
   ~WindowRenderer() override;
 
+  /// Whether only the part that changed is shown, straight from the window's back buffer.
+  bool ShowsInPart() const { return static_cast<bool>(showPart_); }
   /// In pixels, of which a dense display has more than the window has points.
   Vector2 OutputSize() const;
   /// Draws into `area`, given from the window's top left. The rest shows the backdrop. The picture is kept between
