@@ -230,9 +230,10 @@ TEST_P(WindowDrawingTest, TheWindowShowsWhatAWholeRedrawWouldFromTheLoaderToAPop
   EXPECT_LT(shown_->Drawn().pixels, whole_->Drawn().pixels / 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(, WindowDrawingTest, testing::Values(true, false), [](const testing::TestParamInfo<bool>& info) {
-  return info.param ? "ShownInPart" : "CopiedWhole";
-});
+INSTANTIATE_TEST_SUITE_P(, WindowDrawingTest, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return info.param ? "ShownInPart" : "CopiedWhole";
+                         });
 
 }  // namespace
 }  // namespace yx

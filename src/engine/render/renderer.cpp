@@ -224,14 +224,10 @@ bool Renderer::SameShape(const DrawList& list, const Shape& shape, const Shape& 
   // A picture changed in place looks different under the same corners, where they show the part that changed.
   Texture* texture = batch.texture.get();
   if (!texture || texture->Version() == lastVersions_[last.batch]) return true;
-  const auto cached = std::ranges::find_if(edited_, [&](const Edited& edited) {
-    return edited.texture == texture && edited.since == lastVersions_[last.batch];
-  });
-  const Rect edited = cached != edited_.end()
-                          ? cached->pixels
-                          : edited_.emplace_back(texture, lastVersions_[last.batch],
-                                                 texture->EditedSince(lastVersions_[last.batch]))
-                                .pixels;
+  const uint32_t since = lastVersions_[last.batch];
+  auto edited =
+      std::ranges::find_if(edited_, [&](const Edited& e) { return e.texture == texture && e.since == since; });
+  if (edited == edited_.end()) edited = edited_.insert(edited_.end(), {texture, since, texture->EditedSince(since)});
   const Vector2 size{static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
   Vector2 min = vertices_[shape.first].uv * size, max = min;
   for (size_t corner = shape.first + 1; corner < shape.first + corners; ++corner) {
@@ -242,7 +238,7 @@ bool Renderer::SameShape(const DrawList& list, const Shape& shape, const Shape& 
   // Smoothing reaches beyond the edge of what is shown, as far as a texel of the halved picture that is drawn.
   const float reach = static_cast<float>(2 << LevelForShape(texture, &vertices_[shape.first]));
   const Rect shown = Rect::Between(min - Vector2{reach, reach}, max + Vector2{reach, reach});
-  return shown.Intersection(edited).IsEmpty();
+  return shown.Intersection(edited->pixels).IsEmpty();
 }
 
 std::vector<Renderer::Box> Renderer::Changed(const DrawList& list) const {

@@ -328,9 +328,9 @@ void WindowRenderer::Fill(const Run& run) {
   SDL_Texture* texture = run.texture ? Upload(run.texture, run.level) : nullptr;
   texture ? SDL_SetTextureBlendMode(texture, blend) : SDL_SetRenderDrawBlendMode(renderer_, blend);
   const Vertex& first = run.vertices.front();
-  SDL_RenderGeometryRaw(renderer_, texture, &first.position.x,
-                        sizeof(Vertex), reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x,
-                        sizeof(Vertex), count, run.quads ? quadIndices_.data() : nullptr, indexCount, sizeof(int));
+  SDL_RenderGeometryRaw(renderer_, texture, &first.position.x, sizeof(Vertex),
+                        reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x, sizeof(Vertex),
+                        count, run.quads ? quadIndices_.data() : nullptr, indexCount, sizeof(int));
 }
 
 SDL_Texture* WindowRenderer::Upload(const std::shared_ptr<Texture>& texture, int level) {

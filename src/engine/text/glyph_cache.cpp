@@ -48,7 +48,7 @@ GlyphCache::Glyph GlyphCache::Pack(const GlyphShape& shape) {
   if (!page_ || y_ + height > kPageSide) StartPage();
 
   Bitmap& bitmap = page_->Edit({static_cast<float>(x_ + kRim), static_cast<float>(y_ + kRim),
-                                 static_cast<float>(shape.width), static_cast<float>(shape.height)});
+                                static_cast<float>(shape.width), static_cast<float>(shape.height)});
   for (int y = 0; y < shape.height; ++y) {
     for (int x = 0; x < shape.width; ++x) {
       const uint8_t value = Strengthened(shape.coverage[y * shape.width + x]);
