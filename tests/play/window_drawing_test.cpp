@@ -37,6 +37,8 @@ struct DriverAllocations {};
 #endif
 
 constexpr int kWidth = 270, kHeight = 540;
+/// Room for either window at its largest.
+constexpr int kWindowsApart = 320;
 
 /// A display of its own, drawn by Mesa's software rasteriser, for as long as the test runs.
 class OwnDisplay {
@@ -97,7 +99,7 @@ class WindowDrawingTest : public MainScreenTest, public testing::WithParamInterf
     platform.screenSize = {kWidth, kHeight};
     // Side by side, so that neither hides the other's picture.
     for (int i = 0; i < std::ssize(windows_); ++i) {
-      windows_[i] = SDL_CreateWindow("test", i * (kWidth + 20), 0, kWidth, kHeight, 0);
+      windows_[i] = SDL_CreateWindow("test", i * kWindowsApart, 0, kWidth, kHeight, 0);
       ASSERT_NE(windows_[i], nullptr) << SDL_GetError();
     }
     shown_.emplace(windows_[0], GetParam());
@@ -129,12 +131,13 @@ class WindowDrawingTest : public MainScreenTest, public testing::WithParamInterf
   Bitmap OnDisplay() const {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
-    Bitmap picture = Bitmap::Filled(kWidth, kHeight, {});
+    const int width = static_cast<int>(platform.screenSize.x), height = static_cast<int>(platform.screenSize.y);
+    Bitmap picture = Bitmap::Filled(width, height, {});
     if (!SDL_GetWindowWMInfo(windows_[0], &info) || info.subsystem != SDL_SYSWM_X11) return picture;
-    XImage* image = XGetImage(info.info.x11.display, info.info.x11.window, 0, 0, kWidth, kHeight, AllPlanes, ZPixmap);
+    XImage* image = XGetImage(info.info.x11.display, info.info.x11.window, 0, 0, width, height, AllPlanes, ZPixmap);
     if (!image) return picture;
-    for (int y = 0; y < kHeight; ++y) {
-      for (int x = 0; x < kWidth; ++x) {
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
         const unsigned long pixel = XGetPixel(image, x, y);
         picture.At(x, y) = {static_cast<uint8_t>(pixel >> 16), static_cast<uint8_t>(pixel >> 8),
                             static_cast<uint8_t>(pixel), 255};
@@ -149,7 +152,7 @@ class WindowDrawingTest : public MainScreenTest, public testing::WithParamInterf
   void Compare() {
     DrawList list;
     engine->BuildDrawList(list);
-    const Rect area{0, 0, kWidth, kHeight};
+    const Rect area{0, 0, platform.screenSize.x, platform.screenSize.y};
     whole_->Present(list, area);
     if (list != last_ || frames_ == 0) shown_->Present(list, area, frames_ == 0);
     last_ = std::move(list);
@@ -167,6 +170,18 @@ class WindowDrawingTest : public MainScreenTest, public testing::WithParamInterf
       ADD_FAILURE() << differingOnDisplay << " pixels on the display differ in frame " << frames_;
     }
     mostDiffering_ = std::max({mostDiffering_, differing, differingOnDisplay});
+  }
+  /// Both windows, as a player or the desktop resizes the game's, and the game with them.
+  void Resize(int width, int height) {
+    for (SDL_Window* window : windows_) SDL_SetWindowSize(window, width, height);
+    for (int tries = 0; tries < 500; ++tries) {
+      SDL_PumpEvents();
+      int seenWidth = 0, seenHeight = 0;
+      SDL_GetWindowSize(windows_[0], &seenWidth, &seenHeight);
+      if (seenWidth == width && seenHeight == height) break;
+      SDL_Delay(2);
+    }
+    platform.screenSize = {static_cast<float>(width), static_cast<float>(height)};
   }
   void Compare(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
@@ -221,6 +236,10 @@ TEST_P(WindowDrawingTest, TheWindowShowsWhatAWholeRedrawWouldFromTheLoaderToAPop
   EXPECT_LT(presented_ - presentedBefore, 12);
   DragAndCompare("scrollMap", 120);
   TapAndCompare("buttonClose", 40);
+  Resize(300, 240);
+  Compare(20);
+  Resize(260, 500);
+  Compare(20);
   TapAndCompare("buttonMaster", 40);
   TapAndCompare("btnClose", 40);
   EXPECT_EQ(differingFrames_, 0) << "of " << frames_ << ", by up to " << mostDiffering_ << " pixels";

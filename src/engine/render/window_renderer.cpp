@@ -165,6 +165,9 @@ void WindowRenderer::DrawIntoKeptWindow(const DrawList& list, const Box& viewpor
   std::vector<Box> changed = Begin(list, viewport, kept);
   SDL_SetRenderTarget(renderer_, nullptr);
   if (!kept) {
+    // A back buffer that is never swapped keeps the size that it had: a swap gives it the window's, and what it
+    // shows meanwhile is drawn over at once.
+    SDL_RenderPresent(renderer_);
     SDL_SetRenderDrawColor(renderer_, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderClear(renderer_);
