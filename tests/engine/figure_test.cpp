@@ -63,6 +63,24 @@ TEST_F(FigureTest, AnimationsAndSkinsChooseAndMoveTheParts) {
   EXPECT_EQ(Drawn().size(), 3 * 4);
 }
 
+TEST_F(FigureTest, ALoopTakesANewPoseAtMostThirtyTimesASecondAndAnAnimationEveryFrame) {
+  // How many of twelve frames show a new pose, at 60 frames a second or at 30.
+  const auto newPoses = [this](bool loop, bool slow) {
+    figure->Play("fly", loop);
+    float last = Drawn().at(0).position.x;
+    int moved = 0;
+    for (int frame = 0; frame < 12; ++frame) {
+      if (slow) platform.Stall(1.0 / 60);
+      RunFrames();
+      moved += std::exchange(last, Drawn().at(0).position.x) != last ? 1 : 0;
+    }
+    return moved;
+  };
+  EXPECT_EQ(newPoses(true, false), 6);
+  EXPECT_EQ(newPoses(true, true), 12);
+  EXPECT_EQ(newPoses(false, false), 12);
+}
+
 TEST_F(FigureTest, CompletionAlwaysComes) {
   figure->Play("fly");
   Wait(3.5);

@@ -10,6 +10,13 @@
 #include "engine/ui/presence.h"
 
 namespace yx {
+namespace {
+
+/// A looping figure, which goes on while nobody does anything, takes a new pose at most this often, however often
+/// frames come: the frames between show it as it was, and cost nothing to draw. A frame a little early still counts.
+constexpr float kLoopPoseSeconds = 1.f / 30, kEarlyShare = 0.75f;
+
+}  // namespace
 
 void Figure::Bind(TemplateBinder& binder) {
   std::string key, animation, skin;
@@ -25,7 +32,7 @@ void Figure::Play(std::string_view animation, bool loop) {
   animationName_ = animation;
   animation_ = data_ ? data_->FindAnimation(animation) : nullptr;
   if (!animation_) Log::Fault(Format("\"{}\" has no animation \"{}\"", GetNode()->Name(), animation));
-  time_ = 0;
+  time_ = shown_ = 0;
   loop_ = loop && animation_;
   playing_ = true;
 }
@@ -39,14 +46,17 @@ void Figure::SetSkin(std::string_view skin) {
 void Figure::Update() {
   if (!playing_ || (loop_ && Presence::IsPlayerAway())) return;
   time_ += Time::Delta();
-  if (time_ < Seconds()) return;
-  playing_ = loop_;
-  time_ = loop_ ? std::fmod(time_, Seconds()) : Seconds();
-  onComplete.Invoke();
+  const bool turned = time_ >= Seconds();
+  if (turned) {
+    playing_ = loop_;
+    time_ = loop_ ? std::fmod(time_, Seconds()) : Seconds();
+  }
+  if (!loop_ || time_ < shown_ || time_ - shown_ >= kLoopPoseSeconds * kEarlyShare) shown_ = time_;
+  if (turned) onComplete.Invoke();
 }
 
 void Figure::Draw(Painter& painter) {
-  if (data_) DrawPart(data_->root, painter.Nested({.origin = GetNode()->GetRect().Center()}), time_);
+  if (data_) DrawPart(data_->root, painter.Nested({.origin = GetNode()->GetRect().Center()}), shown_);
 }
 
 void Figure::DrawPart(const FigureData::Part& part, const Painter& painter, float time) const {

@@ -43,6 +43,8 @@ class Figure : public Graphic {
   const FigureData::Animation* animation_ = nullptr;
   std::string animationName_, skin_;
   float time_ = 0;
+  /// The time whose pose is drawn.
+  float shown_ = 0;
   bool loop_ = false, playing_ = false;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -30,6 +31,8 @@ struct DrawList {
     Rect clip;
     bool quads = true;  ///< Four vertices a quad, or else three a triangle.
     size_t first = 0, count = 0;
+    /// Of the picture, as it was when the batch began: one changed in place changes the list.
+    uint32_t version = 0;
 
     bool operator==(const Batch&) const = default;
   };

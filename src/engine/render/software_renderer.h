@@ -13,6 +13,9 @@ class SoftwareRenderer : public Renderer {
   /// The same picture, drawn anew only where it differs from the last one rendered, when that was of the same size.
   /// `changed` is the box drawn, from the top left.
   const Bitmap& Update(const DrawList& list, int width, int height, Box* changed = nullptr);
+  /// Draws into a picture of its own, anew only where the list differs from the last one drawn into it, and marks
+  /// only that part of it edited. Where nothing is drawn it is clear.
+  void Update(const DrawList& list, Texture& picture);
 
   using Renderer::Box;
 
@@ -25,7 +28,12 @@ class SoftwareRenderer : public Renderer {
   void FillUpright(const Vertex& from, const Vertex& to, const Sampler& sampler, const Box& clip);
   void FillTriangle(Vertex a, Vertex b, Vertex c, const Sampler& sampler, const Box& clip);
 
-  Bitmap target_;
+  Bitmap own_;
+  Bitmap* target_ = &own_;
+  Color32 backdrop_ = kBackdrop;
+  /// The picture last drawn into, as it was then.
+  const Texture* kept_ = nullptr;
+  uint32_t keptVersion_ = 0;
 };
 
 }  // namespace yx

@@ -351,6 +351,7 @@ SDL_Texture* WindowRenderer::Upload(const std::shared_ptr<Texture>& texture, int
                           static_cast<int>(std::ceil(edited.Max().y)) - static_cast<int>(edited.y)};
       SDL_UpdateTexture(full.mapped().get(), &rect, &pixels.At(rect.x, rect.y),
                         pixels.width * static_cast<int>(sizeof(Color32)));
+      LearnOpacity(texture, pixels);
       uploaded.levels.insert(std::move(full));
     }
   }

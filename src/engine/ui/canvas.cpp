@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
+#include "engine/ui/flat_layer.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/screen.h"
 
@@ -10,6 +11,7 @@ namespace yx {
 void CanvasElement::Collect(const Node& node, Placement placement, std::vector<Placed>& placed) {
   if (!node.IsActiveInHierarchy()) return;
   placement.toScreen = placement.toScreen * node.LocalToParent();
+  if (placement.layer) placement.toLayer = placement.toLayer * node.LocalToParent();
   for (const auto& component : node.Components()) {
     const CanvasElement* element = component->AsCanvasElement();
     if (element && !element->Place(placement)) return;
@@ -32,8 +34,33 @@ std::vector<CanvasElement::Placed> CanvasElement::PlaceAll() {
 }
 
 void CanvasElement::DrawAll(DrawList& list) {
-  for (const auto& [graphic, placement] : PlaceAll()) {
-    if (placement.alpha <= 0 || graphic->color.a <= 0) continue;
+  const std::vector<Placed> placed = PlaceAll();
+  const auto seen = [](const Placed& p) { return p.placement.alpha > 0 && p.graphic->color.a > 0; };
+  // What flat layers draw goes into their pictures first, and each picture is shown where its first graphic stands.
+  std::vector<std::pair<FlatLayer*, DrawList*>> layers;
+  for (const Placed& p : placed) {
+    if (!p.placement.layer || !seen(p)) continue;
+    auto layer = std::ranges::find(layers, p.placement.layer, &std::pair<FlatLayer*, DrawList*>::first);
+    if (layer == layers.end()) layer = layers.insert(layer, {p.placement.layer, &p.placement.layer->Begin()});
+    Placement within = p.placement;
+    within.toScreen = within.toLayer;
+    within.clip = within.layerClip;
+    Painter painter(*layer->second, within, p.graphic->color);
+    Guarded(p.graphic->GetNode()->Name(), [&] { p.graphic->Draw(painter); });
+  }
+  for (const auto& entry : layers) entry.first->Render();
+  std::vector<const FlatLayer*> shown;
+  for (const auto& [graphic, placement] : placed) {
+    if (placement.layer) {
+      const bool begun =
+          std::ranges::find(layers, placement.layer, &std::pair<FlatLayer*, DrawList*>::first) != layers.end();
+      if (begun && std::ranges::find(shown, placement.layer) == shown.end()) {
+        placement.layer->Show(list);
+        shown.push_back(placement.layer);
+      }
+      continue;
+    }
+    if (!seen({graphic, placement})) continue;
     Painter painter(list, placement, graphic->color);
     Guarded(graphic->GetNode()->Name(), [&] { graphic->Draw(painter); });
   }
@@ -91,8 +118,13 @@ bool CanvasGroup::Place(Placement& placement) const {
 }
 
 bool RectClip::Place(Placement& placement) const {
-  if (IsEnabled()) placement.clip = placement.clip.Intersection(placement.toScreen.Bounds(GetNode()->GetRect()));
-  return !placement.clip.IsEmpty();
+  if (IsEnabled()) {
+    const Rect rect = GetNode()->GetRect();
+    placement.clip = placement.clip.Intersection(placement.toScreen.Bounds(rect));
+    if (placement.layer) placement.layerClip = placement.layerClip.Intersection(placement.toLayer.Bounds(rect));
+  }
+  // Within a layer, what lies outside the screen is drawn all the same, into the layer's picture.
+  return !(placement.layer ? placement.layerClip : placement.clip).IsEmpty();
 }
 
 }  // namespace yx

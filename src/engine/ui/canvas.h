@@ -7,6 +7,7 @@
 
 namespace yx {
 
+class FlatLayer;
 class Graphic;
 struct DrawList;
 
@@ -19,6 +20,10 @@ struct Placement {
   bool blocksTaps = true;
   int sortingLayer = 0, sortingOrder = 0;
   bool onCanvas = false;
+  /// The flat layer that draws it, if any, and the pixels and clip of the layer's own picture.
+  FlatLayer* layer = nullptr;
+  Transform2D toLayer;
+  Rect layerClip;
 };
 
 /// A component that has a say in how its node and those below it are drawn and tapped.

@@ -3,6 +3,7 @@
 #include "engine/layout/layout_group.h"
 #include "engine/templates/template_binder.h"
 #include "engine/time/time.h"
+#include "engine/ui/flat_layer.h"
 #include "engine/ui/screen.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/selectable.h"
@@ -71,6 +72,10 @@ void ScrollView::Bind(TemplateBinder& binder) {
   LayoutItem& item = Layout::ItemOf(Content());
   binder.Read("contentWidth", item.size[0]);
   binder.Read("contentHeight", item.size[1]);
+  // A content that is only dragged about, and seldom changes, is drawn once into a picture that moves whole.
+  bool flat = false;
+  BIND_FIELDS(binder, flat);
+  if (flat) Content()->AddComponent<FlatLayer>();
   const std::string_view kind = !horizontal ? "column" : !vertical ? "row" : "none";
   if (LayoutGroup* group = LayoutGroup::AddFromTemplate(binder, Content(), kind)) group->Bind(binder);
 }

@@ -1,0 +1,94 @@
+#include "engine/ui/flat_layer.h"
+
+#include "engine/assets/texture.h"
+#include "engine/render/software_renderer.h"
+#include "engine/widgets/scroll_view.h"
+#include "widget_test.h"
+
+namespace yx {
+namespace {
+
+/// A map of places on a ground, in a window that it is dragged about in.
+class FlatLayerTest : public WidgetTest {
+ protected:
+  FlatLayerTest() {
+    Show(R"(<scroll name="scroll" axis="both" width="600" height="500" contentWidth="1500" contentHeight="1300"
+                     indicator="false" flat="true">
+              <image sprite="ui/paper" fill="true" fit="stretch"/>
+              <image name="place" sprite="ui/seal" x="-200" y="100" width="180" height="180"/>
+              <image sprite="ui/seal" x="300" y="-250" width="124" height="124" color="#a04030"/>
+              <text name="name" x="150" y="300" wrap="false">听潮崖</text>
+            </scroll>)");
+    layer = Named("scroll")->GetComponent<ScrollView>()->Content()->GetComponent<FlatLayer>();
+  }
+
+  DrawList Frame() {
+    DrawList list;
+    engine->BuildDrawList(list);
+    return list;
+  }
+  /// The window's picture, and the same with every graphic drawn on its own where the picture stands: on the whole
+  /// pixel nearest to the content's place.
+  std::pair<Bitmap, Bitmap> Both() {
+    const Bitmap flat = SoftwareRenderer().Render(Frame(), 1080, 2160);
+    auto& scroll = Get<ScrollView>("scroll");
+    const Vector2 offset = scroll.Offset();
+    scroll.SetOffset({std::round(offset.x), std::round(offset.y)});
+    layer->SetEnabled(false);
+    const Bitmap apart = SoftwareRenderer().Render(Frame(), 1080, 2160);
+    layer->SetEnabled(true);
+    scroll.SetOffset(offset);
+    return {flat, apart};
+  }
+  static std::shared_ptr<Texture> Picture(const DrawList& list) {
+    for (const DrawList::Batch& batch : list.batches) {
+      if (batch.texture && batch.texture->Width() > 600) return batch.texture;
+    }
+    return nullptr;
+  }
+
+  FlatLayer* layer = nullptr;
+};
+
+TEST_F(FlatLayerTest, TheContentLooksAsDrawnShapeByShapeWhereverItIsDragged) {
+  ASSERT_NE(layer, nullptr);
+  for (const Vector2 offset : {Vector2{0, 0}, Vector2{450, 320}, Vector2{900, 800}, Vector2{133, 611}}) {
+    Get<ScrollView>("scroll").SetOffset(offset);
+    RunFrames();
+    const auto [flat, apart] = Both();
+    EXPECT_EQ(flat.pixels, apart.pixels) << offset.x << ", " << offset.y;
+  }
+  Drag(Named("scroll"), {-173, 94});
+  Wait(0.3);
+  ASSERT_NE(Get<ScrollView>("scroll").Offset().x, std::round(Get<ScrollView>("scroll").Offset().x));
+  const auto [flat, apart] = Both();
+  EXPECT_EQ(flat.pixels, apart.pixels);
+}
+
+TEST_F(FlatLayerTest, OnlyWhatChangesIsDrawnAgainAndAMoveDrawsNothing) {
+  DrawList list = Frame();
+  const std::shared_ptr<Texture> picture = Picture(list);
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(list.batches.size(), 1u) << "the content comes as one picture";
+  const uint32_t drawn = picture->Version();
+
+  Drag(Named("scroll"), {-170, 95});
+  list = Frame();
+  EXPECT_EQ(Picture(list), picture);
+  EXPECT_EQ(picture->Version(), drawn);
+
+  // A place that brightens is drawn again alone; the list shows that the picture changed.
+  const DrawList before = Frame();
+  Get<Image>("place").color = Color::Rgb(0xffd070);
+  list = Frame();
+  EXPECT_NE(list, before);
+  const Rect edited = picture->EditedSince(drawn);
+  EXPECT_FALSE(edited.IsEmpty());
+  EXPECT_LE(edited.width, 200);
+  EXPECT_LE(edited.height, 200);
+  const auto [flat, apart] = Both();
+  EXPECT_EQ(flat.pixels, apart.pixels);
+}
+
+}  // namespace
+}  // namespace yx
