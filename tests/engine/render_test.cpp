@@ -121,7 +121,7 @@ TEST_F(RenderTest, ShapesThatComeOrGoAndPicturesEditedInPartChangeOnlyWhereTheyS
       {"the first and the last go", {1, 2, 3, 4, 5, 6}, false, false, {0, 9, 234, 20}, 2},
       {"they come back", {0, 1, 2, 3, 4, 5, 6, 7}, false, false, {0, 9, 234, 20}, 2},
       {"the unseen half edited", {0, 1, 2, 3, 4, 5, 6, 7}, false, true, {}, 0},
-      {"the seen half edited", {0, 1, 2, 3, 4, 5, 6, 7}, true, false, {0, 39, 9, 49}, 1},
+      {"the seen half edited", {0, 1, 2, 3, 4, 5, 6, 7}, true, false, {0, 39, 9, 46}, 1},
   };
   SoftwareRenderer kept;
   for (const Case& c : cases) {

@@ -77,8 +77,11 @@ TEST_F(FlatLayerTest, OnlyWhatChangesIsDrawnAgainAndAMoveDrawsNothing) {
   EXPECT_EQ(Picture(list), picture);
   EXPECT_EQ(picture->Version(), drawn);
 
-  // A place that brightens is drawn again alone; the list shows that the picture changed.
+  // A place that brightens is drawn again alone, in the picture and in the window; the list shows that the picture
+  // changed.
   const DrawList before = Frame();
+  SoftwareRenderer window;
+  window.Update(before, 1080, 2160);
   Get<Image>("place").color = Color::Rgb(0xffd070);
   list = Frame();
   EXPECT_NE(list, before);
@@ -86,6 +89,11 @@ TEST_F(FlatLayerTest, OnlyWhatChangesIsDrawnAgainAndAMoveDrawsNothing) {
   EXPECT_FALSE(edited.IsEmpty());
   EXPECT_LE(edited.width, 200);
   EXPECT_LE(edited.height, 200);
+  SoftwareRenderer::Box drawnAgain;
+  EXPECT_EQ(window.Update(list, 1080, 2160, &drawnAgain).pixels, SoftwareRenderer().Render(list, 1080, 2160).pixels);
+  EXPECT_FALSE(drawnAgain.IsEmpty());
+  EXPECT_LE(drawnAgain.right - drawnAgain.left, 200);
+  EXPECT_LE(drawnAgain.bottom - drawnAgain.top, 200);
   const auto [flat, apart] = Both();
   EXPECT_EQ(flat.pixels, apart.pixels);
 }

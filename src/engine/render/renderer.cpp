@@ -59,6 +59,14 @@ double AreaOf(std::span<const Vertex> corners) {
   return std::abs(twice) / 2;
 }
 
+/// An upright rectangle whose picture stands upright in it, its first corner the top left of both.
+bool IsUprightAndUnturned(std::span<const Vertex> q) {
+  return q[0].position.y == q[1].position.y && q[1].position.x == q[2].position.x &&
+         q[2].position.y == q[3].position.y && q[3].position.x == q[0].position.x && q[0].uv.y == q[1].uv.y &&
+         q[1].uv.x == q[2].uv.x && q[2].uv.y == q[3].uv.y && q[3].uv.x == q[0].uv.x && q[0].uv.x != q[2].uv.x &&
+         q[0].uv.y != q[2].uv.y;
+}
+
 bool IsUprightRectangle(std::span<const Vertex> q) {
   const auto p = [&q](size_t i) { return q[i].position; };
   return (p(0).y == p(1).y && p(1).x == p(2).x && p(2).y == p(3).y && p(3).x == p(0).x) ||
@@ -209,7 +217,7 @@ void Renderer::Outline(const DrawList& list, const Box& viewport, std::vector<Ve
   }
 }
 
-bool Renderer::SameShape(const DrawList& list, const Shape& shape, const Shape& last) const {
+bool Renderer::SameShape(const DrawList& list, const Shape& shape, const Shape& last, Box* part) const {
   const DrawList::Batch &batch = list.batches[shape.batch], &lastBatch = last_.batches[last.batch];
   if (batch.texture != lastBatch.texture || batch.quads != lastBatch.quads ||
       clips_[shape.batch] != lastClips_[last.batch]) {
@@ -237,8 +245,21 @@ bool Renderer::SameShape(const DrawList& list, const Shape& shape, const Shape& 
   }
   // Smoothing reaches beyond the edge of what is shown, as far as a texel of the halved picture that is drawn.
   const float reach = static_cast<float>(2 << LevelForShape(texture, &vertices_[shape.first]));
-  const Rect shown = Rect::Between(min - Vector2{reach, reach}, max + Vector2{reach, reach});
-  return shown.Intersection(edited->pixels).IsEmpty();
+  const Vector2 margin{reach, reach};
+  const Rect changed = Rect::Between(min - margin, max + margin).Intersection(edited->pixels);
+  if (changed.IsEmpty()) return true;
+  if (part && batch.quads && IsUprightAndUnturned(std::span(&vertices_[shape.first], 4))) {
+    // An upright picture shows what changed in a box of its own, as far as smoothing reaches beyond it.
+    const Vertex &from = vertices_[shape.first], &to = vertices_[shape.first + 2];
+    const auto onTarget = [&](Vector2 texel) {
+      const Vector2 uv{texel.x / size.x, texel.y / size.y};
+      const Vector2 share{(uv.x - from.uv.x) / (to.uv.x - from.uv.x), (uv.y - from.uv.y) / (to.uv.y - from.uv.y)};
+      return from.position + (to.position - from.position) * share;
+    };
+    const Vector2 a = onTarget(changed.Min() - margin), b = onTarget(changed.Max() + margin);
+    *part = Covered({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}, shape.box);
+  }
+  return false;
 }
 
 std::vector<Renderer::Box> Renderer::Changed(const DrawList& list) const {
@@ -285,7 +306,13 @@ std::vector<Renderer::Box> Renderer::Changed(const DrawList& list) const {
   std::vector<bool> keptNow(paired ? 0 : now - sameAtEnd - same), keptBefore(paired ? 0 : before - sameAtEnd - same);
   if (!paired) Align(list, same, now - sameAtEnd, before - sameAtEnd, keptNow, keptBefore);
   for (size_t i = same; i < now - sameAtEnd; ++i) {
-    if (paired ? SameShape(list, shapes_[i], lastShapes_[i]) : keptNow[i - same]) continue;
+    Box part;
+    if (paired ? SameShape(list, shapes_[i], lastShapes_[i], &part) : keptNow[i - same]) continue;
+    if (!part.IsEmpty()) {
+      // Only part of its picture changed.
+      if (!shapes_[i].covered) add(part);
+      continue;
+    }
     // What an unchanged opaque shape covered then and covers now looks the same, however it changed beneath.
     if (!shapes_[i].covered) add(shapes_[i].box);
     if (paired && !lastShapes_[i].covered) add(lastShapes_[i].box);

@@ -120,7 +120,9 @@ class Renderer {
                std::vector<Box>& clips) const;
   /// The boxes in which the shapes differ from the last frame's.
   std::vector<Box> Changed(const DrawList& list) const;
-  bool SameShape(const DrawList& list, const Shape& shape, const Shape& last) const;
+  /// Whether the shape looks as the last one did. Where it differs only by an edit of part of its picture, and shows
+  /// that part in a box of its own, `part` is given that box.
+  bool SameShape(const DrawList& list, const Shape& shape, const Shape& last, Box* part = nullptr) const;
   /// Of the shapes from `from` on in both lists, up to `end` now and `endBefore` in the last, marks those that both
   /// hold in the same order, where shapes came or went.
   void Align(const DrawList& list, size_t from, size_t end, size_t endBefore, std::vector<bool>& keptNow,
