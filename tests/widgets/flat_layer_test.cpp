@@ -40,9 +40,10 @@ class FlatLayerTest : public WidgetTest {
     scroll.SetOffset(offset);
     return {flat, apart};
   }
+  /// The layer's picture, the one shown texel for pixel and never halved.
   static std::shared_ptr<Texture> Picture(const DrawList& list) {
     for (const DrawList::Batch& batch : list.batches) {
-      if (batch.texture && batch.texture->Width() > 600) return batch.texture;
+      if (batch.texture && !batch.texture->smooth && !batch.texture->mipmapped) return batch.texture;
     }
     return nullptr;
   }
@@ -63,6 +64,15 @@ TEST_F(FlatLayerTest, TheContentLooksAsDrawnShapeByShapeWhereverItIsDragged) {
   ASSERT_NE(Get<ScrollView>("scroll").Offset().x, std::round(Get<ScrollView>("scroll").Offset().x));
   const auto [flat, apart] = Both();
   EXPECT_EQ(flat.pixels, apart.pixels);
+}
+
+TEST_F(FlatLayerTest, AContentTooLargeForOnePictureIsDrawnGraphicByGraphic) {
+  // Three times as dense: 4500 pixels across.
+  platform.screenSize = {3240, 6480};
+  RunFrames();
+  const DrawList list = Frame();
+  EXPECT_EQ(Picture(list), nullptr);
+  EXPECT_GT(list.batches.size(), 1u);
 }
 
 TEST_F(FlatLayerTest, OnlyWhatChangesIsDrawnAgainAndAMoveDrawsNothing) {

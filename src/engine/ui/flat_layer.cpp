@@ -6,6 +6,13 @@
 #include "engine/scene/node.h"
 
 namespace yx {
+namespace {
+
+/// A content larger than this in either direction, on a dense display, is drawn graphic by graphic as elsewhere: not
+/// every graphics card takes a picture that large, and it would hold much memory twice.
+constexpr int kLongestSide = 4096;
+
+}  // namespace
 
 bool FlatLayer::Place(Placement& placement) const {
   // A layer within a layer is drawn as part of the outer one.
@@ -18,6 +25,10 @@ bool FlatLayer::Place(Placement& placement) const {
   const Vector2 first = pixel(bounds.Min()), end = pixel(bounds.Max());
   width_ = static_cast<int>(end.x - first.x);
   height_ = static_cast<int>(end.y - first.y);
+  if (width_ > kLongestSide || height_ > kLongestSide) {
+    width_ = height_ = 0;
+    return true;
+  }
   origin_ = Vector2{std::round(toScreen.origin.x), std::round(toScreen.origin.y)} + first;
   clip_ = placement.clip;
   alpha_ = placement.alpha;
