@@ -19,11 +19,11 @@ struct Request {
   std::string method;
   std::string origin;  ///< The scheme and host that the client used; file addresses are built on it.
   std::string target;  ///< Path and query, still escaped.
+  std::multimap<std::string, std::string> headers;
+  std::string body;
   /// The caller's network address, as the server saw it; empty for the game's own backend. Bounds that a machine
   /// must not pass for the others (new players an hour, say) count by it.
   std::string peer;
-  std::multimap<std::string, std::string> headers;
-  std::string body;
 };
 
 /// The backend's answer.
