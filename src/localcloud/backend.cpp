@@ -176,7 +176,8 @@ Reply Backend::Route(const Request& request) {
     return {200, Json::Object({{"__type", "Date"}, {"iso", clock_.utc_now().ToString("yyyy-MM-dd'T'HH:mm:ss.fff'Z'")}})
                      .ToString()};
   }
-  Call call{Store(), clock_.utc_now(), request.origin, request.peer, clock_.local_offset_seconds, &world_, file_limits_};
+  Call call{Store(), clock_.utc_now(), request.origin, request.peer, clock_.local_offset_seconds,
+            &world_, file_limits_};
   if (const std::string* key = FindHeader(request, kKeyHeader)) call.key = *key;
   if (is_scratch_) call.db.SetAccess(Database::Access::ReadOnly);
   if (is_download) return {200, ReadFile(call, path), "application/octet-stream"};

@@ -20,7 +20,7 @@ struct Call {
   Database& db;
   DateTime now;
   std::string origin;
-  std::string peer;  ///< The caller's network address; empty for the game's own backend.
+  std::string peer;              ///< The caller's network address; empty for the game's own backend.
   int local_offset_seconds = 0;  ///< Of the backend's host.
   const World* world = nullptr;  ///< What the world's keeper publishes.
   FileLimits file_limits;
