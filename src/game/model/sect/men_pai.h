@@ -121,8 +121,8 @@ class MenPai {
   int incMenpaiWuliPercentTalent = -1;  ///< Cached; set it to -1 after changing `listTalent`.
   std::array<int, 6> rootAwakeningPerValues{};
   std::map<TypeCleverRoot, std::vector<const CleverRootDefine*>> awakeningCleverDict;
-  int64_t stoneIn = 0;   ///< The month's latest income.
-  int64_t stoneOut = 0;  ///< The month's latest expense.
+  int64_t stoneIn = 0;   ///< The month's income so far.
+  int64_t stoneOut = 0;  ///< The month's expense so far.
   std::vector<Vec2> listMonthAddPill;
   std::vector<PillInfo> listPillInfo;
   std::vector<FriarInfoBreak> listFriarInfoBreak;
