@@ -197,8 +197,9 @@ class MenPai {
   std::string GetMonthBroadCast(bool isHavePlot);
 
   // The store house (men_pai_store.cpp, men_pai_hand_out.cpp).
-  void AddTreasure(Vec2 treature);
-  void AddTreasure(const std::vector<Vec2>& listAdd);
+  /// Stones go to the balance, with a floating number unless the caller floats them itself.
+  void AddTreasure(Vec2 treature, bool isShowFloat = true);
+  void AddTreasure(const std::vector<Vec2>& listAdd, bool isShowFloat = true);
   static SVec2Ptr Vec2ToSVec2(Vec2 vec2);
   SVec2List GetItemListByType(TypeTreasure kType) const;
   static bool TryUseItem(int itemId, int useNum, const SVec2List& stacks, const TreasureDefine*& kTreasureDefine);
