@@ -29,7 +29,8 @@ void CloseAnswers(Ref<ItemMainPlot>& row) {
 std::string MeetingOutcome(int recruits) {
   const MenPai& sect = Sect();
   const std::string& texts = recruits > 0 ? Tuning().plotMemberMeetingPickRes : Tuning().plotMemberMeetingRefuseRes;
-  return Format(StaticHelper::ThisMonthsVariant(texts), sect.GetCurrYearAfter20(), sect.NameGuild, recruits);
+  return Format(StaticHelper::ThisMonthsVariant(texts), StaticHelper::ChineseNumeral(sect.GetCurrYearAfter20()),
+                sect.NameGuild, StaticHelper::ChineseCount(recruits));
 }
 
 bool IsRootWanted(const Friar& candidate) {
@@ -120,7 +121,8 @@ Task<> UIMainView::OfferMemberMeeting() {
   if (candidates == 0) co_return;
   if (Sect().isAutoMemberMeetingSelected) co_return ContinueMasterSelectPlot(kAutomatic, nullptr);
   Ui().isHavePlot = true;
-  std::string text = Format(StaticHelper::ThisMonthsVariant(Tuning().plotMemberMeeting), candidates);
+  std::string text = Format(StaticHelper::ThisMonthsVariant(Tuning().plotMemberMeeting),
+                            StaticHelper::ChineseCount(static_cast<int64_t>(candidates)));
   co_await ShowOffer(EventPlot(std::move(text), TypeEvent::MemberMeeting, Tuning().optionsMemberMeeting),
                      isMemberMeetingFinish);
   co_await WaitUntil([this] { return isMemberMeetingFinish; });
