@@ -217,9 +217,19 @@ std::string UIMainView::GetExploreResPlot(bool& isMasterDead, std::string& oldMa
     case NoHurtWin:
       return Format(StaticHelper::ThisMonthsVariant(Tuning().plotExploreResNoHurt), site.Name,
                     StaticHelper::GetDropTreasureDesc(loot));
-    case NormalWin:
-      return Format(StaticHelper::ThisMonthsVariant(Tuning().plotExploreResHurt), site.Name, outcome.countDead,
-                    outcome.countHurtLight, outcome.countHurtWeight, StaticHelper::GetDropTreasureDesc(loot));
+    case NormalWin: {
+      // The words fit the figures: a hard win in which nobody fell is not told as a bloodbath, nor one without a
+      // scratch as a hard win.
+      const bool isHurt = outcome.countHurtLight > 0 || outcome.countHurtWeight > 0;
+      if (outcome.countDead == 0 && !isHurt) {
+        return Format(StaticHelper::ThisMonthsVariant(Tuning().plotExploreResNoHurt), site.Name,
+                      StaticHelper::GetDropTreasureDesc(loot));
+      }
+      const std::string& text = outcome.countDead > 0 ? Tuning().plotExploreResHurt : Tuning().plotExploreResInjured;
+      return Format(StaticHelper::ThisMonthsVariant(text), site.Name, StaticHelper::ChineseCount(outcome.countDead),
+                    StaticHelper::ChineseCount(outcome.countHurtLight),
+                    StaticHelper::ChineseCount(outcome.countHurtWeight), StaticHelper::GetDropTreasureDesc(loot));
+    }
     case Fail:
       return Format(StaticHelper::ThisMonthsVariant(Tuning().plotExploreAllDead), site.Name);
     case MasterDead:
