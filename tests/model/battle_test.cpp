@@ -21,12 +21,13 @@ class BattleTest : public SectTest {
   BattleTest() { StaticHelper::battleAnalytics = log; }
 
   StaticHelper::BattleInfo Fight(FriarList& squad, int64_t strength, int enemies = 1,
-                                 const ZhenFaDefine* formation = nullptr) {
+                                 const ZhenFaDefine* formation = nullptr,
+                                 const std::vector<Vec3>& robGet = {{kSword, 2, 100}}) {
     const MenPaiPtr enemy = UserDataManager::MakeMenPai({{kQi1, enemies}});
     enemy->idMenPai = 1;
     enemy->totalfightValue = strength;
-    return StaticHelper::HandleZhenFaBattle(formation, StaticHelper::eTypeBattle::Explore, *enemy, 1,
-                                            {{kSword, 2, 100}}, squad, loot);
+    return StaticHelper::HandleZhenFaBattle(formation, StaticHelper::eTypeBattle::Explore, *enemy, 1, robGet, squad,
+                                            loot);
   }
 
   std::shared_ptr<BattleLog> log = std::make_shared<BattleLog>();
@@ -61,6 +62,19 @@ TEST_F(BattleTest, TheOutcomeFollowsTheRatioOfStrengths) {
   EXPECT_EQ(StaticHelper::GetDropTreasureDesc(loot),
             "<color=#383838>获得宝物</color><color=#9C4CE7>剑</color><color=#E5890A>x2</color>。");
   EXPECT_THAT(screen.floats, ElementsAre("剑2"));
+}
+
+TEST_F(BattleTest, LootedStonesFloatOnceWithTheLootText) {
+  Rows().Treasure.front().Name = "灵石";
+  for (const int64_t enemy : {100, 500}) {
+    SCOPED_TRACE(enemy);
+    screen.floats.clear();
+    FriarList squad = {Recruit(900)};
+    EXPECT_NE(Fight(squad, enemy, 1, nullptr, {{kStone, 1000, 100}, {kSword, 2, 100}}).result, Fail);
+    StaticHelper::GetDropTreasureDesc(loot);
+    EXPECT_THAT(screen.floats, ElementsAre("灵石1000", "剑2"));
+  }
+  EXPECT_EQ(sect.stone, 2000);
 }
 
 TEST_F(BattleTest, AWeakMasterSurvivesAWinWhileHisDisciplesFall) {

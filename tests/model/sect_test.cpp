@@ -216,6 +216,25 @@ TEST_F(SectTest, NoTaskRunsInTheAssignmentMonth) {
   EXPECT_EQ(InStore(kXwPill), 3);
 }
 
+TEST_F(SectTest, TheMonthReportCountsEveryStoneThatCameAndWentThatMonth) {
+  Recruit(3500, kQi1, TaskBusiness);
+  sect.stone = 1000;
+  sect.Month = 1;
+  sect.ResetMonthBroadCast();
+  sect.AddXWByMonth(&screen);   // wages: 100
+  sect.CalcMonthStoneIncome();  // trade: 4
+  sect.AddStone(1300, true);    // a plot's gift
+  sect.AddStone(-40, true);     // a recast
+  sect.AddStone(-5000, true);   // more than is left: only what was there goes
+  EXPECT_EQ(sect.stone, 0);
+  EXPECT_EQ(sect.GetMonthBroadCast(false),
+            "本月云岫宗收入<color=#9C4CE7>灵石</color><color=#E5890A>x1304</color>,"
+            "支出<color=#9C4CE7>灵石</color><color=#E5890A>x2304</color>,");
+  sect.ResetMonthBroadCast();
+  sect.AddStone(7, true);
+  EXPECT_EQ(sect.GetMonthBroadCast(false), "本月云岫宗收入<color=#9C4CE7>灵石</color><color=#E5890A>x7</color>,");
+}
+
 TEST_F(SectTest, BreakthroughsAdvanceSetBackOrKillThoseAtTheirCap) {
   const FriarPtr lucky = Recruit(2000, kQi2), unlucky = Recruit(1000), doomed = Recruit(2000, kQi2);
   const FriarPtr unready = Recruit(999), capped = Recruit(5000, kFoundation);

@@ -21,6 +21,28 @@ TEST_F(StaticHelperTest, LargeNumbersAreCutToTenThousands) {
   }
 }
 
+TEST_F(StaticHelperTest, ProseWritesNumbersInChinese) {
+  for (const auto [number, text] : {std::pair<int64_t, const char*>{0, "零"},
+                                    {2, "二"},
+                                    {10, "十"},
+                                    {15, "十五"},
+                                    {20, "二十"},
+                                    {43, "四十三"},
+                                    {101, "一百零一"},
+                                    {110, "一百一十"},
+                                    {1005, "一千零五"},
+                                    {10'005, "一万零五"},
+                                    {100'000, "十万"},
+                                    {120'300, "十二万零三百"},
+                                    {100'000'001, "一亿零一"},
+                                    {-3, "负三"}}) {
+    EXPECT_EQ(StaticHelper::ChineseNumeral(number), text);
+  }
+  EXPECT_EQ(StaticHelper::ChineseCount(2), "两");
+  EXPECT_EQ(StaticHelper::ChineseCount(12), "十二");
+  EXPECT_FALSE(StaticHelper::ChineseNumeral(INT64_MIN).empty());
+}
+
 TEST_F(StaticHelperTest, DrawsNeverPickWhatHasNoWeight) {
   for (int i = 0; i < 50; ++i) EXPECT_EQ(StaticHelper::GetWeightRandomValue({0, 2, 0}), 1);
   EXPECT_EQ(StaticHelper::GetWeightRandomValue({}), 0);

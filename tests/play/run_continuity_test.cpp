@@ -234,6 +234,35 @@ TEST_F(RunContinuity, TheYearsEndSavePointHoldsTheTwelfthMonthWithItsEffects) {
   EXPECT_EQ(Sect().Month, std::get<0>(played) + 1) << "the next tap goes on to the month after it";
 }
 
+TEST_F(RunContinuity, ARunClosedOnItsEndStaysEnded) {
+  LaunchSave({.year = 30, .month = 11});
+  MakeTurnsPlain();
+  EditTuning().mainUISaveDataInterval = 1;
+  EditTuning().maxTime = 30;
+  Tap("buttonBGMask");
+  Until("UIComomPopView");
+  Tap("buttonConfirm");
+  Until("UIFinishView");
+  const int last = Sect().Month;
+  CloseWindow();
+  ASSERT_TRUE(engine->IsQuitting());
+
+  for (int launch = 0; launch < 2; ++launch) {
+    Relaunch();
+    UntilLoaded("UIMainView");
+    MakeTurnsPlain();
+    EditTuning().maxTime = 30;
+    Tap("buttonBGMask");
+    Until("UIComomPopView");
+    EXPECT_TRUE(Shows(Tuning().timeOverTitle));
+    EXPECT_EQ(Sect().Month, last) << "no month follows the last one";
+    Tap("buttonConfirm");
+    Until("UIFinishView");
+    EXPECT_TRUE(Shows("万象更新，天地重开。"));
+    CloseWindow();
+  }
+}
+
 TEST_F(RunContinuity, AQuitThatCannotKeepTheRunIsLoggedAndToldAtTheNextLaunch) {
   const TemporaryFolder spare;
   platform.spareFolder = spare.Path() / "yunxiu";

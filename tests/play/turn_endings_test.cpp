@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "framework/ui/ui.h"
 #include "game/model/player/user_data_manager.h"
 #include "game/model/static_helper.h"
@@ -85,6 +87,57 @@ TEST_F(TurnEndings, ADiscipleSucceedsAMasterWhomAPlotKillsEvenAfterAReward) {
   EXPECT_TRUE(Shows(Sect().GetMaster()->name));
   TapTurn();
   EXPECT_EQ(Sect().Month, kFirstMonth + 1);
+}
+
+TEST_F(TurnEndings, AGiftOfDisciplesPastTheCapIsExplainedInTheLog) {
+  for (const int room : {1, 0}) {
+    SCOPED_TRACE(room);
+    SetPlots({{.ID = 1, .month = kFirstMonth, .content = {"赠徒"}, .AddFrair = {{Tables().Period.front().ID, 1}}}});
+    OpenQuietRun([room] {
+      MenPai& sect = Sect();
+      sect.CalcFriarLimit();
+      const int missing = sect.limitFriar - static_cast<int>(sect.listFriar.size()) - room;
+      ASSERT_GE(missing, 0);
+      sect.AddMenpaiFriars({{Tables().Period.front().ID, missing}}, sect.GetGameYear());
+    });
+    TapTurn();
+    ASSERT_THAT(Rows(), Contains("赠徒"));
+    const bool isTold = std::ranges::any_of(Rows(), [](const std::string& row) { return row.starts_with("门中弟子"); });
+    EXPECT_EQ(isTold, room == 0);
+  }
+}
+
+TEST_F(TurnEndings, AnExpeditionsReturnIsToldInWordsThatFitItsLosses) {
+  VerticalDefine& tuning = EditTuning();
+  tuning.monthSettlement = 1;
+  tuning.plotExploreResNoHurt = "无恙";
+  tuning.plotExploreResInjured = "带伤{1}{2}{3}";
+  tuning.plotExploreResHurt = "折损{1}";
+  struct Case {
+    double guardsShare;  ///< Of the squad's strength: from a third up a win costs something.
+    bool withRecruit;    ///< Whom any blow kills.
+    const char* told;
+  };
+  for (const Case c : {Case{0.5, false, "无恙"}, {0.9, false, "带伤零一零"}, {0.5, true, "折损一"}}) {
+    SCOPED_TRACE(c.told);
+    OpenQuietRun([c] {
+      MenPai& sect = Sect();
+      const FriarPtr master = sect.GetMaster();
+      master->EnterPeriod(Tables().Period.back().ID);
+      master->xw = 1'000'000;
+      master->taskType = TypeTask::TaskExplore;
+      if (c.withRecruit) {
+        sect.listFriar.at(1)->taskType = TypeTask::TaskExplore;
+        sect.listFriar.at(1)->xw = 0;
+      }
+      sect.idExplore = Tables().Explore.front().ID;
+      MenPai& guards = *UserDataManager::Instance().listMeiPaiExplore.front();
+      guards.listFriar.resize(1);  // ten blows
+      guards.totalfightValue = static_cast<int64_t>(static_cast<double>(master->GetFightValue(false)) * c.guardsShare);
+    });
+    TapTurn();
+    EXPECT_THAT(Rows(), Contains(c.told));
+  }
 }
 
 TEST_F(TurnEndings, TheExpeditionThatKillsTheMasterIsToldAndFloatsNoLoot) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "cloud/resend/retransmission_helper.h"
 #include "framework/core/json_mapper.h"
 #include "game/sim/run/finish_view.h"
@@ -88,6 +90,20 @@ TEST_F(TowerEntryTest, ABannedNameFoundsNoTowerAndTheOfferCanBeGivenUp) {
   EXPECT_THAT(cloud->Calls("CreateBabelTower"), testing::IsEmpty());
 }
 
+TEST_F(TowerEntryTest, TheNamingScreenSuggestsTowersNames) {
+  StartRun();
+  WinAndAccept();
+  Step("buttonConfirm", "UITowerMakeNameView");
+  const auto isATowersName = [this] {
+    return std::ranges::any_of(Tables().NameTower, [this](const NameTowerDefine& row) { return Shows(row.Name); });
+  };
+  for (int draw = 0; draw < 4; ++draw) {
+    EXPECT_TRUE(isATowersName()) << draw;
+    Tap("buttonRandomTower");
+    Wait(0.2);
+  }
+}
+
 // As the founding screen does, the naming screen refuses a name of white space alone with a word, and founds no
 // tower under the name that the field held before.
 TEST_F(TowerEntryTest, ABlankNameIsRefusedWithAWordAndFoundsNoTower) {
@@ -97,7 +113,7 @@ TEST_F(TowerEntryTest, ABlankNameIsRefusedWithAWordAndFoundsNoTower) {
   for (const char* blank : {"\u3000\u3000", "   ", " \u3000 "}) {
     Type("inputTowerName", blank);
     Tap("立塔");
-    EXPECT_TRUE(RunUntil([this] { return Shows("塔名为空"); }, 1)) << blank;
+    EXPECT_TRUE(RunUntil([this] { return Shows("请为塔题名"); }, 1)) << blank;
     EXPECT_TRUE(TakesTaps("立塔")) << blank;
     Wait(2);
   }

@@ -20,6 +20,7 @@ int ArgumentsOf(std::string_view table, std::string_view field) {
         {"plotExploreStart", 1},
         {"plotExploreResNoHurt", 2},
         {"plotExploreResHurt", 5},
+        {"plotExploreResInjured", 5},
         {"plotExploreAllDead", 1},
         {"menpaiBattleResNoHurt", 3},
         {"menpaiBattleResHurt", 6},

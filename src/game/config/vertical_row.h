@@ -152,37 +152,37 @@ struct VerticalDefine {
   int guaJiADProbability = 0;
   int MonsterGrowthNum = 0;
   int MonsterGrowthGainNum = 0;
+  /// An expedition's return when someone was hurt and nobody died; given what `plotExploreResHurt` is given.
+  std::string plotExploreResInjured;
 
-  RECORD_FIELDS(SpeedBasePractice, InitPeriod, peopleIncrease, functionGenerateFriar, BeginPlot, percentWinBeHurt,
-                pecentNoHurtRadio, radioFightBase, pecentFightSystem, monthMemberMeeting, monthAssignTask,
-                monthExpeditionOut, monthSettlement, plotMemberMeeting, plotGuaJiAD, optionsMemberMeeting,
-                plotMasterBreak, optionsMasterBreak, AgeLimitDeadPlot, plotMemberMeetingPickRes,
-                plotMemberMeetingRefuseRes, plotSelectWhich, plotAssignTask, plotAssignTaskAutoRes,
-                plotAssignTaskManualRes, plotExploreStart, plotExploreResNoHurt, plotExploreResHurt,
-                plotExploreMasterDead, plotExploreAllDead, optionsSelectWhich, optionsAssignTask, optionsGuaJiAD,
-                ageNewFriar, howManyYearOneGen, paramBusiness, paramMakePill, paramPractice, menpaiBattleResNoHurt,
-                menpaiBattleResHurt, menpaiBattleMasterDead, menpaiBattleAllDead, menpaiBearResNoHurt,
-                menpaiBearResHurt, menpaiBearMasterDead, menpaiBearAllDead, menpaiAttacktedButHasZhenFa,
-                menpaiRobPercent, realYuanDiv, realYuanMulFactor, JingShangProDiv, TipsTitleStoneNotEnoughCost,
-                TipsContentStoneNotEnoughCost, TipsTitlePeriodLimit, TipsContentPeriodLimit, listSelfMenPaiFriarInit,
-                listSelfMenPaiFriarRes, timesRefreshCleverRoot, toastNotExplore, DescAttackGuild, DescRobGuild,
-                ContentDismiss, ExplainBusiness, ExplainPractice, ExplainExplore, ExplainMakePill, ExplainMatterExplore,
-                ExplainMatterTask, ExplainSpy, ExplainSeek, ExplainBable, RootExplain, ContentBoxShow, contentBoxGet,
-                discipleAttackInfo, discipleSpyInfo, ageShowBoxInit, ageShowBoxDelta, ageShowAuctionDuration,
-                ageShowAuctionInit, ageShowAuctionDelta, ageShowMonsterDuration, ageShowMonsterInit,
-                ageShowMonsterDelta, randomGuaJiAD, ageShowGuaJiADInit, ageShowGuaJiADIDelta, contentMasterExtendsSucc,
-                contentMasterExtendsFail, PrestigeExtends, maxTime, rangeMinusFriar, contentManualReborn,
-                contentSuccAttackAll, hurtLightLastTime, hurtWeightLastTime, hurtLightXiuWeiPer, hurtWeightXiuWeiPer,
-                hurtLightTipsContent, hurtWeightTipsContent, treasureCarryMax, chestGetXFactorMax, chestWatchADLimit,
-                contentHeavenBoxShow, contentHeavenBoxGet, ageShowHeavenBoxInit, ageShowHeavenBoxDelta,
-                heavenBreakAddRange, ADMasterSpeedPracticeUP, ADMasterSpeedPracticeTxt, ExploreManualDesc,
-                ExploreRadicalDesc, ExploreStableDesc, ExploreKeepDesc, recastTalismanLimit, mainUISaveDataInterval,
-                BabelMaxSprite, BabelMaxDefine, BabelMaxMenPaiCount, SeekingEachSpend, SeekingADLimit,
-                SpriteRecoverInterval, towerBattleFactors, menpaiBattleDefineResult, menpaiBattleCoinFactor,
-                menpaiRobCoinFactor, revengeVedioAddTimes, enterWorldChallenge, enterWorldBattleSuc,
-                enterWorldBattleFail, enterWorldResultSuc, enterWorldResultFail, enterWorldFailPunishment,
-                timeOverTitle, timeOverContent, timeOverContentFail, timeOverContentSuc, maxXWFactor,
-                auctionFuLiBaseProbability, guaJiADProbability, MonsterGrowthNum, MonsterGrowthGainNum)
+  RECORD_FIELDS(
+      SpeedBasePractice, InitPeriod, peopleIncrease, functionGenerateFriar, BeginPlot, percentWinBeHurt,
+      pecentNoHurtRadio, radioFightBase, pecentFightSystem, monthMemberMeeting, monthAssignTask, monthExpeditionOut,
+      monthSettlement, plotMemberMeeting, plotGuaJiAD, optionsMemberMeeting, plotMasterBreak, optionsMasterBreak,
+      AgeLimitDeadPlot, plotMemberMeetingPickRes, plotMemberMeetingRefuseRes, plotSelectWhich, plotAssignTask,
+      plotAssignTaskAutoRes, plotAssignTaskManualRes, plotExploreStart, plotExploreResNoHurt, plotExploreResHurt,
+      plotExploreMasterDead, plotExploreAllDead, optionsSelectWhich, optionsAssignTask, optionsGuaJiAD, ageNewFriar,
+      howManyYearOneGen, paramBusiness, paramMakePill, paramPractice, menpaiBattleResNoHurt, menpaiBattleResHurt,
+      menpaiBattleMasterDead, menpaiBattleAllDead, menpaiBearResNoHurt, menpaiBearResHurt, menpaiBearMasterDead,
+      menpaiBearAllDead, menpaiAttacktedButHasZhenFa, menpaiRobPercent, realYuanDiv, realYuanMulFactor, JingShangProDiv,
+      TipsTitleStoneNotEnoughCost, TipsContentStoneNotEnoughCost, TipsTitlePeriodLimit, TipsContentPeriodLimit,
+      listSelfMenPaiFriarInit, listSelfMenPaiFriarRes, timesRefreshCleverRoot, toastNotExplore, DescAttackGuild,
+      DescRobGuild, ContentDismiss, ExplainBusiness, ExplainPractice, ExplainExplore, ExplainMakePill,
+      ExplainMatterExplore, ExplainMatterTask, ExplainSpy, ExplainSeek, ExplainBable, RootExplain, ContentBoxShow,
+      contentBoxGet, discipleAttackInfo, discipleSpyInfo, ageShowBoxInit, ageShowBoxDelta, ageShowAuctionDuration,
+      ageShowAuctionInit, ageShowAuctionDelta, ageShowMonsterDuration, ageShowMonsterInit, ageShowMonsterDelta,
+      randomGuaJiAD, ageShowGuaJiADInit, ageShowGuaJiADIDelta, contentMasterExtendsSucc, contentMasterExtendsFail,
+      PrestigeExtends, maxTime, rangeMinusFriar, contentManualReborn, contentSuccAttackAll, hurtLightLastTime,
+      hurtWeightLastTime, hurtLightXiuWeiPer, hurtWeightXiuWeiPer, hurtLightTipsContent, hurtWeightTipsContent,
+      treasureCarryMax, chestGetXFactorMax, chestWatchADLimit, contentHeavenBoxShow, contentHeavenBoxGet,
+      ageShowHeavenBoxInit, ageShowHeavenBoxDelta, heavenBreakAddRange, ADMasterSpeedPracticeUP,
+      ADMasterSpeedPracticeTxt, ExploreManualDesc, ExploreRadicalDesc, ExploreStableDesc, ExploreKeepDesc,
+      recastTalismanLimit, mainUISaveDataInterval, BabelMaxSprite, BabelMaxDefine, BabelMaxMenPaiCount,
+      SeekingEachSpend, SeekingADLimit, SpriteRecoverInterval, towerBattleFactors, menpaiBattleDefineResult,
+      menpaiBattleCoinFactor, menpaiRobCoinFactor, revengeVedioAddTimes, enterWorldChallenge, enterWorldBattleSuc,
+      enterWorldBattleFail, enterWorldResultSuc, enterWorldResultFail, enterWorldFailPunishment, timeOverTitle,
+      timeOverContent, timeOverContentFail, timeOverContentSuc, maxXWFactor, auctionFuLiBaseProbability,
+      guaJiADProbability, MonsterGrowthNum, MonsterGrowthGainNum, plotExploreResInjured)
 };
 
 }  // namespace yx

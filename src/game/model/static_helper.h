@@ -107,6 +107,10 @@ class StaticHelper {
   /// tells none again before every other (unless their count is a multiple of 13); month after month they spread
   /// evenly.
   static std::string ThisMonthsVariant(std::string_view text);
+  /// A number as the log's prose writes it: 43 is "四十三", 10005 "一万零五".
+  static std::string ChineseNumeral(int64_t number);
+  /// A count of people or things before a measure word, where 2 is "两": "两名灵童".
+  static std::string ChineseCount(int64_t count);
 
   // ---- Disciple generation (helper/static_helper_disciples.cpp) ----
   static bool IsGenerateFriaring;

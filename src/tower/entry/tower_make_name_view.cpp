@@ -25,8 +25,14 @@ void UITowerMakeNameView::OnShow() {
 }
 
 void UITowerMakeNameView::RandomName() {
-  const std::vector<NameMenPaiDefine>& names = Tables().NameMenPai;
-  lastTowerName = names.at(Random::Shared().Index(std::ssize(names))).Name;
+  // A tower is offered a tower's name; the sects' names serve only when the tables have none.
+  const std::vector<NameTowerDefine>& towers = Tables().NameTower;
+  const std::vector<NameMenPaiDefine>& sects = Tables().NameMenPai;
+  if (!towers.empty()) {
+    lastTowerName = towers[Random::Shared().Index(std::ssize(towers))].Name;
+  } else {
+    lastTowerName = sects.empty() ? "" : sects[Random::Shared().Index(std::ssize(sects))].Name;
+  }
   isTowerNameCensored = false;
   Ui().inputTowerName->SetText(lastTowerName);
 }
@@ -45,7 +51,7 @@ void UITowerMakeNameView::SelectHeadLoopScroll(int idx) {
 void UITowerMakeNameView::Confirm() {
   if (isTowerNameCensored) return ShowGameToast("名称有敏感词需处理");
   // Other players must have something to call the tower by; as on the founding screen, a blank name is refused.
-  if (IsBlank(lastTowerName)) return ShowGameToast("塔名为空");
+  if (IsBlank(lastTowerName)) return ShowGameToast("请为塔题名");
   BabelTowerManager& manager = BabelTowerManager::Instance();
   Spawn(&manager, manager.CreateTower(lastTowerName, Tables().TowerIcon.at(selectedIdx).ResName));
   Close();

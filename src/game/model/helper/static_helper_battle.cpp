@@ -154,12 +154,12 @@ BattleInfo StaticHelper::HandleZhenFaBattle(const ZhenFaDefine* zhenfa, eTypeBat
   BattleInfo info;
   if (squad.Strength() >= SaturatingMultiply(enemy, Tuning().pecentNoHurtRadio)) {
     info.result = BattleResult::NoHurtWin;
-    Sect().AddTreasure(listDrop);
+    Sect().AddTreasure(listDrop, /*isShowFloat=*/false);
   } else if (squad.Strength() < enemy) {
     squad.Lose(info);
   } else {
     info.result = BattleResult::NormalWin;
-    Sect().AddTreasure(listDrop);
+    Sect().AddTreasure(listDrop, /*isShowFloat=*/false);
     const auto hundredths = static_cast<float>(SaturatingMultiply(enemy, Tuning().percentWinBeHurt));
     const int64_t damage = Saturate<int64_t>(hundredths / 100);
     DebugLine("我方实际受伤：{0}", damage);

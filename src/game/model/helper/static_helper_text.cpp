@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "engine/core/format.h"
 #include "game/model/sect/men_pai.h"
@@ -61,6 +63,62 @@ std::string StaticHelper::ThisMonthsVariant(std::string_view text) {
   const int64_t month = sect.Month > 0 ? sect.Month : std::max(sect.Year, 0);
   return std::string(variants[static_cast<size_t>((month + month / 12) % std::ssize(variants))]);
 }
+
+namespace {
+
+constexpr std::array<std::string_view, 10> kDigits = {"零", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
+
+/// 1 to 9999, with a 零 for each run of zeros inside it.
+std::string FourDigits(int number) {
+  constexpr std::array<std::string_view, 4> kUnits = {"千", "百", "十", ""};
+  std::string text;
+  bool isGap = false;
+  for (int place = 0, power = 1000; place < 4; ++place, power /= 10) {
+    const int digit = number / power % 10;
+    if (digit == 0) {
+      isGap = !text.empty();
+      continue;
+    }
+    if (std::exchange(isGap, false)) text += kDigits[0];
+    text += kDigits[static_cast<size_t>(digit)];
+    text += kUnits[static_cast<size_t>(place)];
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string StaticHelper::ChineseNumeral(int64_t number) {
+  if (number == 0) return std::string(kDigits[0]);
+  auto left = static_cast<uint64_t>(number);
+  if (number < 0) left = ~left + 1;
+  constexpr std::array<std::string_view, 5> kGroups = {"", "万", "亿", "万亿", "亿亿"};
+  std::array<int, 5> groups{};
+  for (int& group : groups) {
+    group = static_cast<int>(left % 10'000);
+    left /= 10'000;
+  }
+  std::string text = number < 0 ? "负" : "";
+  const size_t start = text.size();
+  bool isGap = false;
+  for (size_t i = groups.size(); i-- > 0;) {
+    if (groups[i] == 0) {
+      isGap = text.size() > start;
+      continue;
+    }
+    if (text.size() > start && (isGap || groups[i] < 1000)) text += kDigits[0];
+    isGap = false;
+    text += FourDigits(groups[i]);
+    text += kGroups[i];
+  }
+  // Ten to nineteen are said without the one: 十五, 十万.
+  if (const std::string_view tenOnes = "一十"; text.compare(start, tenOnes.size(), tenOnes) == 0) {
+    text.erase(start, std::string_view("一").size());
+  }
+  return text;
+}
+
+std::string StaticHelper::ChineseCount(int64_t count) { return count == 2 ? "两" : ChineseNumeral(count); }
 
 std::string StaticHelper::GetPeriodNameByType(TypePeriod type) {
   return std::string(EntryFor(type, {"练气", "筑基", "金丹", "元婴", "化神"}));

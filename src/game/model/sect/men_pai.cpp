@@ -39,10 +39,11 @@ void MenPai::AddStone(int64_t addStone, bool isShowFloat) {
   const int64_t change = std::max(addStone, -stone);
   stone = SaturatingAdd(stone, change);
   if (change != 0 && isShowFloat) IMainScreen::ShowFloat("灵石", change);
+  // The month report tells the month's whole income and expense, not its last movement.
   if (addStone >= 0) {
-    stoneIn = change;
+    stoneIn = SaturatingAdd(stoneIn, change);
   } else {
-    stoneOut = -change;
+    stoneOut = SaturatingAdd(stoneOut, -change);
   }
 }
 

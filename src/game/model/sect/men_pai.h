@@ -121,8 +121,8 @@ class MenPai {
   int incMenpaiWuliPercentTalent = -1;  ///< Cached; set it to -1 after changing `listTalent`.
   std::array<int, 6> rootAwakeningPerValues{};
   std::map<TypeCleverRoot, std::vector<const CleverRootDefine*>> awakeningCleverDict;
-  int64_t stoneIn = 0;   ///< The month's latest income.
-  int64_t stoneOut = 0;  ///< The month's latest expense.
+  int64_t stoneIn = 0;   ///< The month's income so far.
+  int64_t stoneOut = 0;  ///< The month's expense so far.
   std::vector<Vec2> listMonthAddPill;
   std::vector<PillInfo> listPillInfo;
   std::vector<FriarInfoBreak> listFriarInfoBreak;
@@ -197,8 +197,9 @@ class MenPai {
   std::string GetMonthBroadCast(bool isHavePlot);
 
   // The store house (men_pai_store.cpp, men_pai_hand_out.cpp).
-  void AddTreasure(Vec2 treature);
-  void AddTreasure(const std::vector<Vec2>& listAdd);
+  /// Stones go to the balance, with a floating number unless the caller floats them itself.
+  void AddTreasure(Vec2 treature, bool isShowFloat = true);
+  void AddTreasure(const std::vector<Vec2>& listAdd, bool isShowFloat = true);
   static SVec2Ptr Vec2ToSVec2(Vec2 vec2);
   SVec2List GetItemListByType(TypeTreasure kType) const;
   static bool TryUseItem(int itemId, int useNum, const SVec2List& stacks, const TreasureDefine*& kTreasureDefine);

@@ -30,17 +30,17 @@ bool WouldBeWasted(const Friar& friar, const TreasureDefine& pill) {
 
 }  // namespace
 
-void MenPai::AddTreasure(Vec2 treature) {
+void MenPai::AddTreasure(Vec2 treature, bool isShowFloat) {
   const TreasureDefine* row = Tables().GetTreasureByID(treature.X);
   if (row && row->typeTreasure == TypeTreasure::Stone && !FindStack(listTreasue, treature.X)) {
-    AddStone(treature.Y, true);
+    AddStone(treature.Y, isShowFloat);
   } else {
     AddToStack(listTreasue, treature.X, treature.Y);
   }
 }
 
-void MenPai::AddTreasure(const std::vector<Vec2>& listAdd) {
-  for (const Vec2 pair : listAdd) AddTreasure(pair);
+void MenPai::AddTreasure(const std::vector<Vec2>& listAdd, bool isShowFloat) {
+  for (const Vec2 pair : listAdd) AddTreasure(pair, isShowFloat);
 }
 
 SVec2Ptr MenPai::Vec2ToSVec2(Vec2 vec2) { return std::make_shared<SVec2>(vec2.X, vec2.Y); }

@@ -132,6 +132,7 @@ class UIMainView : public UIViewOf<UIMainComponent>, public IMainScreen {
   void TrimLog(int rowsKept);
   void ShowDate();
   void AddAttrFromCurrDefine();
+  void TellRosterOverCap();
 
   // main_view_breakthrough.cpp
   Task<Next> OfferMasterBreak();

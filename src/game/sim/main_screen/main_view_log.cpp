@@ -77,8 +77,21 @@ void UIMainView::AddAttrFromCurrDefine() {
     int64_t joined = 0;
     for (const Vec2 group : plot.AddFrair) joined += group.Y;
     EnqueueFloatFone({"弟子", joined});
+    TellRosterOverCap();
   }
   RefreshTopBar();
+}
+
+// Only the yearly meeting keeps to the veins' cap: a gift of disciples may take the roster past it, and the player
+// is told why the count reads over the cap and what follows from it.
+void UIMainView::TellRosterOverCap() {
+  MenPai& sect = Sect();
+  sect.CalcFriarLimit();
+  const auto count = std::ssize(sect.listFriar);
+  if (count <= sect.limitFriar) return;
+  AddRow(PlainPlot(
+      Format("门中弟子已有{0}人，多过灵脉所能供养的{1}人。来了的不必遣散，只是人数回落之前，升仙大会不再收徒。",
+             StaticHelper::ChineseNumeral(count), StaticHelper::ChineseNumeral(sect.limitFriar))));
 }
 
 Task<> UIMainView::RefreshPlotList() {

@@ -29,7 +29,8 @@ void CloseAnswers(Ref<ItemMainPlot>& row) {
 std::string MeetingOutcome(int recruits) {
   const MenPai& sect = Sect();
   const std::string& texts = recruits > 0 ? Tuning().plotMemberMeetingPickRes : Tuning().plotMemberMeetingRefuseRes;
-  return Format(StaticHelper::ThisMonthsVariant(texts), sect.GetCurrYearAfter20(), sect.NameGuild, recruits);
+  return Format(StaticHelper::ThisMonthsVariant(texts), StaticHelper::ChineseNumeral(sect.GetCurrYearAfter20()),
+                sect.NameGuild, StaticHelper::ChineseCount(recruits));
 }
 
 bool IsRootWanted(const Friar& candidate) {
@@ -120,7 +121,8 @@ Task<> UIMainView::OfferMemberMeeting() {
   if (candidates == 0) co_return;
   if (Sect().isAutoMemberMeetingSelected) co_return ContinueMasterSelectPlot(kAutomatic, nullptr);
   Ui().isHavePlot = true;
-  std::string text = Format(StaticHelper::ThisMonthsVariant(Tuning().plotMemberMeeting), candidates);
+  std::string text = Format(StaticHelper::ThisMonthsVariant(Tuning().plotMemberMeeting),
+                            StaticHelper::ChineseCount(static_cast<int64_t>(candidates)));
   co_await ShowOffer(EventPlot(std::move(text), TypeEvent::MemberMeeting, Tuning().optionsMemberMeeting),
                      isMemberMeetingFinish);
   co_await WaitUntil([this] { return isMemberMeetingFinish; });
@@ -215,9 +217,19 @@ std::string UIMainView::GetExploreResPlot(bool& isMasterDead, std::string& oldMa
     case NoHurtWin:
       return Format(StaticHelper::ThisMonthsVariant(Tuning().plotExploreResNoHurt), site.Name,
                     StaticHelper::GetDropTreasureDesc(loot));
-    case NormalWin:
-      return Format(StaticHelper::ThisMonthsVariant(Tuning().plotExploreResHurt), site.Name, outcome.countDead,
-                    outcome.countHurtLight, outcome.countHurtWeight, StaticHelper::GetDropTreasureDesc(loot));
+    case NormalWin: {
+      // The words fit the figures: a hard win in which nobody fell is not told as a bloodbath, nor one without a
+      // scratch as a hard win.
+      const bool isHurt = outcome.countHurtLight > 0 || outcome.countHurtWeight > 0;
+      if (outcome.countDead == 0 && !isHurt) {
+        return Format(StaticHelper::ThisMonthsVariant(Tuning().plotExploreResNoHurt), site.Name,
+                      StaticHelper::GetDropTreasureDesc(loot));
+      }
+      const std::string& text = outcome.countDead > 0 ? Tuning().plotExploreResHurt : Tuning().plotExploreResInjured;
+      return Format(StaticHelper::ThisMonthsVariant(text), site.Name, StaticHelper::ChineseCount(outcome.countDead),
+                    StaticHelper::ChineseCount(outcome.countHurtLight),
+                    StaticHelper::ChineseCount(outcome.countHurtWeight), StaticHelper::GetDropTreasureDesc(loot));
+    }
     case Fail:
       return Format(StaticHelper::ThisMonthsVariant(Tuning().plotExploreAllDead), site.Name);
     case MasterDead:

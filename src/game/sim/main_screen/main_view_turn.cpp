@@ -36,6 +36,15 @@ void PostYear(int year) {
 
 void CountTowardsSave() { UserDataManager::Instance().UpdateMenPaiData(false, false); }
 
+/// The last month of a year at or past the time limit has passed: the run has ended, though its end may not have been
+/// taken yet when the game was closed on it.
+bool IsPastTimeLimit() {
+  const MenPai& sect = Sect();
+  const int lastYearsEnd = sect.Month - sect.Month % kMonthsPerYear;
+  return sect.Year >= StaticHelper::AddByMonthYear && lastYearsEnd > 0 &&
+         lastYearsEnd / kMonthsPerYear - 1 + StaticHelper::AddByMonthYear >= Tuning().maxTime;
+}
+
 void ShowFinish(std::string reason) { UIManager::ShowView<UIFinishView>({.reasonDead = std::move(reason)}); }
 
 /// The whole sect fights, behind its formation when one is laid.
@@ -126,6 +135,11 @@ Task<> UIMainView::GetNextPlot() {
 }
 
 Task<UIMainView::Next> UIMainView::RunTurn() {
+  // An ended run stays ended: no month follows the last one, and its end is told again.
+  if (IsPastTimeLimit()) {
+    CheckIsTimeOver();
+    co_return Next::EndRun;
+  }
   if (CurrPlotDefine && CurrPlotDefine->isHaveEvent) {
     if (const Next next = co_await ResolvePendingEvent(); next != Next::GoOn) co_return next;
   } else {
