@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/core/format.h"
 #include "engine/ui/screen.h"
@@ -86,12 +87,75 @@ TEST_F(WorldMap, EveryPlaceOfTheHardMapCanBeReachedWithAllItsOrders) {
   }
 }
 
-TEST_F(WorldMap, TheOrdersOfAPlaceAtTheWindowsEdgeStayInView) {
+// Wherever the map is dragged and whichever place is tapped, its orders are whole inside the window, a little short of
+// its edges, no sign at an edge covers them, and they do not hide a name that another side would leave clear.
+TEST_F(WorldMap, TheOrdersOfAPlaceStayWholeInTheWindowAndNoSignCoversThem) {
   OpenMap();
-  for (size_t i = 1; i <= ScreenReader().Find("buttonCollider").size(); ++i) {
-    Tap("buttonCollider#" + std::to_string(i));
-    EXPECT_EQ(Orders().size(), Sect().IsAttackXianMen(Map().idMapCurrClick) ? 1 : 3) << i;
-    Tap("buttonHandleEmpty");
+  const auto signs = [] { return std::vector<Button*>{Map().moreLeft, Map().moreRight, Map().moreUp, Map().moreDown}; };
+  const auto overlap = [](const Rect& one, const Rect& other) {
+    const Rect both = one.Intersection(other);
+    return both.width > 1 && both.height > 1;
+  };
+  for (const Vector2 drag : {Vector2{}, {2000, 2000}, {-2000, 0}, {0, -2000}, {2000, 0}}) {
+    for (int stroke = 0; stroke < 5; ++stroke) Drag("scrollMap", drag.x / 5, drag.y / 5);
+    const Rect window = Screen::BoundsOf(Map().scrollMap->GetNode());
+    for (const ItemMap* item : Map().transRootItem->GetComponentsInChildren<ItemMap>()) {
+      // A player taps a place by its name; one under a sign moves the map instead.
+      const Rect name = Screen::BoundsOf(item->GetNode()->FindDescendant("plate"));
+      if (name.Intersection(window) != name || std::ranges::any_of(signs(), [&](const Button* sign) {
+            return sign->IsActive() && overlap(Screen::BoundsOf(sign->GetNode()), name);
+          })) {
+        continue;
+      }
+      SCOPED_TRACE(testing::Message() << "drag " << drag.x << "," << drag.y << ", " << item->xianMenDefine->Name);
+      TapAt(name.Center().x, Screen::Size().y - name.Center().y);
+      ASSERT_TRUE(Map().goRootSelect->IsActive());
+      const Rect orders = Screen::BoundsOf(Map().selectButtons);
+      EXPECT_EQ(orders.Intersection(window), orders) << "the orders are cut";
+      EXPECT_EQ(Orders().size(), Sect().IsAttackXianMen(Map().idMapCurrClick) ? 1 : 3);
+      for (const Button* sign : signs()) {
+        if (sign->IsActive())
+          EXPECT_FALSE(overlap(Screen::BoundsOf(sign->GetNode()), orders)) << sign->GetNode()->Name();
+      }
+      // Dragged a little, they follow their place and stay whole.
+      Drag("scrollMap", 30, -30);
+      if (Map().goRootSelect->IsActive()) {
+        const Rect moved = Screen::BoundsOf(Map().selectButtons);
+        EXPECT_EQ(moved.Intersection(window), moved) << "the orders are cut once the map moves";
+      }
+      Tap("buttonHandleEmpty");
+    }
+  }
+}
+
+// Above 落雁山庄 the orders would hide its neighbour's name; below it they hide none.
+TEST_F(WorldMap, TheOrdersGoWhereTheyHideNoName) {
+  OpenMap();
+  const auto& places = UserDataManager::Instance().listXianMenShow;
+  const auto place = std::ranges::find(places, "落雁山庄", &XianMenDefine::Name);
+  ASSERT_NE(place, places.end());
+  Select(**place);
+  const Rect orders = Screen::BoundsOf(Map().selectButtons);
+  for (const MapMark* mark : Map().transRootItem->GetComponentsInChildren<MapMark>()) {
+    const Rect both = Screen::BoundsOf(mark->GetNode()->FindDescendant("plate")).Intersection(orders);
+    EXPECT_FALSE(both.width > 1 && both.height > 1) << mark->GetNode()->GetComponentInChildren<Text>()->GetText();
+  }
+}
+
+// A sign at an edge moves the map that way, by half the window, until that edge is reached and the sign goes.
+TEST_F(WorldMap, ASignAtAnEdgeMovesTheMapThatWay) {
+  OpenMap();
+  const auto offset = [] { return Map().scrollMap->Offset(); };
+  for (const auto& [sign, axis, sense] :
+       {std::tuple{"moreRight", 0, 1}, {"moreDown", 1, 1}, {"moreLeft", 0, -1}, {"moreUp", 1, -1}}) {
+    SCOPED_TRACE(sign);
+    for (int taps = 0; taps < 10 && TakesTaps(sign); ++taps) {
+      const Vector2 before = offset();
+      Tap(sign);
+      EXPECT_GT((offset()[axis] - before[axis]) * sense, 0);
+      EXPECT_EQ(offset()[1 - axis], before[1 - axis]);
+    }
+    EXPECT_FALSE(TakesTaps(sign)) << "the map ends that way";
   }
 }
 
