@@ -150,14 +150,20 @@ void UIMapView::OnMapMoved(Vector2 offset) {
 void UIMapView::ShowEdgeCues(Vector2 offset) {
   UIMapController& ui = Ui();
   const Vector2 most = ui.scrollMap->MaxOffset();
-  const bool isOrdersShown = ui.goRootSelect->IsActive();
-  const Rect orders = isOrdersShown ? Screen::BoundsOf(ui.selectButtons) : Rect{};
-  const Rect pointer = isOrdersShown ? Screen::BoundsOf(ui.selectPointer) : Rect{};
+  // What a sign must not cover: the orders and their pointer, and the places' names, which take taps.
+  std::vector<Rect> kept;
+  if (ui.goRootSelect->IsActive()) {
+    kept.push_back(Screen::BoundsOf(ui.selectButtons));
+    kept.push_back(Screen::BoundsOf(ui.selectPointer));
+  }
+  for (const MapMark* mark : ui.transRootItem->GetComponentsInChildren<MapMark>()) {
+    if (const Node* name = mark->GetNode()->FindDescendant("plate")) kept.push_back(Screen::BoundsOf(name));
+  }
   const auto show = [&](Button* sign, bool isMoreThere) {
     sign->SetActive(isMoreThere);
-    if (!isMoreThere || !isOrdersShown) return;
+    if (!isMoreThere) return;
     const Rect at = Screen::BoundsOf(sign->GetNode());
-    if (Overlap(at, orders) || Overlap(at, pointer)) sign->SetActive(false);
+    if (std::ranges::any_of(kept, [&](const Rect& rect) { return Overlap(at, rect); })) sign->SetActive(false);
   };
   show(ui.moreLeft, offset.x > 1);
   show(ui.moreRight, offset.x < most.x - 1);
@@ -240,7 +246,10 @@ int UIMapView::PlaceOrdersOn(bool isBelow) {
   return covered;
 }
 
-void UIMapView::HideSelection() { Ui().goRootSelect->SetActive(false); }
+void UIMapView::HideSelection() {
+  Ui().goRootSelect->SetActive(false);
+  ShowEdgeCues(Ui().scrollMap->Offset());
+}
 
 void UIMapView::OnButtonLookClick() {
   UIManager::ShowView<UIMapLookView>({.xianMenID = Ui().idMapCurrClick});
