@@ -59,13 +59,13 @@ class UIMapView : public UIViewOf<UIMapController> {
   /// Moves the first view a little, so that no sect's name is cut at its edges.
   void KeepNamesWhole();
   void OnMapMoved(Vector2 offset);
-  /// Shows a sign at each edge beyond which the map goes on, unless it would cover the orders.
+  /// Shows a sign at each edge beyond which the map goes on, unless it would cover the orders or a name.
   void ShowEdgeCues(Vector2 offset);
   void PanBy(Vector2 step);
   /// Sets the orders above or below their place, whichever hides fewer names, and wholly inside the window.
   void PlaceOrders();
-  /// Moves the orders in their panel no further than it takes to bring them inside the window, and tells which of
-  /// the names and of the place itself they then cover.
+  /// Moves the orders in their panel no further than it takes to bring them inside the window, and tells how many
+  /// names, and whether the place's own picture, they then cover.
   int PlaceOrdersOn(bool isBelow);
   void HideSelection();
 
