@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/core/format.h"
 #include "engine/ui/screen.h"
@@ -75,6 +76,50 @@ class WorldMap : public MainScreenTest {
     March(row, false);
     Step("btnSure", "UIMapView");
   }
+  /// Taps every place whose name is in view, in several views of the map, and checks its orders.
+  void CheckOrdersEverywhere() {
+    OpenMap();
+    const auto signs = [] {
+      return std::vector<Button*>{Map().moreLeft, Map().moreRight, Map().moreUp, Map().moreDown};
+    };
+    const auto overlap = [](const Rect& one, const Rect& other) {
+      const Rect both = one.Intersection(other);
+      return both.width > 1 && both.height > 1;
+    };
+    int tapped = 0;
+    for (const Vector2 drag : {Vector2{}, {2000, 2000}, {-2000, 0}, {0, -2000}, {2000, 0}}) {
+      for (int stroke = 0; stroke < 5; ++stroke) Drag("scrollMap", drag.x / 5, drag.y / 5);
+      const Rect window = Screen::BoundsOf(Map().scrollMap->GetNode());
+      for (const ItemMap* item : Map().transRootItem->GetComponentsInChildren<ItemMap>()) {
+        // A player taps a place by its name, which no sign covers.
+        const Rect name = Screen::BoundsOf(item->GetNode()->FindDescendant("plate"));
+        if (name.Intersection(window) != name) continue;
+        for (const Button* sign : signs()) {
+          EXPECT_FALSE(sign->IsActive() && overlap(Screen::BoundsOf(sign->GetNode()), name))
+              << sign->GetNode()->Name() << " covers " << item->xianMenDefine->Name;
+        }
+        SCOPED_TRACE(testing::Message() << "drag " << drag.x << "," << drag.y << ", " << item->xianMenDefine->Name);
+        TapAt(name.Center().x, Screen::Size().y - name.Center().y);
+        ++tapped;
+        ASSERT_TRUE(Map().goRootSelect->IsActive());
+        const Rect orders = Screen::BoundsOf(Map().selectButtons);
+        EXPECT_EQ(orders.Intersection(window), orders) << "the orders are cut";
+        EXPECT_EQ(Orders().size(), Sect().IsAttackXianMen(Map().idMapCurrClick) ? 1 : 3);
+        for (const Button* sign : signs()) {
+          if (sign->IsActive())
+            EXPECT_FALSE(overlap(Screen::BoundsOf(sign->GetNode()), orders)) << sign->GetNode()->Name();
+        }
+        // Dragged a little, they follow their place and stay whole.
+        Drag("scrollMap", 30, -30);
+        if (Map().goRootSelect->IsActive()) {
+          const Rect moved = Screen::BoundsOf(Map().selectButtons);
+          EXPECT_EQ(moved.Intersection(window), moved) << "the orders are cut once the map moves";
+        }
+        Tap("buttonHandleEmpty");
+      }
+    }
+    EXPECT_GE(tapped, 25) << "too few places were tried";
+  }
   static XianMenDefine& Edit(const XianMenDefine& row) { return const_cast<XianMenDefine&>(row); }
 };
 
@@ -86,12 +131,63 @@ TEST_F(WorldMap, EveryPlaceOfTheHardMapCanBeReachedWithAllItsOrders) {
   }
 }
 
-TEST_F(WorldMap, TheOrdersOfAPlaceAtTheWindowsEdgeStayInView) {
+// Wherever the map is dragged and whichever place is tapped, its orders are whole inside the window, a little short of
+// its edges, and no sign at an edge covers them or a name; in a tall window as in a wide one.
+TEST_F(WorldMap, TheOrdersOfAPlaceStayWholeInTheWindowAndNoSignCoversThem) { CheckOrdersEverywhere(); }
+
+class WorldMapInAWideWindow : public WorldMap {
+ protected:
+  WorldMapInAWideWindow() { platform.screenSize = {1600, 1000}; }
+};
+
+TEST_F(WorldMapInAWideWindow, TheOrdersOfAPlaceStayWholeInTheWindowAndNoSignCoversThem) { CheckOrdersEverywhere(); }
+
+// Above 落雁山庄 the orders would hide its neighbour's name; below it they hide none.
+TEST_F(WorldMap, TheOrdersGoWhereTheyHideNoName) {
   OpenMap();
+  const auto& places = UserDataManager::Instance().listXianMenShow;
+  const auto place = std::ranges::find(places, "落雁山庄", &XianMenDefine::Name);
+  ASSERT_NE(place, places.end());
+  Select(**place);
+  const Rect orders = Screen::BoundsOf(Map().selectButtons);
+  for (const MapMark* mark : Map().transRootItem->GetComponentsInChildren<MapMark>()) {
+    const Rect both = Screen::BoundsOf(mark->GetNode()->FindDescendant("plate")).Intersection(orders);
+    EXPECT_FALSE(both.width > 1 && both.height > 1) << mark->GetNode()->GetComponentInChildren<Text>()->GetText();
+  }
+}
+
+// A sign at an edge moves the map that way, by half the window, until that edge is reached and the sign goes. One
+// that gave way to a place's orders comes back once they close.
+TEST_F(WorldMap, ASignAtAnEdgeMovesTheMapThatWay) {
+  OpenMap();
+  const auto signsShown = [] {
+    return std::vector<bool>{Map().moreLeft->IsActive(), Map().moreRight->IsActive(), Map().moreUp->IsActive(),
+                             Map().moreDown->IsActive()};
+  };
+  const std::vector<bool> before = signsShown();
+  int gaveWay = 0;
   for (size_t i = 1; i <= ScreenReader().Find("buttonCollider").size(); ++i) {
     Tap("buttonCollider#" + std::to_string(i));
-    EXPECT_EQ(Orders().size(), Sect().IsAttackXianMen(Map().idMapCurrClick) ? 1 : 3) << i;
+    gaveWay += signsShown() != before;
     Tap("buttonHandleEmpty");
+    EXPECT_EQ(signsShown(), before) << "after the orders of place " << i << " closed";
+  }
+  EXPECT_GT(gaveWay, 0) << "no orders came near a sign";
+  const auto offset = [] { return Map().scrollMap->Offset(); };
+  for (const auto& [sign, axis, sense] :
+       {std::tuple{"moreRight", 0, 1}, {"moreDown", 1, 1}, {"moreLeft", 0, -1}, {"moreUp", 1, -1}}) {
+    SCOPED_TRACE(sign);
+    const float edge = sense > 0 ? Map().scrollMap->MaxOffset()[axis] : 0;
+    for (int taps = 0; taps < 10 && offset()[axis] != edge; ++taps) {
+      const Vector2 before = offset();
+      // Where a name lies under the sign, the sign gives way to it; a small drag moves the name on.
+      if (!TakesTaps(sign)) Drag("scrollMap", axis == 1 ? 120 : 0, axis == 0 ? 120 : 0);
+      ASSERT_TRUE(TakesTaps(sign));
+      Tap(sign);
+      EXPECT_GT((offset()[axis] - before[axis]) * sense, 0);
+    }
+    EXPECT_EQ(offset()[axis], edge);
+    EXPECT_FALSE(TakesTaps(sign)) << "the map ends that way";
   }
 }
 

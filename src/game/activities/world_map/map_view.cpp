@@ -21,25 +21,35 @@
 namespace yx {
 namespace {
 
-/// Moves a node from its anchor by no more than it takes to bring all of it inside the window.
-void KeepInside(Node* node, const Node* window) {
+constexpr float kOrdersMargin = 16;  ///< Between the orders and the window's edge.
+/// Where the orders and their pointer sit above their place, or below its name.
+constexpr float kOrdersAbove = 210, kPointerAbove = 128, kOrdersBelow = -254, kPointerBelow = -172;
+
+/// Moves a node from its anchor by no more than it takes to bring all of it inside the window, short of its edges.
+void KeepInside(Node* node, const Node* window, float margin) {
   node->SetAnchoredPosition({});
   const Rect bounds = window->GetRect();
-  const Vector2 before = window->InverseTransformPoint(node->WorldCorners()[0]) - Vector2{bounds.x, bounds.y};
-  const Vector2 after = window->Size() - before - node->Size();
+  const Vector2 before =
+      window->InverseTransformPoint(node->WorldCorners()[0]) - Vector2{bounds.x, bounds.y} - Vector2{margin, margin};
+  const Vector2 after = window->Size() - before - node->Size() - Vector2{2 * margin, 2 * margin};
   const auto shift = [](float roomBefore, float roomAfter) {
     return std::min(roomAfter, 0.f) - std::min(roomBefore, 0.f);
   };
   node->SetAnchoredPosition({shift(before.x, after.x), shift(before.y, after.y)});
 }
 
+bool Overlap(const Rect& one, const Rect& other) {
+  const Rect both = one.Intersection(other);
+  return both.width > 1 && both.height > 1;
+}
+
 }  // namespace
 
 void UIMapController::Bind(TemplateBinder& binder) {
   UIController::Bind(binder);
-  BIND_FIELDS(binder, scrollMap, imgBgMap, itemMapPrefab, itemMonsterPrefab, transRootItem, goRootSelect, selectButtons,
-              moreLeft, moreRight, moreUp, moreDown, buttonClose, buttonZhenFa, buttonLook, buttonRob, buttonAttack,
-              buttonHandleEmpty, uiMenPaiTopInfoComponent);
+  BIND_FIELDS(binder, scrollMap, imgBgMap, itemMapPrefab, itemMonsterPrefab, transRootItem, goRootSelect, selectPointer,
+              selectPanel, selectButtons, moreLeft, moreRight, moreUp, moreDown, buttonClose, buttonZhenFa, buttonLook,
+              buttonRob, buttonAttack, buttonHandleEmpty, uiMenPaiTopInfoComponent);
 }
 
 void UIMapView::OnShow() {
@@ -55,7 +65,15 @@ void UIMapView::PastAwake() {
   ui.buttonLook->onClick.SetListener({this, &UIMapView::OnButtonLookClick});
   ui.buttonRob->onClick.SetListener({this, &UIMapView::OnButtonRobClick});
   ui.buttonAttack->onClick.SetListener({this, &UIMapView::OnButtonAttackClick});
-  ui.scrollMap->onValueChanged.SetListener({this, &UIMapView::ShowEdgeCues});
+  ui.scrollMap->onValueChanged.SetListener({this, &UIMapView::OnMapMoved});
+  const auto pan = [this](Vector2 towards) {
+    return [this, towards] { PanBy(towards * Ui().scrollMap->GetNode()->Size() * 0.5f); };
+  };
+  // A larger offset moves the content left and up, and so shows what lies right and below.
+  ui.moreLeft->onClick.SetListener(pan({-1, 0}));
+  ui.moreRight->onClick.SetListener(pan({1, 0}));
+  ui.moreUp->onClick.SetListener(pan({0, -1}));
+  ui.moreDown->onClick.SetListener(pan({0, 1}));
 }
 
 void UIMapView::OpenUI() {
@@ -116,13 +134,46 @@ void UIMapView::KeepNamesWhole() {
   ui.scrollMap->SetOffset(best);
 }
 
+void UIMapView::OnMapMoved(Vector2 offset) {
+  UIMapController& ui = Ui();
+  if (ui.goRootSelect->IsActive() && ui.nodeCurrClick) {
+    // The orders follow their place while any of it is in the window, and stay whole.
+    if (Overlap(Screen::BoundsOf(ui.nodeCurrClick), Screen::BoundsOf(ui.scrollMap->GetNode()))) {
+      PlaceOrdersOn(isOrdersBelow_);
+    } else {
+      HideSelection();
+    }
+  }
+  ShowEdgeCues(offset);
+}
+
 void UIMapView::ShowEdgeCues(Vector2 offset) {
   UIMapController& ui = Ui();
   const Vector2 most = ui.scrollMap->MaxOffset();
-  ui.moreLeft->SetActive(offset.x > 1);
-  ui.moreRight->SetActive(offset.x < most.x - 1);
-  ui.moreUp->SetActive(offset.y > 1);
-  ui.moreDown->SetActive(offset.y < most.y - 1);
+  // What a sign must not cover: the orders and their pointer, and the places' names, which take taps.
+  std::vector<Rect> kept;
+  if (ui.goRootSelect->IsActive()) {
+    kept.push_back(Screen::BoundsOf(ui.selectButtons));
+    kept.push_back(Screen::BoundsOf(ui.selectPointer));
+  }
+  for (const MapMark* mark : ui.transRootItem->GetComponentsInChildren<MapMark>()) {
+    if (const Node* name = mark->GetNode()->FindDescendant("plate")) kept.push_back(Screen::BoundsOf(name));
+  }
+  const auto show = [&](Button* sign, bool isMoreThere) {
+    sign->SetActive(isMoreThere);
+    if (!isMoreThere) return;
+    const Rect at = Screen::BoundsOf(sign->GetNode());
+    if (std::ranges::any_of(kept, [&](const Rect& rect) { return Overlap(at, rect); })) sign->SetActive(false);
+  };
+  show(ui.moreLeft, offset.x > 1);
+  show(ui.moreRight, offset.x < most.x - 1);
+  show(ui.moreUp, offset.y > 1);
+  show(ui.moreDown, offset.y < most.y - 1);
+}
+
+void UIMapView::PanBy(Vector2 step) {
+  ScrollView& map = *Ui().scrollMap;
+  map.SetOffset(map.Offset() + step);
 }
 
 void UIMapView::RefreshTopBar() { Ui().uiMenPaiTopInfoComponent->RefreshUIInfo(); }
@@ -164,13 +215,41 @@ void UIMapView::Select(const ItemMap& item) {
   ui.idMapCurrClick = row.ID;
   ui.buttonRob->GetNode()->SetActive(isRival && !IsBeast(row));
   ui.buttonAttack->GetNode()->SetActive(isRival);
+  ui.nodeCurrClick = item.GetNode();
   ui.goRootSelect->SetActive(true);
   Layout::RebuildNow(ViewObject);
   ui.goRootSelect->SetWorldPosition(item.GetNode()->WorldPosition());
-  KeepInside(ui.selectButtons, ui.scrollMap->GetNode());
+  PlaceOrders();
+  ShowEdgeCues(ui.scrollMap->Offset());
 }
 
-void UIMapView::HideSelection() { Ui().goRootSelect->SetActive(false); }
+void UIMapView::PlaceOrders() {
+  const int coveredAbove = PlaceOrdersOn(false);
+  if (PlaceOrdersOn(true) >= coveredAbove) PlaceOrdersOn(false);
+}
+
+int UIMapView::PlaceOrdersOn(bool isBelow) {
+  UIMapController& ui = Ui();
+  isOrdersBelow_ = isBelow;
+  ui.selectPanel->SetAnchoredPosition({0, isBelow ? kOrdersBelow : kOrdersAbove});
+  ui.selectPointer->SetAnchoredPosition({0, isBelow ? kPointerBelow : kPointerAbove});
+  ui.selectPointer->SetLocalScale(Vector2{1, isBelow ? -1.f : 1.f});
+  KeepInside(ui.selectButtons, ui.scrollMap->GetNode(), kOrdersMargin);
+  const Rect orders = Screen::BoundsOf(ui.selectButtons);
+  int covered = 0;
+  for (const MapMark* mark : ui.transRootItem->GetComponentsInChildren<MapMark>()) {
+    if (const Node* name = mark->GetNode()->FindDescendant("plate")) covered += Overlap(orders, Screen::BoundsOf(name));
+  }
+  if (const Node* icon = ui.nodeCurrClick ? ui.nodeCurrClick->FindDescendant("icon") : nullptr) {
+    covered += Overlap(orders, Screen::BoundsOf(icon));
+  }
+  return covered;
+}
+
+void UIMapView::HideSelection() {
+  Ui().goRootSelect->SetActive(false);
+  ShowEdgeCues(Ui().scrollMap->Offset());
+}
 
 void UIMapView::OnButtonLookClick() {
   UIManager::ShowView<UIMapLookView>({.xianMenID = Ui().idMapCurrClick});

@@ -20,14 +20,16 @@ class UIMapController : public UIController {
 
   Ref<ScrollView> scrollMap;
   Ref<Image> imgBgMap;
-  Ref<Node> itemMapPrefab, itemMonsterPrefab, transRootItem, goRootSelect, selectButtons;
-  Ref<Node> moreLeft, moreRight, moreUp, moreDown;  ///< The signs that the map goes on beyond an edge.
+  Ref<Node> itemMapPrefab, itemMonsterPrefab, transRootItem, goRootSelect, selectPointer, selectPanel, selectButtons;
+  /// The signs that the map goes on beyond an edge; a tap moves the map that way.
+  Ref<Button> moreLeft, moreRight, moreUp, moreDown;
   Ref<Button> buttonClose, buttonZhenFa, buttonLook, buttonRob, buttonAttack, buttonHandleEmpty;
   Ref<UIMenPaiTopInfoComponent> uiMenPaiTopInfoComponent;
 
   std::vector<Ref<ItemMap>> listItemMap;
   Ref<ItemMonsterMap> MonsterXiamMenItem;
   int idMapCurrClick = 0;    ///< The node last tapped.
+  Ref<Node> nodeCurrClick;   ///< Its place, which the orders point at.
   int attackType = kAttack;  ///< What the squad being picked is for.
 };
 
@@ -56,7 +58,15 @@ class UIMapView : public UIViewOf<UIMapController> {
   void CreateMonsterXianMen();
   /// Moves the first view a little, so that no sect's name is cut at its edges.
   void KeepNamesWhole();
+  void OnMapMoved(Vector2 offset);
+  /// Shows a sign at each edge beyond which the map goes on, unless it would cover the orders or a name.
   void ShowEdgeCues(Vector2 offset);
+  void PanBy(Vector2 step);
+  /// Sets the orders above or below their place, whichever hides fewer names, and wholly inside the window.
+  void PlaceOrders();
+  /// Moves the orders in their panel no further than it takes to bring them inside the window, and tells how many
+  /// names, and whether the place's own picture, they then cover.
+  int PlaceOrdersOn(bool isBelow);
   void HideSelection();
 
   void OnButtonLookClick();
@@ -65,6 +75,8 @@ class UIMapView : public UIViewOf<UIMapController> {
   /// Says why not when it is false.
   bool CanMarch() const;
   void RecordConquest(const XianMenDefine& row);
+
+  bool isOrdersBelow_ = false;
 };
 
 /// Registers the map with its nodes and dialogs.

@@ -11,11 +11,12 @@ namespace yx {
 namespace {
 
 // A number rises at one speed for its whole life, never stopping, so that two shown one after another stay as far
-// apart as they started. At one number every 0.08 s this speed puts more than a line of its text between them.
-constexpr float kFlutterFadeIn = 0.2f;
-constexpr float kFlutterStay = 0.45f;
-constexpr float kFlutterFadeOut = 0.2f;
-constexpr float kFlutterRise = 660;
+// apart as they started. It rises from above the 自动 seal to the foot of the sun; at one number every 0.2 s that
+// puts a plate's height between them, so that no more than five are seen at once and none hides another.
+constexpr float kFlutterFadeIn = 0.15f;
+constexpr float kFlutterStay = 0.55f;
+constexpr float kFlutterFadeOut = 0.15f;
+constexpr float kFlutterRise = 300;
 
 }  // namespace
 
@@ -31,6 +32,7 @@ void UIHelper::ShowFlutter(const ArgList& list, int order) {
   toast.stay = kFlutterStay;
   toast.fadeoutDuration = kFlutterFadeOut;
   toast.fadeoutOffset = kFlutterRise;
+  toast.bgColor = Color::Rgb(0xffffff);  // The plate's own colours.
   toast.sortingLayer = UILayer::UIDefault;
   toast.sortingOrder = order;
   UIManager::ShowToast(std::move(toast));

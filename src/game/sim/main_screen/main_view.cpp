@@ -24,7 +24,7 @@ namespace yx {
 namespace {
 
 constexpr float kTipSeconds = 2;
-constexpr double kFloatSpacingSeconds = 0.08;
+constexpr double kFloatSpacingSeconds = 0.2;  ///< What keeps two floating numbers a plate apart.
 constexpr size_t kMostFloatsQueued = 64;
 constexpr const char* kMortalAnimation = "1dizi";
 constexpr std::array kRealmAnimations = {"2lianqi", "3zhuji", "4jindan", "5yuanying", "6huashen"};

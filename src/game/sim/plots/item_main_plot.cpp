@@ -8,10 +8,16 @@
 #include "game/sim/plots/plot_forms.h"
 
 namespace yx {
+namespace {
+
+constexpr Color kOpenLabel = Color::Rgb(0xfaf5e6);    ///< Card, on the jade button.
+constexpr Color kClosedLabel = Color::Rgb(0x5e574c);  ///< Muted ink, 6.5 to 1 on the log's card.
+
+}  // namespace
 
 void ItemMainPlot::Bind(TemplateBinder& binder) {
   BIND_FIELDS(binder, buttonItem, textContent, textAttr, goRootAttr, goRootSelect, buttonSelector1, buttonSelector2,
-              buttonSelector3, textSelector1, textSelector2, textSelector3, image1, image2);
+              buttonSelector3, textSelector1, textSelector2, textSelector3, image1, image2, taken1, taken2, taken3);
 }
 
 void ItemMainPlot::Awake() {
@@ -37,10 +43,28 @@ void ItemMainPlot::ShowAnswers(const PlotDefine& plot) {
   const std::array<int, 3> options = ArrangeOptions(plot);
   const int count = AnswerCount(plot);
   buttonSelector3->SetActive(count == 3);
+  taken_ = -1;
   for (int i = 0; i < count; ++i) {
     labels[i]->SetText(plot.listSelect[options[i]]);
     Buttons()[i]->SetInteractable(true);
-    Buttons()[i]->onClick.SetListener([this, plot, option = options[i]] { Answer(plot, option); });
+    Buttons()[i]->onClick.SetListener([this, plot, i, option = options[i]] {
+      taken_ = i;
+      Answer(plot, option);
+    });
+  }
+  ShowAnswerLooks(true);
+}
+
+void ItemMainPlot::ShowAnswerLooks(bool isOpen) {
+  const std::array<Text*, 3> labels{textSelector1, textSelector2, textSelector3};
+  const std::array<Image*, 3> marks{taken1, taken2, taken3};
+  for (int i = 0; i < 3; ++i) {
+    const bool isTaken = i == taken_;
+    // Faded as a disabled button, card on jade reads at less than 2 to 1.
+    Buttons()[i]->disabledLook = false;
+    if (auto* plate = Buttons()[i]->GetNode()->GetComponent<Image>()) plate->SetEnabled(isOpen || isTaken);
+    labels[i]->color = isOpen || isTaken ? kOpenLabel : kClosedLabel;
+    marks[i]->SetActive(!isOpen && isTaken);
   }
 }
 
@@ -75,6 +99,7 @@ void ItemMainPlot::Answer(const PlotDefine& plot, int option) {
 
 void ItemMainPlot::DisableSelectInterable() {
   for (Button* button : Buttons()) button->SetInteractable(false);
+  ShowAnswerLooks(false);
 }
 
 void ItemMainPlot::DisabelGuanGaoImage() {

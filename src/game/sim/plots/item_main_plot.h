@@ -18,6 +18,7 @@ class ItemMainPlot : public Component {
  public:
   void Bind(TemplateBinder& binder) override;
   void ShowUI(const PlotDefine& plotDefine, UIMainView& mainView);
+  /// Closes the answers: the one taken keeps its button and a mark, the others are left as plain words.
   void DisableSelectInterable();
 
   Ref<Button> buttonItem;
@@ -25,7 +26,8 @@ class ItemMainPlot : public Component {
   Ref<Node> goRootAttr, goRootSelect;
   Ref<Button> buttonSelector1, buttonSelector2, buttonSelector3;
   Ref<Text> textSelector1, textSelector2, textSelector3;
-  Ref<Image> image1, image2;  ///< The video mark of the first and of the second answer.
+  Ref<Image> image1, image2;          ///< The video mark of the first and of the second answer.
+  Ref<Image> taken1, taken2, taken3;  ///< The mark of the answer taken.
 
  protected:
   void Awake() override;
@@ -37,8 +39,11 @@ class ItemMainPlot : public Component {
   std::array<int, 3> ArrangeOptions(const PlotDefine& plot);
   void Answer(const PlotDefine& plot, int option);
   void DisabelGuanGaoImage();
+  /// Open answers look as the template draws them; closed ones as said above.
+  void ShowAnswerLooks(bool isOpen);
 
   Ref<UIMainView> uiMainView;
+  int taken_ = -1;  ///< The button of the answer taken, or -1.
 };
 
 }  // namespace yx
