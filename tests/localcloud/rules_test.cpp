@@ -156,8 +156,8 @@ TEST_F(RulesTest, TheFirstLoginGivesTheDevicesAccountsOneKeyThatOnlyItsGameSends
   }
   EXPECT_EQ(std::get<0>(Stored(player)), 10);
 
-  // A tower made by hand, whose owner never logged in, has no key.
-  Succeed("UpdateBabelTower", UpdateTowerRequest{"12345", Tower(5, 1)});
+  // An id that no game holds is nobody's to change.
+  EXPECT_EQ(Code("UpdateBabelTower", UpdateTowerRequest{"12345", Tower(5, 1)}), kNotYourPlayer);
 
   // A game that lost its key gets a new one at its login by the device, which nobody but the device knows; the old key
   // no longer works.
@@ -363,8 +363,10 @@ TEST_F(RulesTest, AUsedGiftCodeStaysUsedWhenTheWorldTakesItsCodesBack) {
     ASSERT_TRUE(WriteFileAtomically(DataFolder() / "server" / localcloud::World::kFileName, std::string(text)));
     server.Start();
   };
-  const auto redeem = [this](int user, const char* code) {
-    const ResponseInfo reply = Call("UseRedeemCode", JsonMapper::ToJson(RedeemCodeUseRequest{user, code}));
+  const auto redeem = [this](int player, const char* code) {
+    const Player redeemer = LogIn("device-" + std::to_string(player));
+    const ResponseInfo reply =
+        Call("UseRedeemCode", JsonMapper::ToJson(RedeemCodeUseRequest{std::stoi(redeemer.uid), code}));
     if (!StaticHelper::CheckLeanCloudReturn(reply)) return std::to_string(static_cast<int>(reply.errorInfo->errorCode));
     return JsonMapper::ToObject<RedeemCodeUseResponse>(reply.result).reward;
   };

@@ -408,13 +408,12 @@ TEST_F(ServerFilesTest, OnlyAPlayersGameUploadsAndDeletesTheFilesNamedAfterHim) 
   EXPECT_EQ(Ask("DELETE", "/1.1/files/" + untaken, "", victim.key).status, 200);
   EXPECT_FALSE(IsKept(untaken));
 
-  // A player who has no key yet, as one of a store from before keys, stays open to all.
+  // A player who has no key yet, as one of a store from before keys, is nobody's until his game's next login.
   {
     localcloud::Database store(folder.Path() / localcloud::Backend::kFileName);
     store.Run("UPDATE players SET key_hash = '' WHERE id = ?", {victim.uid});
   }
-  const std::string open = Uploaded(Archive(victim), 10 * kKilobyte);
-  EXPECT_EQ(Ask("DELETE", "/1.1/files/" + open).status, 200);
+  EXPECT_EQ(Upload(Archive(victim), 10 * kKilobyte).status, 403);
   EXPECT_EQ(FilesInStore(), 1);
 }
 
