@@ -9,7 +9,7 @@ namespace {
 constexpr int64_t kSecondsPerDay = 86400;
 constexpr int kMaxRows = 200;
 constexpr int kNotRanked = -1;
-constexpr int kNoTower = 6005;
+constexpr int kNotAtTheTop = 6005;
 
 // Both give user, name, icon, level and the ranked value. Whoever came first wins a tie.
 constexpr Sql kByForce =
@@ -62,9 +62,9 @@ int64_t TowerForce(Call& call, const std::string& user) {
   return force;
 }
 
-/// An entry comes from its player's game, for the tower that the store holds of him. Its name, icon and level are the
-/// store's, the level as the owner's copy has it (what reports took since he last fetched it he still holds), and the
-/// force no more than his sects hold. A tower soars once in a cycle, so a second entry is a resend
+/// An entry comes from its player's game, for his tower at its last level, from which a soar starts, as the owner's
+/// copy has it: what reports took since he last fetched it he still holds. The tower's name, icon and level are the
+/// store's, and the force no more than his sects hold. A tower soars once in a cycle, so a second entry is a resend
 /// and must not move its time.
 Json UpLoadEnterRankData(Call& call, const Json& arguments) {
   const std::string user = RequireText(arguments, "userId");
@@ -74,7 +74,7 @@ Json UpLoadEnterRankData(Call& call, const Json& arguments) {
       "SELECT name, icon, lvl + coalesce((SELECT lvl FROM tower_losses WHERE user_id = ?1), 0) FROM towers "
       "WHERE user_id = ?1",
       {user});
-  if (!tower) throw Refusal(kNoTower, "没有通天塔，未能登榜");
+  if (!tower || tower->Int(2) < call.rules.top_level) throw Refusal(kNotAtTheTop, "通天塔未至顶层，未能登榜");
   const int64_t cycle = CycleOf(call, arguments);
   CheckRoom(call, static_cast<int64_t>(tower->Text(0).size() + tower->Text(1).size()));
   call.db.Run("INSERT OR IGNORE INTO rankings VALUES (?, ?, ?, ?, ?, ?, ?)",

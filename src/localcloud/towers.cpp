@@ -310,8 +310,10 @@ Json GetAllTowerData(Call& call, const Json& arguments) {
     RememberView(call, KeyHolder(call), user,
                  Tower{tower->Text(0), tower->Text(1), tower->Int(2), tower->Int(3), tower->Int(4)});
   }
+  // A store from before the bound may hold more than a tower holds.
   for (const Row& sect : call.db.All(
-           "SELECT id, fixed_data, state, attacked_at FROM tower_sects WHERE user_id = ? ORDER BY rowid", {user})) {
+           "SELECT id, fixed_data, state, attacked_at FROM tower_sects WHERE user_id = ? ORDER BY rowid LIMIT ?",
+           {user, call.rules.max_sects})) {
     reply["menpaiDataList"].Add(Json::Object(
         {{"id", sect.Int(0)}, {"fixedData", sect.Text(1)}, {"state", sect.Int(2)}, {"lastAttackedTime", sect.Int(3)}}));
   }

@@ -8,6 +8,7 @@
 #include "cloud/protocol/web_game_records.h"
 #include "cloud/service/cloud_service.h"
 #include "engine/platform/files.h"
+#include "engine/platform/platform.h"
 #include "engine/platform/preferences.h"
 #include "engine/web/url.h"
 #include "framework/services/save/game_save.h"
@@ -181,6 +182,36 @@ TEST_F(BackendTest, TheCodeInTheNoticeWorksOncePerPlayer) {
   const int second = std::stoi(UidOf("device-second"));
   EXPECT_THAT(redeem(second, "' OR ''='"), HasSubstr("服务器错误信息"));
   EXPECT_THAT(redeem(second, "YUNXIU"), HasSubstr("reward"));
+}
+
+TEST_F(BackendTest, OneAddressMakesABoundedNumberOfAccountsAnHourAndTheGamesOwnBackendNone) {
+  localcloud::Backend& backend = cloud->GetBackend();
+  backend.LimitFiles({.new_accounts_per_hour = 3});
+  const auto login = [&](const std::string& peer, const std::string& device) {
+    const std::string arguments = Json::Object({{"uniqueIdInfo", device}}).ToString();
+    return backend
+        .Handle({"POST",
+                 "",
+                 "/1.1/functions/CreateOrGetSimpleUserInfo",
+                 {{"x-lc-id", TapTapServiceSetting::Require().AppId}, {"x-lc-sign", OldClient::GetSign()}},
+                 Json::Object({{"jsonString", arguments}}).ToString(),
+                 peer})
+        .status;
+  };
+  for (const char* device : {"a", "b", "c"}) EXPECT_EQ(login("10.0.0.7", device), 200) << device;
+  EXPECT_EQ(login("10.0.0.7", "d"), 429);
+  // A device that the store knows logs in as ever, and other addresses have bounds of their own.
+  EXPECT_EQ(login("10.0.0.7", "a"), 200);
+  EXPECT_EQ(login("10.0.0.8", "d"), 200);
+  for (const char* device : {"e", "f", "g", "h"}) EXPECT_EQ(login("", device), 200) << device;
+  platform.SetUtcNow(platform.UtcNowMilliseconds() + 3601 * 1000);
+  EXPECT_EQ(login("10.0.0.7", "i"), 200);
+}
+
+TEST_F(BackendTest, ThePlayersBoundsAreThoseOfTheShippedTables) {
+  // The game's own backend bounds its player by the defaults, and the server by the installed tables.
+  EXPECT_EQ(localcloud::ReadGameRules(Platform::Current().ContentFolder() / "tables/tabtoyData.bytes"),
+            localcloud::GameRules{});
 }
 
 TEST_F(BackendTest, ChecksTheApplicationAndItsSignature) {

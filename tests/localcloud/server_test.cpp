@@ -391,6 +391,30 @@ TEST_F(ServerFilesTest, APlayersFilesAreBoundedAndLeaveTheOthersTheirRoom) {
   EXPECT_EQ(FilesInStore(), 6);
 }
 
+TEST_F(ServerFilesTest, AFullStoreStillTakesTheSaveOfAPlayerWhoHasSavedBefore) {
+  Start({"--store-megabytes", "4"});
+  const Player player = LogIn("device-player");
+  const std::string held = Uploaded(Archive(player), 100 * kKilobyte, player.key);
+  ASSERT_EQ(
+      Ask("PUT", "/1.1/classes/SimpleUser/" + player.object,
+          Json::Object({{"archive", Json::Object({{"__type", "File"}, {"objectId", held}})}}).ToString(), player.key)
+          .status,
+      200);
+  // Made-up devices fill the store, each within his own bounds.
+  int refused = 0;
+  for (int device = 0; device < 20 && refused == 0; ++device) {
+    const Player filler = LogIn("device-filler-" + std::to_string(device));
+    for (int file = 0; file < 8 && refused == 0; ++file) {
+      refused = Upload(Archive(filler), 100 * kKilobyte, filler.key).status == 507;
+    }
+  }
+  ASSERT_TRUE(refused);
+  const Player late = LogIn("device-late");
+  EXPECT_EQ(Upload(Archive(late), 100 * kKilobyte, late.key).status, 507);
+  // The player's next save, larger than his last, goes in the room that the store keeps for saves.
+  Uploaded(Archive(player), 200 * kKilobyte, player.key);
+}
+
 TEST_F(ServerFilesTest, OnlyAPlayersGameUploadsAndDeletesTheFilesNamedAfterHim) {
   Start({"--player-files", "2"});
   const Player victim = LogIn("device-victim"), other = LogIn("device-other");

@@ -23,6 +23,7 @@ using testing::UnorderedElementsAre;
 
 constexpr int kSectExisted = 6001;
 constexpr int kReportRefused = 6002;
+constexpr int kTopLevel = 20;
 
 class TowerBackendTest : public CloudTest {
  protected:
@@ -74,15 +75,20 @@ class TowerBackendTest : public CloudTest {
   static std::string Kept(int64_t index, std::string reporter = "1001") {
     return JsonMapper::ToJson(AttackInfo{.index = index, .id = reporter, .icon = "icon", .name = "塔"});
   }
-  /// A tower that soars, named after its player, who may be known by his name.
+  /// A tower at its last level, which soars, named after its player, who may be known by his name.
   std::string Soarer(const std::string& name) {
-    const std::string user = name.find_first_not_of("0123456789") == std::string::npos
-                                 ? name
-                                 : std::to_string(2000 + std::hash<std::string>{}(name) % 1000);
+    const bool is_id = name.find_first_not_of("0123456789") == std::string::npos;
+    const std::string user = is_id ? name : soarers.emplace(name, std::to_string(2001 + soarers.size())).first->second;
     ActAs(user);
-    Call("CreateBabelTower", CreateBabelTowerRequest{user, {name, "", 0, 9}, Sect(user, 1, "青云")});
+    const std::optional<TowerData> held = Get(user).towerData;
+    if (held) {
+      Call("UpdateBabelTower", UpdateTowerRequest{user, {held->name, held->icon, held->coin, kTopLevel, held->define}});
+    } else {
+      Call("CreateBabelTower", CreateBabelTowerRequest{user, {name, "", 0, kTopLevel}, Sect(user, 1, "青云")});
+    }
     return user;
   }
+  std::map<std::string, std::string> soarers;  ///< The ids of players known by their names.
 
   void Create(const std::string& user, int coin = 0) {
     Call("CreateBabelTower", CreateBabelTowerRequest{user, Tower(coin), Sect(user, 1, "青云")});
