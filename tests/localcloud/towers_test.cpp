@@ -342,6 +342,29 @@ TEST_F(TowerBackendTest, RanksByForceAndByTimeWithinACycle) {
   EXPECT_THAT(rank("GetForceRankData", "1002").rankDataList, IsEmpty());
 }
 
+TEST_F(TowerBackendTest, AnEntryThatWaitedOutAnOutageKeepsTheTimeOfItsSoarWithinItsCycle) {
+  const int64_t cycle_start = DateTime::Now().Date().ToUnixSeconds();
+  Pass(3600);
+  const int64_t soared = DateTime::Now().ToUnixSeconds();
+  const auto enter = [&](const char* name, std::optional<int64_t> at) {
+    EnterRankRequest entry{Soarer(name), {name, "", 0, kTopLevel}, 5};
+    entry.soaredAt = at;
+    Call("UpLoadEnterRankData", entry);
+  };
+  Pass(600);
+  enter("arrived", std::nullopt);
+  Pass(60);
+  // It soared before the other arrived, and arrives after it.
+  enter("waited", soared);
+  enter("ahead", DateTime::Now().ToUnixSeconds() + 60);
+  enter("before its cycle", cycle_start - 1);
+  std::vector<std::string> names;
+  for (const RankData& row : Call<GetRankResponse>("GetTimeRankData", GetRankRequest{"1001", 50}).rankDataList) {
+    names.push_back(row.name);
+  }
+  EXPECT_THAT(names, ElementsAre("waited", "arrived", "ahead", "before its cycle"));
+}
+
 TEST_F(TowerBackendTest, EachSoarIsFiledUnderTheCycleThatItsPlayersClockShows) {
   // The world began on the server's 28th of December, five hours west of Greenwich; a cycle lasts a week.
   const auto at = [this](int month, int day, int hour) {
