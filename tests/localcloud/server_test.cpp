@@ -415,6 +415,40 @@ TEST_F(ServerFilesTest, AFullStoreStillTakesTheSaveOfAPlayerWhoHasSavedBefore) {
   Uploaded(Archive(player), 200 * kKilobyte, player.key);
 }
 
+TEST_F(ServerFilesTest, TheRowsThatPlayersMakeCountWithTheFilesTowardTheStore) {
+  Start({"--store-megabytes", "1"});
+  const Player player = LogIn("device-player");
+  const auto sect = [](int id) {
+    return Json::Object({{"replaceID", -1},
+                         {"id", id},
+                         {"fixedData", Json::Object({{"menpaiName", std::string(15 * kKilobyte, 's')}})},
+                         {"state", 1},
+                         {"lastAttackedTime", 0}});
+  };
+  Json tower = Json::Object({{"userId", player.uid},
+                             {"towerData", Json::Object({{"name", "塔"}, {"coin", 0}, {"lvl", 1}, {"define", 0}})},
+                             {"addMenpai", sect(1)}});
+  const auto call = [&](const char* function, Json arguments) {
+    return Ask("POST", std::string("/1.1/functions/") + function,
+               Json::Object({{"jsonString", arguments.ToString()}}).ToString(), player.key)
+        .status;
+  };
+  ASSERT_EQ(call("CreateBabelTower", tower), 200);
+  for (const int id : {2, 3}) {
+    Json added = sect(id);
+    added["userId"] = player.uid;
+    ASSERT_EQ(call("AddOrReplaceMenpai", added), 200);
+  }
+  {
+    localcloud::Database store(folder.Path() / localcloud::Backend::kFileName, localcloud::Database::Access::ReadOnly);
+    ASSERT_EQ(store.First("SELECT count(*) FROM tower_sects")->Int(0), 3);
+  }
+  // A file that the store would take beside the other files alone; its sixteenth is kept for saves.
+  const size_t room = kMegabyte - kMegabyte / 16 - 1024;
+  EXPECT_EQ(Upload("stranger.zip", room - 30 * kKilobyte).status, 507);
+  EXPECT_EQ(Upload("stranger.zip", room - 60 * kKilobyte).status, 200);
+}
+
 TEST_F(ServerFilesTest, OnlyAPlayersGameUploadsAndDeletesTheFilesNamedAfterHim) {
   Start({"--player-files", "2"});
   const Player victim = LogIn("device-victim"), other = LogIn("device-other");
