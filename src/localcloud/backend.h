@@ -8,6 +8,7 @@
 
 #include "engine/time/date_time.h"
 #include "localcloud/file_limits.h"
+#include "localcloud/game_rules.h"
 #include "localcloud/world.h"
 
 namespace yx::localcloud {
@@ -65,6 +66,8 @@ class Backend {
   bool IsScratch() const { return is_scratch_; }
   /// Bounds the files that callers may keep, in place of the defaults.
   void LimitFiles(const FileLimits& limits) { file_limits_ = limits; }
+  /// Bounds each player by these rules of the game, in place of those of the shipped tables.
+  void SetRules(const GameRules& rules) { rules_ = rules; }
 
  private:
   void CheckCredentials(const Request& request) const;
@@ -83,6 +86,7 @@ class Backend {
   std::unique_ptr<Database> database_;
   bool is_scratch_ = false;  ///< The store is in memory, for want of a disk that takes one.
   FileLimits file_limits_;
+  GameRules rules_;
 };
 
 }  // namespace yx::localcloud

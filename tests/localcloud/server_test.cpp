@@ -391,6 +391,64 @@ TEST_F(ServerFilesTest, APlayersFilesAreBoundedAndLeaveTheOthersTheirRoom) {
   EXPECT_EQ(FilesInStore(), 6);
 }
 
+TEST_F(ServerFilesTest, AFullStoreStillTakesTheSaveOfAPlayerWhoHasSavedBefore) {
+  Start({"--store-megabytes", "4"});
+  const Player player = LogIn("device-player");
+  const std::string held = Uploaded(Archive(player), 100 * kKilobyte, player.key);
+  ASSERT_EQ(
+      Ask("PUT", "/1.1/classes/SimpleUser/" + player.object,
+          Json::Object({{"archive", Json::Object({{"__type", "File"}, {"objectId", held}})}}).ToString(), player.key)
+          .status,
+      200);
+  // Made-up devices fill the store, each within his own bounds.
+  int refused = 0;
+  for (int device = 0; device < 20 && refused == 0; ++device) {
+    const Player filler = LogIn("device-filler-" + std::to_string(device));
+    for (int file = 0; file < 8 && refused == 0; ++file) {
+      refused = Upload(Archive(filler), 100 * kKilobyte, filler.key).status == 507;
+    }
+  }
+  ASSERT_TRUE(refused);
+  const Player late = LogIn("device-late");
+  EXPECT_EQ(Upload(Archive(late), 100 * kKilobyte, late.key).status, 507);
+  // The player's next save, larger than his last, goes in the room that the store keeps for saves.
+  Uploaded(Archive(player), 200 * kKilobyte, player.key);
+}
+
+TEST_F(ServerFilesTest, TheRowsThatPlayersMakeCountWithTheFilesTowardTheStore) {
+  Start({"--store-megabytes", "1"});
+  const Player player = LogIn("device-player");
+  const auto sect = [](int id) {
+    return Json::Object({{"replaceID", -1},
+                         {"id", id},
+                         {"fixedData", Json::Object({{"menpaiName", std::string(15 * kKilobyte, 's')}})},
+                         {"state", 1},
+                         {"lastAttackedTime", 0}});
+  };
+  Json tower = Json::Object({{"userId", player.uid},
+                             {"towerData", Json::Object({{"name", "塔"}, {"coin", 0}, {"lvl", 1}, {"define", 0}})},
+                             {"addMenpai", sect(1)}});
+  const auto call = [&](const char* function, Json arguments) {
+    return Ask("POST", std::string("/1.1/functions/") + function,
+               Json::Object({{"jsonString", arguments.ToString()}}).ToString(), player.key)
+        .status;
+  };
+  ASSERT_EQ(call("CreateBabelTower", tower), 200);
+  for (const int id : {2, 3}) {
+    Json added = sect(id);
+    added["userId"] = player.uid;
+    ASSERT_EQ(call("AddOrReplaceMenpai", added), 200);
+  }
+  {
+    localcloud::Database store(folder.Path() / localcloud::Backend::kFileName, localcloud::Database::Access::ReadOnly);
+    ASSERT_EQ(store.First("SELECT count(*) FROM tower_sects")->Int(0), 3);
+  }
+  // A file that the store would take beside the other files alone; its sixteenth is kept for saves.
+  const size_t room = kMegabyte - kMegabyte / 16 - 1024;
+  EXPECT_EQ(Upload("stranger.zip", room - 30 * kKilobyte).status, 507);
+  EXPECT_EQ(Upload("stranger.zip", room - 60 * kKilobyte).status, 200);
+}
+
 TEST_F(ServerFilesTest, OnlyAPlayersGameUploadsAndDeletesTheFilesNamedAfterHim) {
   Start({"--player-files", "2"});
   const Player victim = LogIn("device-victim"), other = LogIn("device-other");
@@ -408,13 +466,12 @@ TEST_F(ServerFilesTest, OnlyAPlayersGameUploadsAndDeletesTheFilesNamedAfterHim) 
   EXPECT_EQ(Ask("DELETE", "/1.1/files/" + untaken, "", victim.key).status, 200);
   EXPECT_FALSE(IsKept(untaken));
 
-  // A player who has no key yet, as one of a store from before keys, stays open to all.
+  // A player who has no key yet, as one of a store from before keys, is nobody's until his game's next login.
   {
     localcloud::Database store(folder.Path() / localcloud::Backend::kFileName);
     store.Run("UPDATE players SET key_hash = '' WHERE id = ?", {victim.uid});
   }
-  const std::string open = Uploaded(Archive(victim), 10 * kKilobyte);
-  EXPECT_EQ(Ask("DELETE", "/1.1/files/" + open).status, 200);
+  EXPECT_EQ(Upload(Archive(victim), 10 * kKilobyte).status, 403);
   EXPECT_EQ(FilesInStore(), 1);
 }
 

@@ -15,13 +15,14 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: localcloud [--port N] [--data DIR] [--host ADDRESS] [--player-files N] [--player-megabytes N]\n"
-    "                  [--store-megabytes N]\n"
+    "                  [--store-megabytes N] [--new-accounts-per-hour N]\n"
     "  --port              8620 unless given; 0 picks a free one\n"
     "  --data              the folder of the store and of world.json; the current one unless given\n"
     "  --host              the address to listen on; 127.0.0.1 unless given\n"
     "  --player-files      how many uploaded files a player may keep; 8 unless given\n"
     "  --player-megabytes  how much they may hold together; 32 unless given\n"
-    "  --store-megabytes   how much all files may hold, saves included; 1024 unless given\n";
+    "  --store-megabytes   how much the store may hold, files, saves and towers; 1024 unless given\n"
+    "  --new-accounts-per-hour  how many accounts one network address may make in an hour; 20 unless given\n";
 constexpr int kMaxPort = 65535;
 constexpr int64_t kMegabyte = 1 << 20;
 constexpr int64_t kMaxMegabytes = int64_t{1} << 30;
@@ -53,6 +54,9 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& arguments) {
     } else if (arguments[i] == "--player-files") {
       options.files.files_per_account = TryParseInt(value).value_or(-1);
       if (options.files.files_per_account < 0) return std::nullopt;
+    } else if (arguments[i] == "--new-accounts-per-hour") {
+      options.files.new_accounts_per_hour = TryParseInt(value).value_or(-1);
+      if (options.files.new_accounts_per_hour < 0) return std::nullopt;
     } else if (arguments[i] == "--player-megabytes" || arguments[i] == "--store-megabytes") {
       const std::optional<int64_t> bytes = ParseMegabytes(value);
       if (!bytes) return std::nullopt;
@@ -90,6 +94,8 @@ void Serve(const Options& options) {
   // An unusable folder should stop the server now, not fail every request.
   if (backend.Store(); backend.IsScratch()) throw std::runtime_error("cannot keep a store in " + options.data.string());
   backend.LimitFiles(options.files);
+  // Each player is bounded as the game that it serves bounds him.
+  backend.SetRules(ReadGameRules(InstallFolder() / "content/tables/tabtoyData.bytes"));
 
   // The backend answers one request at a time, which the server hands it whole.
   HttpServer server({}, [&](Request request) { return backend.Handle(request); });
