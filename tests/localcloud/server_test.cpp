@@ -361,27 +361,25 @@ TEST_F(ServerTest, AKeptAliveConnectionTakesRequestsInChunksWithoutEnd) {
   }
 }
 
-TEST_F(ServerTest, ABodyHasItsTimeByItsSizeAtTheSlowestPace) {
-  // Scaled down: a second of grace, then 32 KB a second, so 64 KB have three seconds in all.
-  Start({"--wait-seconds", "1", "--slowest-kilobytes", "32"});
+TEST_F(ServerTest, ABodyMayComeAsSlowlyAsTheSlowestPaceAllowed) {
+  // Scaled down: a second of grace, then 16 KB a second on average.
+  Start({"--wait-seconds", "1", "--slowest-kilobytes", "16"});
   const std::string body(64 * kKilobyte, 'b');
-  const auto upload = [&](Caller& caller, size_t first) {
-    caller.Send(Head("POST", "/1.1/files/7_Archive", "Content-Length: " + std::to_string(body.size()) + "\r\n") +
-                body.substr(0, first));
-  };
-  // A slow uplink may stall, as long as the whole comes within the time. Once, what had come by the end of the grace
-  // had to keep the pace.
-  Caller stalling(server->Port());
-  upload(stalling, 4 * kKilobyte);
-  std::this_thread::sleep_for(2s);
-  stalling.Send(body.substr(4 * kKilobyte));
-  EXPECT_EQ(stalling.Read().status, 200);
-  // One that does not come in time is refused.
-  Caller stopped(server->Port());
+  const std::string head = Head("POST", "/1.1/files/7_Archive", "Content-Length: 65536\r\n");
+  // A slow uplink's pace, which once had to be 64 KB a second.
+  Caller slow(server->Port());
+  slow.Send(head);
+  for (size_t at = 0; at < body.size(); at += 4 * kKilobyte) {
+    std::this_thread::sleep_for(166ms);
+    slow.Send(body.substr(at, 4 * kKilobyte));
+  }
+  EXPECT_EQ(slow.Read().status, 200);
+  // One that stalls is refused once what it sent has had its time.
+  Caller stalled(server->Port());
   const Clock::time_point began = Clock::now();
-  upload(stopped, 4 * kKilobyte);
-  EXPECT_EQ(stopped.Read().status, 408);
-  EXPECT_GT(Clock::now() - began, 3s);
+  stalled.Send(head + body.substr(0, 4 * kKilobyte));
+  EXPECT_EQ(stalled.Read().status, 408);
+  EXPECT_GT(Clock::now() - began, 1250ms);
   EXPECT_EQ(FilesInStore(), 1);
 }
 

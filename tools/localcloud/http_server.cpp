@@ -57,7 +57,7 @@ struct Connection {
   Stage stage = Stage::Idle;    ///< The parser's, as the clock last saw it.
   Clock::time_point since;      ///< When the stage's clock started.
   size_t charged = 0;           ///< Of the bound on bodies in memory.
-  size_t reply_size = 0;        ///< Of the reply being sent, which has its time by its size.
+  size_t reply_sent = 0;        ///< Of the reply being sent, which has its time by what has gone.
   std::deque<std::string> out;  ///< What waits to be sent, in pieces, so that a large body is never copied.
   size_t sent = 0;              ///< Of the first piece.
   uint32_t events = 0;          ///< As the poller has them.
@@ -251,6 +251,7 @@ struct HttpServer::Loop {
         c.sent += n;
         replies -= n;
         machines[c.address].replies -= n;
+        if (c.phase == Phase::Writing) c.reply_sent += n;
         if (c.sent == piece.size()) {
           c.out.pop_front();
           c.sent = 0;
@@ -371,7 +372,7 @@ struct HttpServer::Loop {
     c.phase = Phase::Writing;
     c.stage = Stage::Idle;
     c.since = now;
-    c.reply_size = size;
+    c.reply_sent = 0;
     Queue(c, ReplyHead(reply.status, reply.content_type, reply.body.size(), c.parser.keep_alive()));
     if (size > 0) Queue(c, std::move(reply.body));
     Flush(c, serial);
@@ -387,11 +388,11 @@ struct HttpServer::Loop {
     }
   }
 
-  /// Whether what moves of `size` bytes has had its time: the grace, and as long again as the slowest pace allowed
-  /// takes to move it.
-  bool Late(const Connection& c, size_t size) const {
+  /// Whether a body or a reply of which `moved` bytes have gone is too slow: it has the grace, and the time that they
+  /// take at the slowest pace. So the whole has the time of its size, and one that stalls is not kept long.
+  bool Late(const Connection& c, size_t moved) const {
     const auto allowed = limits.grace_time + std::chrono::duration<double>(
-                                                 static_cast<double>(size) /
+                                                 static_cast<double>(moved) /
                                                  static_cast<double>(std::max<size_t>(1, limits.min_bytes_per_second)));
     return now - c.since > allowed;
   }
@@ -404,11 +405,10 @@ struct HttpServer::Loop {
           Drop(c, serial);
         } else if (c.stage == Stage::Head && now - c.since > limits.head_time) {
           Refuse(c, serial, 408, "请求头超时");
-        } else if (c.stage == Stage::Body && Late(c, c.parser.length().value_or(c.parser.body_bytes()))) {
-          // A body in chunks has its time by what has come of it.
+        } else if (c.stage == Stage::Body && Late(c, c.parser.body_bytes())) {
           Refuse(c, serial, 408, "请求体太慢");
         }
-      } else if ((c.phase == Phase::Writing && Late(c, c.reply_size)) ||
+      } else if ((c.phase == Phase::Writing && Late(c, c.reply_sent)) ||
                  (c.phase == Phase::Closing && now - c.since > limits.linger_time)) {
         Drop(c, serial);
       }

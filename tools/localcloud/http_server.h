@@ -22,8 +22,8 @@ struct HttpLimits {
   size_t replies_in_memory = 64 << 20;
   std::chrono::milliseconds head_time{10'000};  ///< From a request's first byte to the end of its head.
   std::chrono::milliseconds idle_time{10'000};  ///< For a connection that has begun no request.
-  /// A body or a reply has this long, and what its size takes at `min_bytes_per_second`. A body in chunks has it by
-  /// what has come of it.
+  /// A body or a reply has this long, and the time that what has moved of it takes at `min_bytes_per_second`: so the
+  /// whole has the time of its size, and one that stalls is not kept long.
   std::chrono::milliseconds grace_time{10'000};
   size_t min_bytes_per_second = 4 << 10;
   std::chrono::milliseconds linger_time{2'000};  ///< To let a refused caller read why, while what it sends is dropped.
