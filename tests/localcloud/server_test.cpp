@@ -257,6 +257,30 @@ TEST_F(ServerTest, BodiesThatComeTogetherHaveABoundInMemoryAndTheServerSaysItIsB
   EXPECT_EQ(Ask("POST", "/1.1/files/8_Archive", std::string(4 * kMegabyte, 'c')).status, 200);
 }
 
+TEST_F(ServerTest, ManyBodiesAtOnceTakeNoMoreMemoryThanTheirBound) {
+  Start();
+  // Bodies in chunks have no length to be refused by: each grows into the room it is given, and a refused one gives
+  // its own back at once. Counted by the bytes they held, not the memory they took, 200 took twice the bound.
+  const std::string chunk = "10000\r\n" + std::string(0x10000, 'x') + "\r\n";
+  std::atomic<int> answered = 0;
+  std::vector<std::thread> callers;
+  for (int i = 0; i < 200; ++i) {
+    callers.emplace_back([&, i] {
+      const std::string from = "127.0.1." + std::to_string(1 + i % 8);
+      Caller caller(server->Port(), from.c_str());
+      caller.Send(Head("POST", "/1.1/files/" + std::to_string(i) + ".zip", "Transfer-Encoding: chunked\r\n"));
+      for (int sent = 0; sent < 64 && !caller.HasNews() && caller.Send(chunk); ++sent) {
+      }
+      caller.Send("0\r\n\r\n");
+      const int status = caller.Read(60s).status;
+      answered += status == 200 || status == 503;
+    });
+  }
+  for (std::thread& caller : callers) caller.join();
+  EXPECT_EQ(answered, 200);
+  EXPECT_LT(PeakBytes(), 150 * kMegabyte);
+}
+
 TEST_F(ServerTest, BodiesOfEveryFramingWithinTheCapArriveWholeOnOneConnection) {
   Start();
   const std::string bytes(100 * kKilobyte + 7, '\0');

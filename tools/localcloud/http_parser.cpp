@@ -12,7 +12,7 @@ namespace {
 constexpr size_t kMaxChunkLine = 1024;
 constexpr size_t kMaxChunkDigits = 15;
 constexpr size_t kMaxLengthDigits = 18;
-constexpr size_t kKeptBuffer = 16 << 10;  ///< An empty buffer larger than this is given back.
+constexpr size_t kKeptBuffer = 16 << 10;  ///< A buffer larger than this is shrunk to what it holds.
 
 std::string_view Trimmed(std::string_view text) {
   const size_t first = text.find_first_not_of(" \t");
@@ -26,6 +26,9 @@ bool IsToken(std::string_view text) {
     return std::isalnum(c) || std::string_view("!#$%&'*+-.^_`|~").find(static_cast<char>(c)) != std::string_view::npos;
   });
 }
+
+/// Gives a string's memory back, which assigning an empty one would keep.
+void Release(std::string& text) { std::string().swap(text); }
 
 bool IsControl(unsigned char c) { return (c < ' ' && c != '\t') || c == 0x7f; }
 
@@ -79,9 +82,10 @@ RequestParser::Event RequestParser::Refuse(int status, const char* message) {
   refusal_ = {status, message};
   stage_ = Stage::Done;
   whole_ = false;
+  Release(request_.body);
   request_ = {};
   granted_ = 0;
-  in_ = {};
+  Release(in_);
   at_ = 0;
   return Event::Refused;
 }
@@ -91,7 +95,7 @@ void RequestParser::Consume(size_t bytes) {
   if (stage_ == Stage::Body) body_bytes_ += bytes;
   if (at_ < in_.size()) return;
   if (in_.capacity() > kKeptBuffer) {
-    in_ = {};
+    Release(in_);
   } else {
     in_.clear();
   }
@@ -101,7 +105,11 @@ void RequestParser::Consume(size_t bytes) {
 void RequestParser::Grant(size_t bytes) {
   if (stage_ == Stage::Done || bytes <= granted_) return;
   granted_ = std::min(bytes, limits_.max_body_bytes);
-  request_.body.reserve(granted_);
+  // A string's own growth could take twice what is granted.
+  std::string body;
+  body.reserve(granted_);
+  body.append(request_.body);
+  request_.body.swap(body);
 }
 
 Request RequestParser::Take() {
@@ -122,6 +130,17 @@ Request RequestParser::Take() {
 }
 
 RequestParser::Event RequestParser::Next() {
+  const Event event = Read();
+  // What waits for more is kept in a buffer of its own size: many connections hold a little each.
+  if (event == Event::More) {
+    in_.erase(0, at_);
+    at_ = 0;
+    if (in_.capacity() > kKeptBuffer && in_.capacity() > 2 * in_.size()) in_.shrink_to_fit();
+  }
+  return event;
+}
+
+RequestParser::Event RequestParser::Read() {
   try {
     for (;;) {
       const std::string_view in = Unread();

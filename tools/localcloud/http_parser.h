@@ -56,6 +56,9 @@ class RequestParser {
 
   /// The whole request, after which the next is read. What the request took is given back.
   Request Take();
+  /// Gives up the request being read, and the memory that it holds, when its caller is refused for other reasons than
+  /// its bytes. Nothing more is read.
+  void Abandon() { Refuse(0, ""); }
 
   Stage stage() const { return stage_; }
   const Refusal& refusal() const { return refusal_; }
@@ -73,6 +76,7 @@ class RequestParser {
  private:
   enum class Part { Data, ChunkSize, ChunkEnd, Trailers };
 
+  Event Read();
   Event Refuse(int status, const char* message);
   void ParseHead(std::string_view head);
   void ParseTarget(std::string_view target);

@@ -234,6 +234,7 @@ struct HttpServer::Loop {
 
   /// Tells the caller why its request is refused, and closes the connection once it has heard.
   void Refuse(Connection& c, uint64_t serial, int status, const char* message) {
+    c.parser.Abandon();
     Uncharge(c);
     c.phase = Phase::Closing;
     c.since = now;
