@@ -1,7 +1,5 @@
 #include "http_parser.h"
 
-#include <strings.h>
-
 #include <algorithm>
 #include <cctype>
 #include <vector>
@@ -33,7 +31,7 @@ void Release(std::string& text) { std::string().swap(text); }
 bool IsControl(unsigned char c) { return (c < ' ' && c != '\t') || c == 0x7f; }
 
 bool Equals(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
+  return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 /// A host and port as a Host header or an absolute target gives them: a name, an IPv4 or a bracketed IPv6 address.
