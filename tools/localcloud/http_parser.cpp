@@ -240,14 +240,14 @@ RequestParser::Event RequestParser::Read() {
           return whole_ ? Event::Request : Event::Refused;
       }
     }
-  } catch (const Refusal& refusal) {
+  } catch (const HttpRefusal& refusal) {
     return Refuse(refusal.status, refusal.message);
   }
 }
 
 void RequestParser::ParseTarget(std::string_view target) {
   if (target.empty() || std::ranges::any_of(target, [](unsigned char c) { return c <= ' ' || c == 0x7f; })) {
-    throw Refusal{400, "请求行无效"};
+    throw HttpRefusal{400, "请求行无效"};
   }
   if (target.starts_with('/')) {
     request_.target = target;
@@ -258,13 +258,13 @@ void RequestParser::ParseTarget(std::string_view target) {
   const size_t colon = target.find("://");
   const std::string_view scheme = target.substr(0, colon);
   if (colon == std::string_view::npos || !(Equals(scheme, "http") || Equals(scheme, "https"))) {
-    throw Refusal{400, "请求行无效"};
+    throw HttpRefusal{400, "请求行无效"};
   }
   std::string_view rest = target.substr(colon + 3);
   const size_t path = rest.find_first_of("/?#");
   const std::string_view authority = rest.substr(0, path);
   rest.remove_prefix(authority.size());
-  if (authority.empty() || !IsAuthority(authority) || rest.starts_with('#')) throw Refusal{400, "请求行无效"};
+  if (authority.empty() || !IsAuthority(authority) || rest.starts_with('#')) throw HttpRefusal{400, "请求行无效"};
   request_.origin = (Equals(scheme, "https") ? "https://" : "http://") + std::string(authority);
   request_.target = rest.starts_with('/') ? std::string(rest) : "/" + std::string(rest);
 }
@@ -272,16 +272,16 @@ void RequestParser::ParseTarget(std::string_view target) {
 void RequestParser::ParseHead(std::string_view head) {
   request_ = {};
   const std::vector<std::string_view> lines = Lines(head);
-  if (lines.empty()) throw Refusal{400, "请求无效"};
+  if (lines.empty()) throw HttpRefusal{400, "请求无效"};
   const std::string_view line = lines[0];
   const size_t first = line.find(' '), last = line.rfind(' ');
-  if (first == std::string_view::npos || first == last) throw Refusal{400, "请求行无效"};
+  if (first == std::string_view::npos || first == last) throw HttpRefusal{400, "请求行无效"};
   const std::string_view method = line.substr(0, first), target = line.substr(first + 1, last - first - 1),
                          version = line.substr(last + 1);
-  if (!IsToken(method)) throw Refusal{400, "请求行无效"};
+  if (!IsToken(method)) throw HttpRefusal{400, "请求行无效"};
   ParseTarget(target);
   if (version != "HTTP/1.1" && version != "HTTP/1.0") {
-    throw Refusal{version.starts_with("HTTP/") ? 505 : 400, "不支持这个协议版本"};
+    throw HttpRefusal{version.starts_with("HTTP/") ? 505 : 400, "不支持这个协议版本"};
   }
   const bool older = version == "HTTP/1.0";
   head_only_ = method == "HEAD";
@@ -293,20 +293,20 @@ void RequestParser::ParseHead(std::string_view head) {
   for (size_t i = 1; i < lines.size(); ++i) {
     const std::string_view header = lines[i];
     const size_t colon = header.find(':');
-    if (colon == std::string_view::npos || !IsToken(header.substr(0, colon))) throw Refusal{400, "请求头无效"};
+    if (colon == std::string_view::npos || !IsToken(header.substr(0, colon))) throw HttpRefusal{400, "请求头无效"};
     const std::string_view name = header.substr(0, colon), value = Trimmed(header.substr(colon + 1));
-    if (std::ranges::any_of(value, IsControl)) throw Refusal{400, "请求头无效"};
+    if (std::ranges::any_of(value, IsControl)) throw HttpRefusal{400, "请求头无效"};
     request_.headers.emplace(name, value);
     if (Equals(name, "Content-Length")) {
       if (value.empty() || value.size() > kMaxLengthDigits ||
           !std::ranges::all_of(value, [](unsigned char c) { return std::isdigit(c) != 0; })) {
-        throw Refusal{400, "请求体长度无效"};
+        throw HttpRefusal{400, "请求体长度无效"};
       }
       const size_t given = std::stoull(std::string(value));
-      if (length_ && *length_ != given) throw Refusal{400, "请求体长度无效"};
+      if (length_ && *length_ != given) throw HttpRefusal{400, "请求体长度无效"};
       length_ = given;
     } else if (Equals(name, "Transfer-Encoding")) {
-      if (!Equals(value, "chunked") || chunked_) throw Refusal{501, "不支持这种传输编码"};
+      if (!Equals(value, "chunked") || chunked_) throw HttpRefusal{501, "不支持这种传输编码"};
       chunked_ = true;
     } else if (Equals(name, "Connection")) {
       for (std::string_view options = value; !options.empty();) {
@@ -317,7 +317,7 @@ void RequestParser::ParseHead(std::string_view head) {
         options.remove_prefix(comma == std::string_view::npos ? options.size() : comma + 1);
       }
     } else if (Equals(name, "Expect")) {
-      if (!Equals(value, "100-continue")) throw Refusal{417, "不支持这个期望"};
+      if (!Equals(value, "100-continue")) throw HttpRefusal{417, "不支持这个期望"};
       wants_continue_ = !older;
     } else if (Equals(name, "Host")) {
       two_hosts = two_hosts || host.has_value();
@@ -325,15 +325,15 @@ void RequestParser::ParseHead(std::string_view head) {
     }
   }
   // Without exactly one host, two servers behind one address could each take the request as their own.
-  if (two_hosts || (!older && !host) || (host && !IsAuthority(*host))) throw Refusal{400, "请求须注明一个主机"};
+  if (two_hosts || (!older && !host) || (host && !IsAuthority(*host))) throw HttpRefusal{400, "请求须注明一个主机"};
   if (request_.origin.empty()) request_.origin = "http://" + std::string(host.value_or(""));
 
   // Two lengths that disagree are how a request is smuggled past whatever stands in front of the server.
-  if (chunked_ && (length_ || older)) throw Refusal{400, "请求体长度无效"};
-  if (length_ && *length_ > limits_.max_body_bytes) throw Refusal{413, "请求体过大"};
+  if (chunked_ && (length_ || older)) throw HttpRefusal{400, "请求体长度无效"};
+  if (length_ && *length_ > limits_.max_body_bytes) throw HttpRefusal{413, "请求体过大"};
   // Read to its end, a body without a length would have no bound but the caller's patience.
   if (!chunked_ && !length_ && (method == "POST" || method == "PUT" || method == "PATCH")) {
-    throw Refusal{411, "请求须注明长度"};
+    throw HttpRefusal{411, "请求须注明长度"};
   }
 }
 

@@ -16,7 +16,7 @@ struct ParseLimits {
 };
 
 /// Ends a request before it reaches the handler: the status and what the caller is told.
-struct Refusal {
+struct HttpRefusal {
   int status = 0;
   const char* message = "";
 };
@@ -61,7 +61,7 @@ class RequestParser {
   void Abandon() { Refuse(0, ""); }
 
   Stage stage() const { return stage_; }
-  const Refusal& refusal() const { return refusal_; }
+  const HttpRefusal& refusal() const { return refusal_; }
   /// The length that the head gives, when the body is not sent in chunks.
   std::optional<size_t> length() const { return length_; }
   bool wants_continue() const { return wants_continue_; }
@@ -90,7 +90,7 @@ class RequestParser {
   Stage stage_ = Stage::Idle;
   Part part_ = Part::Data;
   Request request_;
-  Refusal refusal_;
+  HttpRefusal refusal_;
   bool whole_ = false;  ///< Whether `Done` means a whole request rather than a refusal.
   std::optional<size_t> length_;
   bool chunked_ = false;
