@@ -28,6 +28,12 @@ using Clock = std::chrono::steady_clock;
 constexpr size_t kKilobyte = 1 << 10;
 constexpr size_t kMegabyte = 1 << 20;
 constexpr size_t kBodyCap = 32 * kMegabyte;
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+/// The address sanitizer holds freed memory back for a while, so a peak there tells nothing of what is held.
+constexpr bool kPeakIsHeld = false;
+#else
+constexpr bool kPeakIsHeld = true;
+#endif
 
 const Json& Setting() {
   static const Json setting =
@@ -278,7 +284,7 @@ TEST_F(ServerTest, ManyBodiesAtOnceTakeNoMoreMemoryThanTheirBound) {
   }
   for (std::thread& caller : callers) caller.join();
   EXPECT_EQ(answered, 200);
-  EXPECT_LT(PeakBytes(), 150 * kMegabyte);
+  if (kPeakIsHeld) EXPECT_LT(PeakBytes(), 150 * kMegabyte);
 }
 
 TEST_F(ServerTest, BodiesOfEveryFramingWithinTheCapArriveWholeOnOneConnection) {
