@@ -37,7 +37,6 @@ class BackendTest : public CloudTest {
         .Handle({method,
                  "",
                  target,
-                 "",
                  {{"x-lc-id", TapTapServiceSetting::Require().AppId}, {"x-lc-sign", OldClient::GetSign()}},
                  body})
         .status;
@@ -219,7 +218,7 @@ TEST_F(BackendTest, ChecksTheApplicationAndItsSignature) {
   localcloud::Backend& backend = cloud->GetBackend();
   const std::string id = TapTapServiceSetting::Require().AppId;
   const auto status = [&](std::multimap<std::string, std::string> headers) {
-    return backend.Handle({"GET", "", "/1.1/date", "", headers}).status;
+    return backend.Handle({"GET", "", "/1.1/date", headers}).status;
   };
   EXPECT_EQ(status({{"X-LC-Id", id}, {"X-LC-Sign", OldClient::GetSign()}}), 200);
   EXPECT_EQ(status({}), 401);
