@@ -1,7 +1,11 @@
 #include "game/sim/plots/plot_selection.h"
 
+#include <set>
+
+#include "engine/core/format.h"
 #include "game/model/static_helper.h"
 #include "game/model/tables.h"
+#include "game/sim/plots/story_calendar.h"
 #include "support/engine_test.h"
 #include "support/run_builder.h"
 
@@ -58,6 +62,57 @@ TEST_F(PlotSelection, RowsAreDrawnByWeight) {
   for (int i = 0; i < 4000; ++i) ++draws[FilterWeightDefine({&never, &rare, &common})];
   EXPECT_EQ(draws[&never], 0);
   EXPECT_NEAR(draws[&rare], 1000, 150);
+}
+
+TEST_F(PlotSelection, AnArcBeginsInOtherYearsInAnotherLifeWithinItsChapter) {
+  MenPai& sect = BuildRun({.year = 30});
+  const PlotDefine& crack = *Tables().GetPlotByID(107000);  // year 44, of the chapter of years 21 to 45
+  const PlotDefine& wider = *Tables().GetPlotByID(107010);  // year 86
+  std::vector<int> months;
+  for (int life = 0; life < 12; ++life) {
+    sect.NameGuild = Format("第{0}门", life);
+    const StoryCalendar& calendar = StoryCalendar::Of(sect);
+    const int month = calendar.MonthOf(crack);
+    months.push_back(month);
+    EXPECT_EQ(calendar.MonthOf(wider) - month, wider.month - crack.month) << "life " << life;
+    EXPECT_GE(month, 1);
+    EXPECT_LE(month, 25 * 12);
+    EXPECT_EQ(month % 12, crack.month % 12) << "an arc keeps its seasons";
+
+    sect.Month = month;
+    EXPECT_TRUE(std::ranges::count(FilterYearOrMonthListDefine(FilterNotPidOrNotYearAndMonthDefine()), &crack));
+  }
+  EXPECT_GE(std::set(months.begin(), months.end()).size(), 4u) << "the arc begins in other years in other lives";
+  for (int life = 0; life < 12; ++life) {
+    sect.NameGuild = Format("第{0}门", life);
+    EXPECT_EQ(StoryCalendar::Of(sect).MonthOf(crack), months[life]) << "a life keeps its calendar";
+  }
+}
+
+TEST_F(PlotSelection, AnArcMovesOnlyToMonthsOfNoOtherRow) {
+  MenPai& sect = BuildRun({.year = 30});
+  std::set<int> others;
+  for (const PlotDefine& row : Tables().Plot) {
+    if (row.pid == 0 && row.month > 0 && row.ID < StoryCalendar::kFirstArcId) others.insert(row.month);
+  }
+  int moved = 0;
+  for (int life = 0; life < 20; ++life) {
+    sect.NameGuild = Format("第{0}门", life);
+    const StoryCalendar& calendar = StoryCalendar::Of(sect);
+    std::map<int, int> arcOfMonth;
+    for (const PlotDefine& row : Tables().Plot) {
+      const int years = calendar.YearsLaterOf(row.ID);
+      if (row.pid != 0 || row.month <= 0 || years == 0) continue;
+      ++moved;
+      const int month = calendar.MonthOf(row);
+      EXPECT_FALSE(others.contains(month)) << row.ID << " in life " << life;
+      EXPECT_EQ(arcOfMonth.try_emplace(month, row.ID / 1000).first->second, row.ID / 1000) << row.ID;
+      EXPECT_LE(std::abs(years), StoryCalendar::kMostYears);
+      EXPECT_LT(month, (Tuning().maxTime - 20) * 12) << "the run's last year keeps its own rows";
+    }
+  }
+  EXPECT_GT(moved, 0);
+  EXPECT_EQ(StoryCalendar::Of(sect).YearsLaterOf(115000), 0) << "an arc told as a variant of its months keeps them";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/model/player/user_data_manager.h"
 #include "game/model/static_helper.h"
 #include "game/model/tables.h"
+#include "game/sim/plots/story_calendar.h"
 
 namespace yx {
 namespace {
@@ -47,11 +48,12 @@ PlotList FilterNotPidOrNotYearAndMonthDefine() {
 PlotList FilterYearOrMonthListDefine(const PlotList& list) {
   const MenPai& sect = Sect();
   const bool isFounding = sect.Year < StaticHelper::AddByMonthYear;
+  const StoryCalendar& calendar = StoryCalendar::Of(sect);
   PlotList anyTime, now;
   for (const PlotDefine* row : list) {
     if (row->year == 0 && row->month == 0) {
       anyTime.push_back(row);
-    } else if (isFounding ? row->year == sect.Year : row->month == sect.Month) {
+    } else if (isFounding ? row->year == sect.Year : calendar.MonthOf(*row) == sect.Month) {
       now.push_back(row);
     }
   }

@@ -12,7 +12,7 @@ enum class eTypeAttr { XW = 0, Prestige = 1, FightValue = 2 };
 
 /// The pool of a run: the rows of its difficulty that are not follow-ups.
 PlotList FilterNotPidOrNotYearAndMonthDefine();
-/// The rows of any time, then those of this very year or month.
+/// The rows of any time, then those of this very year or month; an arc's month is the one of this life.
 PlotList FilterYearOrMonthListDefine(const PlotList& list);
 PlotList FilterTalentDefine(PlotList list);
 PlotList FilterFriarCountNotMasterListDefine(PlotList list);
