@@ -290,6 +290,25 @@ TEST_F(RunContinuity, ADataFolderDeletedDuringPlayIsWrittenWholeAtTheNextSavePoi
   EXPECT_EQ(User().awakeningData->spiritPoint, 777);
 }
 
+TEST_F(RunContinuity, TheOverviewsAutomationSwitchesAreKeptAtOnceAndTheRunAtItsSavePoint) {
+  LaunchSave({.year = 30, .month = 12});
+  MakeTurnsPlain();
+  const int saved = Sect().Month;
+  PassPlainMonths(3);
+  Tap("buttonMaster");
+  Until("UIShowMenpaiView");
+  Tap("buttonMemberMeetingAuto");
+  Tap("buttonTaskAuto");
+  ASSERT_TRUE(Sect().isAutoMemberMeetingSelected && Sect().isAutoAssignTaskSelected);
+  Wait(2);
+
+  Relaunch();  // As a kill would, with no quit.
+  UntilLoaded("UIMainView");
+  EXPECT_EQ(Sect().Month, saved);
+  EXPECT_TRUE(Sect().isAutoMemberMeetingSelected);
+  EXPECT_TRUE(Sect().isAutoAssignTaskSelected);
+}
+
 TEST_F(RunContinuity, AnOlderCloudCopyNeverReplacesTheSectOnTheDevice) {
   LaunchSave({.year = 30, .month = 12}, [] { User().awakeningData->spiritPoint = 777; });
   // The launch has sent its copy to the cloud; two save points come after it.

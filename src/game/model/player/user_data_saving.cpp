@@ -4,6 +4,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/platform.h"
 #include "game/model/player/record_store.h"
+#include "game/model/sect/men_pai.h"
 #include "game/model/tables.h"
 
 namespace yx {
@@ -72,6 +73,16 @@ bool UserDataManager::UpdateMenPaiData(bool OldRightNow, bool isRightNow) {
   if (isRightNow) save();
   if (!OldRightNow && ++curMainUISaveCount >= Tuning().mainUISaveDataInterval) save();
   return isStored;
+}
+
+void UserDataManager::SaveAutomationSwitches() {
+  if (!meipaiData) return;
+  // The sect in memory holds the months since the save point, which a kill or a quit while a question waits gives up.
+  const std::shared_ptr<MenPai> stored = RecordStore().Deserialize<MenPai>(kSectRecord);
+  if (!stored || stored->UID != meipaiData->UID) return;
+  stored->isAutoMemberMeetingSelected = meipaiData->isAutoMemberMeetingSelected;
+  stored->isAutoAssignTaskSelected = meipaiData->isAutoAssignTaskSelected;
+  Write(kSectRecord, stored);
 }
 
 void UserDataManager::NoteUnkeptQuit(const std::string& when) {
