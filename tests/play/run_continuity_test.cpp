@@ -6,6 +6,7 @@
 
 #include "cloud/resend/retransmission_helper.h"
 #include "engine/core/log.h"
+#include "engine/platform/disk.h"
 #include "engine/platform/files.h"
 #include "framework/ui/ui.h"
 #include "game/model/player/record_store.h"
@@ -87,6 +88,16 @@ class RunContinuity : public GameTest {
   /// What a player sees of a run at a glance.
   static auto Glance() {
     return std::tuple(Sect().Month, Sect().stone, Sect().listFriar.size(), Sect().GetMaster()->name);
+  }
+
+  /// The records' folder turns into a file, which nothing can be written into, until it is repaired.
+  void BreakTheRecordsFolder() {
+    std::filesystem::rename(DataFolder() / "UserData", DataFolder() / "aside");
+    ASSERT_TRUE(WriteFileAtomically(DataFolder() / "UserData", "in the way"));
+  }
+  void RepairTheRecordsFolder() {
+    std::filesystem::remove(DataFolder() / "UserData");
+    std::filesystem::rename(DataFolder() / "aside", DataFolder() / "UserData");
   }
 
   void FoundNewSect() {
@@ -269,6 +280,59 @@ TEST_F(RunContinuity, AQuitThatCannotKeepTheRunIsLoggedAndToldAtTheNextLaunch) {
   UntilLoaded("UIMainView");
   Wait(2);
   EXPECT_FALSE(Shows("进度未能保存")) << "it is told once";
+}
+
+// The note lies in the state folder, which every data folder shares, beside the notes of the others.
+TEST_F(RunContinuity, TheWordOfAnUnkeptQuitIsToldOnlyByItsOwnFolderAndRun) {
+  const TemporaryFolder spare, other;
+  platform.spareFolder = spare.Path() / "yunxiu";
+  LaunchSave({.year = 30, .month = 12});
+  MakeTurnsPlain();
+  PassPlainMonths(2);
+  BreakTheRecordsFolder();
+  CloseWindow();
+  ASSERT_TRUE(engine->IsQuitting());
+  RepairTheRecordsFolder();
+
+  const std::filesystem::path own = platform.dataFolder;
+  for (const std::filesystem::path& folder : {other.Path(), own}) {
+    // Another data folder; then this one, played afresh.
+    EngineTest::Quit();
+    WriteSave(folder, {.year = 40, .month = 12}, [] { Sect().UID = 4242; });
+    platform.dataFolder = folder;
+    Relaunch();
+    UntilLoaded("UIMainView");
+    Wait(2);
+    EXPECT_FALSE(Shows("进度未能保存")) << folder;
+  }
+}
+
+// The disk may be full, or the folders take no new file, when the game closes: the word keeps its room from the launch.
+TEST_F(RunContinuity, TheWordOfAnUnkeptQuitNeedsNoNewFile) {
+  const TemporaryFolder spare;
+  platform.spareFolder = spare.Path() / "yunxiu";
+  LaunchSave({.year = 30, .month = 12});
+  MakeTurnsPlain();
+  PassPlainMonths(2);
+  const std::string lost = UIMainView::DateText();
+  BreakTheRecordsFolder();
+  std::filesystem::create_directories(platform.spareFolder);
+  // Each new file is first written beside its place, where a folder now stands.
+  for (const std::filesystem::path& folder : {platform.spareFolder, DataFolder()}) {
+    for (const std::filesystem::directory_entry& file : std::filesystem::directory_iterator(folder)) {
+      std::filesystem::create_directory(Disk::StagingPath(file.path().string()));
+    }
+    std::filesystem::create_directory(Disk::StagingPath((folder / "unkept-quit").string()));
+  }
+  CloseWindow();
+  ASSERT_TRUE(engine->IsQuitting());
+  RepairTheRecordsFolder();
+
+  Relaunch();
+  UntilLoaded("UIMainView");
+  Until("UIComomPopView");
+  EXPECT_TRUE(Shows("进度未能保存"));
+  EXPECT_TRUE(Shows(lost));
 }
 
 TEST_F(RunContinuity, ADataFolderDeletedDuringPlayIsWrittenWholeAtTheNextSavePoint) {
