@@ -335,6 +335,24 @@ TEST_F(RunContinuity, TheWordOfAnUnkeptQuitNeedsNoNewFile) {
   EXPECT_TRUE(Shows(lost));
 }
 
+// Nothing was ever saved there, so there is no earlier save to speak of; and the first failure comes before the
+// founding, whose screens the word would stand over.
+TEST_F(RunContinuity, AFolderNeverPlayedOnAFullDiskIsToldOnceTheRunBeginsThatItsPlayCannotBeKept) {
+  const FileSizeLimit full(0);
+  Launch();
+  PassFirstLaunch();
+  UntilLoaded("UIStarView");
+  EXPECT_FALSE(Shows("存档失败"));
+  FoundNewSect();
+  UntilLoaded("UIMainView");
+  Until("UIComomPopView");
+  EXPECT_TRUE(Shows("存档失败：磁盘已满，存档没能写下。这一局可以照常游玩，但进度无法保存"));
+  EXPECT_FALSE(Shows("上一次成功的存档"));
+  Tap("buttonConfirm");
+  Wait(1);
+  EXPECT_THAT(Views(), ElementsAre("UIMainView"));
+}
+
 TEST_F(RunContinuity, ADataFolderDeletedDuringPlayIsWrittenWholeAtTheNextSavePoint) {
   LaunchSave({.year = 30, .month = 12}, [] { User().awakeningData->spiritPoint = 777; });
   MakeTurnsPlain();
