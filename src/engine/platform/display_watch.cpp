@@ -35,37 +35,39 @@ struct ErrorKind {
 /// The kinds met so far. Each is logged once, the first time: some recur in every frame.
 constexpr size_t kKindsKept = 64;
 std::array<ErrorKind, kKindsKept> kinds;
-size_t kindCount = 0, kindsLogged = 0;
-unsigned long droppedKinds = 0;
+size_t kindCount = 0;
+bool isOverflowLogged = false;
 
-// These run inside the display's library, so they only take note; the frame loop acts on it. An error about another
-// program's window, as when a clipboard's owner goes, ends nothing.
+/// The core protocol's names of its errors, by code.
+constexpr std::array<const char*, 18> kCoreErrors = {
+    "",          "BadRequest", "BadValue",    "BadWindow",   "BadPixmap", "BadAtom",
+    "BadCursor", "BadFont",    "BadMatch",    "BadDrawable", "BadAccess", "BadAlloc",
+    "BadColor",  "BadGC",      "BadIDChoice", "BadName",     "BadLength", "BadImplementation"};
+
+void LogFirstOfKind(const XErrorEvent& error) {
+  const ErrorKind kind{error.error_code, error.request_code, error.minor_code};
+  if (std::find(kinds.begin(), kinds.begin() + kindCount, kind) != kinds.begin() + kindCount) return;
+  if (kindCount == kKindsKept) {
+    if (!std::exchange(isOverflowLogged, true)) {
+      Log::Warning("The display reports more kinds of errors than are logged");
+    }
+    return;
+  }
+  kinds[kindCount++] = kind;
+  // Asking the library for the error's text would call into it from inside its handler.
+  const char* name = kind.code < kCoreErrors.size() ? kCoreErrors[kind.code] : "an extension's error";
+  Log::Warning(
+      fmt::format("The display reports an error: {} (code {}, request {}.{}); later ones of its kind go unlogged", name,
+                  kind.code, kind.request, kind.minor));
+}
+
+// These run inside the display's library, so they only take note and log; the frame loop acts on it. An error about
+// another program's window, as when a clipboard's owner goes, ends nothing.
 int OnError(Display*, XErrorEvent* error) {
   const bool isGone = error->error_code == BadWindow || error->error_code == BadDrawable;
   if (isGone && error->resourceid == watched) lost = true;
-  const ErrorKind kind{error->error_code, error->request_code, error->minor_code};
-  if (std::find(kinds.begin(), kinds.begin() + kindCount, kind) != kinds.begin() + kindCount) return 0;
-  if (kindCount < kKindsKept) {
-    kinds[kindCount++] = kind;
-  } else {
-    ++droppedKinds;
-  }
+  LogFirstOfKind(*error);
   return 0;
-}
-
-void LogNewErrorKinds() {
-  for (; kindsLogged < kindCount; ++kindsLogged) {
-    const ErrorKind& kind = kinds[kindsLogged];
-    char text[160] = {};
-    XGetErrorText(display, kind.code, text, sizeof text);
-    Log::Warning(
-        fmt::format("The display reports an error: {} (code {}, request {}.{}); later ones of its kind go unlogged",
-                    text, kind.code, kind.request, kind.minor));
-  }
-  static bool isDropTold = false;
-  if (droppedKinds > 0 && !std::exchange(isDropTold, true)) {
-    Log::Warning("The display reports more kinds of errors than are logged");
-  }
 }
 int OnConnectionLost(Display*) {
   lost = true;
@@ -92,7 +94,6 @@ void DisplayWatch::Start(SDL_Window* window) {
 
 void DisplayWatch::Probe() {
 #ifdef SDL_VIDEO_DRIVER_X11
-  if (display) LogNewErrorKinds();
   const auto now = std::chrono::steady_clock::now();
   if (!display || lost || now < nextProbe) return;
   nextProbe = now + kProbeEvery;
