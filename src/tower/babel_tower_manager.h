@@ -120,6 +120,10 @@ class BabelTowerManager : public MonoSingleton<BabelTowerManager> {
   /// A won sect's upload that the resend queue gave up: the sect waits on the device again, and the tower in memory
   /// lets it go. Says so in the player's words.
   RetransmissionHelper::Loss TakeBackLostUpload(const std::string& function, const std::string& msg);
+  /// Keeps on the device the player's tower as the cloud has just given it.
+  void HoldTower();
+  /// When the cloud holds no tower of the player's and the device does, stands it in memory and queues its uploads.
+  bool EnterHeldTowerAgain();
   /// Asks the cloud again if it has not yet said whether the player has a tower. False when it still does not answer.
   Task<bool> EnsureTowerFetched();
   bool CheckMenPaiIsMax() const;

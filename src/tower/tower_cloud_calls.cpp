@@ -2,6 +2,7 @@
 
 #include "cloud/client/old_client.h"
 #include "cloud/resend/retransmission_helper.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "framework/core/events/event_listener_manager.h"
 #include "framework/core/json_mapper.h"
@@ -153,6 +154,8 @@ Task<> BabelTowerManager::SelfGetBabelTowerData() {
   if (reply) {
     FillTower(curBabelTowerData, *reply);
     curBabelTowerData.SetSafeTowerDataByTowerData(reply->towerData);
+    if (!reply->towerData) EnterHeldTowerAgain();
+    HoldTower();
     for (const std::string& text : reply->attackInfoList) {
       if (const auto attack = Parse<web::AttackInfo>(text)) curBabelTowerData.attackInfos.push_back(*attack);
     }
@@ -225,6 +228,48 @@ Task<BabelTowerManager::Placement> BabelTowerManager::AddOrReplaceMenpai(TowerSe
   EventListenerManager::Trigger(kUpdateMenpaiInfo);
   ToastMessage<web::AddOrReplaceMenpaiResponse>(*sent.result);
   co_return Placement{.isPlaced = true};
+}
+
+void BabelTowerManager::HoldTower() {
+  if (!curBabelTowerData.towerData || curBabelTowerData.menPaiSoarDatas.empty()) return;
+  HeldTower held{.userId = curBabelTowerData.userId, .towerData = *curBabelTowerData.towerData};
+  for (const TowerSectPtr& sect : curBabelTowerData.menPaiSoarDatas) {
+    held.sects.push_back({sect->id, sect->fixedData, sect->state, sect->lastAttackedTime});
+  }
+  std::optional<HeldTower>& kept = Local().heldTower;
+  if (kept && JsonMapper::ToJson(*kept) == JsonMapper::ToJson(held)) return;
+  kept = std::move(held);
+  LocalSave();
+}
+
+bool BabelTowerManager::EnterHeldTowerAgain() {
+  const std::optional<HeldTower>& held = Local().heldTower;
+  if (!held || held->userId != curBabelTowerData.userId || held->sects.empty()) return false;
+  Log::Warning("The cloud holds no tower of the player's, which the device holds: it is entered again.");
+  // As after an outage: the tower stands in memory while its uploads wait in the queue.
+  curBabelTowerData.towerData = held->towerData;
+  curBabelTowerData.SetSafeTowerDataByTowerData(held->towerData);
+  std::vector<web::AddOrReplaceMenpaiRequest> sects;
+  for (const HeldTowerSect& sect : held->sects) {
+    sects.push_back({held->userId, /*replaceID=*/-1, sect.id, sect.fixedData, sect.state, sect.lastAttackedTime});
+    auto soar = std::make_shared<MenPaiSoarData>();
+    soar->id = sect.id;
+    soar->replaceID = -1;
+    soar->fixedData = sect.fixedData;
+    soar->state = sect.state;
+    soar->lastAttackedTime = sect.lastAttackedTime;
+    soar->totalFight = sect.fixedData.totalFightValue;
+    curBabelTowerData.menPaiSoarDatas.push_back(std::move(soar));
+  }
+  const RecordSet together(RecordStore());
+  RetransmissionHelper::AddData(
+      "CreateBabelTower", JsonMapper::ToJson(web::CreateBabelTowerRequest{held->userId, held->towerData, sects[0]}), {},
+      /*isTold=*/true);
+  for (size_t i = 1; i < sects.size(); ++i) {
+    RetransmissionHelper::AddData("AddOrReplaceMenpai", JsonMapper::ToJson(sects[i]), std::to_string(sects[i].id),
+                                  /*isTold=*/true);
+  }
+  return true;
 }
 
 bool BabelTowerManager::ResendEntryUpload(const std::string& function, const std::string& request) {

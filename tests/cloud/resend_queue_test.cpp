@@ -8,6 +8,7 @@
 #include "game/model/static_helper.h"
 #include "startup/game_types.h"
 #include "support/cloud_test.h"
+#include "support/file_size_limit.h"
 
 namespace yx {
 namespace {
@@ -137,15 +138,19 @@ TEST_F(ResendQueueTest, NothingGoesBeforeATowerThatTheCloudDoesNotHaveYet) {
   EXPECT_THAT(cloud->Calls("AddOrReplaceMenpai"), IsEmpty());
 }
 
-TEST_F(ResendQueueTest, AMessageThatFailsTheSameWayInThreeLaunchesIsGivenUpWithAWord) {
+TEST_F(ResendQueueTest, AMessageThatTheCloudRefusesTheSameWayInThreeLaunchesIsGivenUpWithAWord) {
   RegisterGameTypes();
   RetransmissionHelper::AddData("A", "a");
-  // The way it fails in each launch: a new way begins the count again.
-  for (const Failure failure :
-       {Failure::Status500, Failure::NoConnection, Failure::NoConnection, Failure::NoConnection}) {
+  // How the cloud answers in each launch: a new refusal begins the count again, and a launch in which the cloud could
+  // not be reached counts for nothing.
+  const auto refuse = [this](int code) { return [this, code] { cloud->AnswerOlderFunction("A", "{}", code); }; };
+  const auto unreachable = [this] { cloud->Fail("/A", Failure::NoConnection); };
+  const std::vector<std::function<void()>> launches = {refuse(1001), refuse(1004), unreachable, refuse(1004),
+                                                       refuse(1004)};
+  for (const auto& answer : launches) {
     ASSERT_THAT(Stored(), ElementsAre(testing::StartsWith("A:a:"))) << "given up too soon";
     EXPECT_EQ(PopUp(), std::nullopt);
-    cloud->Fail("/A", failure);
+    answer();
     RunQueue(kLaunch);
     EXPECT_EQ(cloud->Calls("A").size(), RetransmissionHelper::kAttempts) << "a launch spends all its attempts";
     RelaunchOnTheStore();
@@ -156,10 +161,34 @@ TEST_F(ResendQueueTest, AMessageThatFailsTheSameWayInThreeLaunchesIsGivenUpWithA
   EXPECT_THAT(cloud->Calls("A"), IsEmpty()) << "it is not sent again";
 }
 
-TEST_F(ResendQueueTest, TheWordOfAGivenUpMessageSaysWhatItCarriedAndHowItFailed) {
+// However long the backend stays out of reach, and however it fails to answer, the message is sent when it is back.
+TEST_F(ResendQueueTest, AMessageIsNeverGivenUpWhileTheCloudCannotBeReached) {
+  constexpr int kNow = 1'800'000'000;
+  StaticHelper::serverTimeStamp = kNow;
+  RetransmissionData& queue = *UserDataManager::Instance().retransmissionData;
+  queue.dictData["UpLoadEnterRankData@3"] = {
+      .msg = "rank", .count = 5, .function = "UpLoadEnterRankData", .queuedAt = kNow - 30 * 86400};
+  UserDataManager::Instance().UpdatePersistRetransmissionData();
+  int launch = 0;
+  for (const Failure failure : {Failure::NoConnection, Failure::NoConnection, Failure::NoConnection, Failure::Status500,
+                                Failure::Status500, Failure::Status500, Failure::Garbage, Failure::LostReply}) {
+    RelaunchOnTheStore();
+    RegisterGameTypes();
+    StaticHelper::serverTimeStamp = kNow + 3 * 86400 * ++launch;
+    cloud->Fail("UpLoadEnterRankData", failure);
+    RunQueue(kLaunch);
+    ASSERT_EQ(cloud->Calls("UpLoadEnterRankData").size(), RetransmissionHelper::kAttempts);
+    ASSERT_THAT(Stored(), ElementsAre("UpLoadEnterRankData@3:rank:0")) << "given up after " << int(failure);
+    EXPECT_EQ(PopUp(), std::nullopt);
+  }
+  EXPECT_THAT(SentInTheNextLaunch("UpLoadEnterRankData"), ElementsAre("rank"));
+  EXPECT_THAT(Stored(), IsEmpty());
+}
+
+TEST_F(ResendQueueTest, TheWordOfAGivenUpMessageSaysWhatItCarriedAndHowItWasRefused) {
   RetransmissionHelper::AddData("A", "a");
   for (int launch = 1; launch < RetransmissionHelper::kLaunchesBeforeGivingUp; ++launch) {
-    cloud->Fail("/A", Failure::NoConnection);
+    cloud->AnswerOlderFunction("A", "{}", 1004);
     RunQueue(kLaunch);
     RelaunchOnTheStore();
   }
@@ -172,33 +201,76 @@ TEST_F(ResendQueueTest, TheWordOfAGivenUpMessageSaysWhatItCarriedAndHowItFailed)
     return RetransmissionHelper::Loss{
         .what = "门派「青云宗」的入驻", .after = "仍为掌门留着。", .then = [&] { isRead = true; }};
   };
-  cloud->Fail("/A", Failure::NoConnection);
+  cloud->AnswerOlderFunction("A", "{}", 1004);
   RunQueue(kLaunch);
   EXPECT_THAT(lost, ElementsAre("A:a"));
   const std::optional<std::string> word = PopUp();
   ASSERT_TRUE(word);
   EXPECT_THAT(*word, testing::HasSubstr("门派「青云宗」的入驻未能送达"));
-  EXPECT_THAT(*word, testing::HasSubstr("no connection"));
+  EXPECT_THAT(*word, testing::HasSubstr("云端屡次答复“scripted（错误码1004）”"));
   EXPECT_THAT(*word, testing::HasSubstr("仍为掌门留着。"));
   EXPECT_FALSE(isRead);
   DismissPopUp();
   EXPECT_TRUE(RunUntil([&] { return isRead; }, 1));
 }
 
-TEST_F(ResendQueueTest, AMessageThatStillFailsAWeekAfterItWasQueuedIsGivenUp) {
-  RegisterGameTypes();
-  StaticHelper::serverTimeStamp = 1'800'000'000;
-  const int now = StaticHelper::GetServerTime();
-  RetransmissionData& queue = *UserDataManager::Instance().retransmissionData;
-  queue.dictData["Old"] = {.msg = "old", .count = 5, .function = "Old", .queuedAt = now - 7 * 86400 - 10};
-  queue.dictData["Young"] = {.msg = "young", .count = 5, .function = "Young", .queuedAt = now - 6 * 86400};
-  cloud->Fail("/Old", Failure::Status500);
-  cloud->Fail("/Young", Failure::Status500);
-  RunQueue(5);
-  EXPECT_EQ(cloud->Calls("Old").size(), 1u);
-  EXPECT_THAT(Stored(), ElementsAre("Young:young:4"));
+// Short launches never spend a launch's attempts: the same refusal on seven days of attempts gives the message up. Days
+// on which no attempt was made, however many, count for nothing.
+TEST_F(ResendQueueTest, AMessageRefusedOnSevenDaysOfAttemptsIsGivenUp) {
+  constexpr int kFirstDay = 1'800'000'000;
+  StaticHelper::serverTimeStamp = kFirstDay;
+  RetransmissionHelper::AddData("A", "a");
+  for (int day = 1; day <= RetransmissionHelper::kRefusedDaysBeforeGivingUp; ++day) {
+    RelaunchOnTheStore();
+    RegisterGameTypes();
+    StaticHelper::serverTimeStamp = kFirstDay + (day < 4 ? day : day + 60) * 86400;
+    cloud->AnswerOlderFunction("A", "{}", 1004);
+    RunQueue(15);  // Two attempts, on the same day, unless the first gives it up.
+    if (day == RetransmissionHelper::kRefusedDaysBeforeGivingUp) break;
+    ASSERT_EQ(cloud->Calls("A").size(), 2u);
+    ASSERT_THAT(Stored(), ElementsAre("A:a:3")) << "given up on day " << day;
+  }
+  EXPECT_EQ(cloud->Calls("A").size(), 1u);
+  EXPECT_THAT(Stored(), IsEmpty());
   ASSERT_TRUE(PopUp());
-  EXPECT_THAT(*PopUp(), testing::HasSubstr("Old"));
+  EXPECT_THAT(*PopUp(), testing::HasSubstr("错误码1004"));
+}
+
+// The game keeps what a given-up message carried, such as a won sect, in a record of its own. Had the queue let go of
+// the message in a write before that one, a kill or a full disk between the two would lose it.
+TEST_F(ResendQueueTest, AGivenUpMessageLeavesTheStoredQueueOnlyWithWhatTheGameKeepsOfIt) {
+  RegisterGameTypes();
+  // What the game keeps: a record of any type.
+  const auto keep = [](const std::string& msg) {
+    RetransmissionData kept;
+    kept.dictData["kept"].msg = msg;
+    RecordStore().Serialize("Kept", kept);
+  };
+  std::optional<FileSizeLimit> fullDisk;
+  RetransmissionHelper::onLost = [&](const std::string&, const std::string& msg) {
+    fullDisk.emplace(0);
+    keep(msg);
+    return RetransmissionHelper::Loss{};
+  };
+  cloud->AnswerOlderFunction("CreateBabelTower", "{}", 6003);
+  RetransmissionHelper::AddData("CreateBabelTower", "sect");
+  RunQueue(5);
+  ASSERT_EQ(cloud->Calls("CreateBabelTower").size(), 1u);
+  fullDisk.reset();
+  EXPECT_THAT(Stored(), ElementsAre("CreateBabelTower:sect:5")) << "the queue let go of what nothing kept";
+
+  RelaunchOnTheStore();
+  RegisterGameTypes();
+  cloud->AnswerOlderFunction("CreateBabelTower", "{}", 6003);
+  RetransmissionHelper::onLost = [&](const std::string&, const std::string& msg) {
+    keep(msg);
+    return RetransmissionHelper::Loss{};
+  };
+  RunQueue(5);
+  EXPECT_THAT(Stored(), IsEmpty());
+  const auto kept = RecordStore().Deserialize<RetransmissionData>("Kept");
+  ASSERT_TRUE(kept && kept->dictData.contains("kept"));
+  EXPECT_EQ(kept->dictData["kept"].msg, "sect");
 }
 
 TEST_F(ResendQueueTest, RankEntriesOfTwoCyclesBothWaitAndBothArrive) {

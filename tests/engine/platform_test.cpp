@@ -32,12 +32,40 @@ TEST_F(PlatformTest, PreferencesAreWrittenSoonAndAtQuit) {
   EXPECT_FALSE(Preferences::HasKey("count"));
 }
 
+// A data folder deleted in play takes the file along, though no value changes again.
+TEST_F(PlatformTest, PreferencesWhoseFileHasGoneAreWrittenAgainWhole) {
+  Preferences::SetInt("music", 0);
+  Preferences::SetInt("effects", 0);
+  Wait(1);
+  std::filesystem::remove_all(DataFolder());
+  Wait(3);
+  EXPECT_TRUE(exists(DataFolder() / "preferences")) << "a kill now would lose them";
+  Quit();
+  Relaunch();
+  EXPECT_EQ(Preferences::GetInt("music", 1), 0);
+  EXPECT_EQ(Preferences::GetInt("effects", 1), 0);
+}
+
 TEST_F(PlatformTest, OneCopyAtATimeHoldsTheDataFolder) {
   {
     const host::FolderLock first(DataFolder());
     EXPECT_THROW(host::FolderLock{DataFolder()}, host::FolderHeld);
   }
   EXPECT_NO_THROW(host::FolderLock{DataFolder()});
+}
+
+// The folder may be deleted in play, and made again by a second copy, or by the first one's next save.
+TEST_F(PlatformTest, AFolderDeletedUnderTheCopyThatHoldsItIsStillHeld) {
+  const std::filesystem::path folder = DataFolder() / "data";
+  std::filesystem::create_directories(folder);
+  const host::FolderLock first(folder);
+  std::filesystem::remove_all(folder);
+  EXPECT_THROW(host::FolderLock{folder}, host::FolderHeld) << "a copy starting on no folder at all";
+  std::filesystem::create_directories(folder);
+  EXPECT_THROW(host::FolderLock{folder}, host::FolderHeld);
+  EXPECT_THROW(host::FolderLock{folder / "."}, host::FolderHeld) << "the same folder named otherwise";
+  std::filesystem::create_directories(DataFolder() / "another");
+  EXPECT_NO_THROW(host::FolderLock{DataFolder() / "another"});
 }
 
 TEST_F(PlatformTest, AFolderWhoseLockCannotBeWrittenIsLockedAllTheSame) {

@@ -138,11 +138,13 @@ TEST_F(PlayerDataTest, TheStoredFormIsFixed) {
   // A message stored before it had a function, a count of failures and a time of queuing reads with them empty.
   const std::string earlier = R"({"dictData":{"Up":{"msg":"a","count":4}}})";
   EXPECT_EQ(JsonMapper::ToJson(JsonMapper::ToObject<RetransmissionData>(earlier)),
-            R"({"dictData":{"Up":{"msg":"a","count":4,"function":"","failure":"","failedLaunches":0,"queuedAt":0}}})");
+            R"({"dictData":{"Up":{"msg":"a","count":4,"function":"","failure":"","failedLaunches":0,"queuedAt":0,)"
+            R"("refusedDays":0,"lastRefusedDay":0}}})");
   const std::string queue =
-      R"({"dictData":{"Up":{"msg":"a","count":4,"function":"","failure":"","failedLaunches":0,"queuedAt":0},)"
+      R"({"dictData":{"Up":{"msg":"a","count":4,"function":"","failure":"","failedLaunches":0,"queuedAt":0,)"
+      R"("refusedDays":0,"lastRefusedDay":0},)"
       R"("Add":{"msg":"b","count":5,"function":"AddOrReplaceMenpai","failure":"1004","failedLaunches":2,)"
-      R"("queuedAt":1700000000}}})";
+      R"("queuedAt":1700000000,"refusedDays":3,"lastRefusedDay":19675}}})";
   EXPECT_EQ(JsonMapper::ToJson(JsonMapper::ToObject<RetransmissionData>(queue)), queue);
 }
 

@@ -6,6 +6,7 @@
 
 #include "cloud/resend/retransmission_helper.h"
 #include "engine/core/log.h"
+#include "engine/platform/disk.h"
 #include "engine/platform/files.h"
 #include "framework/ui/ui.h"
 #include "game/model/player/record_store.h"
@@ -87,6 +88,16 @@ class RunContinuity : public GameTest {
   /// What a player sees of a run at a glance.
   static auto Glance() {
     return std::tuple(Sect().Month, Sect().stone, Sect().listFriar.size(), Sect().GetMaster()->name);
+  }
+
+  /// The records' folder turns into a file, which nothing can be written into, until it is repaired.
+  void BreakTheRecordsFolder() {
+    std::filesystem::rename(DataFolder() / "UserData", DataFolder() / "aside");
+    ASSERT_TRUE(WriteFileAtomically(DataFolder() / "UserData", "in the way"));
+  }
+  void RepairTheRecordsFolder() {
+    std::filesystem::remove(DataFolder() / "UserData");
+    std::filesystem::rename(DataFolder() / "aside", DataFolder() / "UserData");
   }
 
   void FoundNewSect() {
@@ -300,6 +311,77 @@ TEST_F(RunContinuity, AQuitThatCannotKeepTheRunIsLoggedAndToldAtTheNextLaunch) {
   EXPECT_FALSE(Shows("进度未能保存")) << "it is told once";
 }
 
+// The note lies in the state folder, which every data folder shares, beside the notes of the others.
+TEST_F(RunContinuity, TheWordOfAnUnkeptQuitIsToldOnlyByItsOwnFolderAndRun) {
+  const TemporaryFolder spare, other;
+  platform.spareFolder = spare.Path() / "yunxiu";
+  LaunchSave({.year = 30, .month = 12});
+  MakeTurnsPlain();
+  PassPlainMonths(2);
+  BreakTheRecordsFolder();
+  CloseWindow();
+  ASSERT_TRUE(engine->IsQuitting());
+  RepairTheRecordsFolder();
+
+  const std::filesystem::path own = platform.dataFolder;
+  for (const std::filesystem::path& folder : {other.Path(), own}) {
+    // Another data folder; then this one, played afresh.
+    EngineTest::Quit();
+    WriteSave(folder, {.year = 40, .month = 12}, [] { Sect().UID = 4242; });
+    platform.dataFolder = folder;
+    Relaunch();
+    UntilLoaded("UIMainView");
+    Wait(2);
+    EXPECT_FALSE(Shows("进度未能保存")) << folder;
+  }
+}
+
+// The disk may be full, or the folders take no new file, when the game closes: the word keeps its room from the launch.
+TEST_F(RunContinuity, TheWordOfAnUnkeptQuitNeedsNoNewFile) {
+  const TemporaryFolder spare;
+  platform.spareFolder = spare.Path() / "yunxiu";
+  LaunchSave({.year = 30, .month = 12});
+  MakeTurnsPlain();
+  PassPlainMonths(2);
+  const std::string lost = UIMainView::DateText();
+  BreakTheRecordsFolder();
+  std::filesystem::create_directories(platform.spareFolder);
+  // Each new file is first written beside its place, where a folder now stands.
+  for (const std::filesystem::path& folder : {platform.spareFolder, DataFolder()}) {
+    for (const std::filesystem::directory_entry& file : std::filesystem::directory_iterator(folder)) {
+      std::filesystem::create_directory(Disk::StagingPath(file.path().string()));
+    }
+    std::filesystem::create_directory(Disk::StagingPath((folder / "unkept-quit").string()));
+  }
+  CloseWindow();
+  ASSERT_TRUE(engine->IsQuitting());
+  RepairTheRecordsFolder();
+
+  Relaunch();
+  UntilLoaded("UIMainView");
+  Until("UIComomPopView");
+  EXPECT_TRUE(Shows("进度未能保存"));
+  EXPECT_TRUE(Shows(lost));
+}
+
+// Nothing was ever saved there, so there is no earlier save to speak of; and the first failure comes before the
+// founding, whose screens the word would stand over.
+TEST_F(RunContinuity, AFolderNeverPlayedOnAFullDiskIsToldOnceTheRunBeginsThatItsPlayCannotBeKept) {
+  const FileSizeLimit full(0);
+  Launch();
+  PassFirstLaunch();
+  UntilLoaded("UIStarView");
+  EXPECT_FALSE(Shows("存档失败"));
+  FoundNewSect();
+  UntilLoaded("UIMainView");
+  Until("UIComomPopView");
+  EXPECT_TRUE(Shows("存档失败：磁盘已满，存档没能写下。这一局可以照常游玩，但进度无法保存"));
+  EXPECT_FALSE(Shows("上一次成功的存档"));
+  Tap("buttonConfirm");
+  Wait(1);
+  EXPECT_THAT(Views(), ElementsAre("UIMainView"));
+}
+
 TEST_F(RunContinuity, ADataFolderDeletedDuringPlayIsWrittenWholeAtTheNextSavePoint) {
   LaunchSave({.year = 30, .month = 12}, [] { User().awakeningData->spiritPoint = 777; });
   MakeTurnsPlain();
@@ -317,6 +399,25 @@ TEST_F(RunContinuity, ADataFolderDeletedDuringPlayIsWrittenWholeAtTheNextSavePoi
   UntilLoaded("UIMainView");
   EXPECT_EQ(Glance(), played);
   EXPECT_EQ(User().awakeningData->spiritPoint, 777);
+}
+
+TEST_F(RunContinuity, TheOverviewsAutomationSwitchesAreKeptAtOnceAndTheRunAtItsSavePoint) {
+  LaunchSave({.year = 30, .month = 12});
+  MakeTurnsPlain();
+  const int saved = Sect().Month;
+  PassPlainMonths(3);
+  Tap("buttonMaster");
+  Until("UIShowMenpaiView");
+  Tap("buttonMemberMeetingAuto");
+  Tap("buttonTaskAuto");
+  ASSERT_TRUE(Sect().isAutoMemberMeetingSelected && Sect().isAutoAssignTaskSelected);
+  Wait(2);
+
+  Relaunch();  // As a kill would, with no quit.
+  UntilLoaded("UIMainView");
+  EXPECT_EQ(Sect().Month, saved);
+  EXPECT_TRUE(Sect().isAutoMemberMeetingSelected);
+  EXPECT_TRUE(Sect().isAutoAssignTaskSelected);
 }
 
 TEST_F(RunContinuity, AnOlderCloudCopyNeverReplacesTheSectOnTheDevice) {

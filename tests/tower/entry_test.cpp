@@ -351,5 +351,34 @@ TEST_F(TowerEntryTest, TheSummaryOfASectWhoseMasterLeftNoSuccessorNamesNoLeader)
   EXPECT_FALSE(Shows("带领下"));
 }
 
+// The backend inside the game keeps its store in the data folder, and a folder deleted in play takes the tower along,
+// though the records come back at the next save point. The next launch finds the backend without the tower that the
+// device holds, and enters it again, as after an outage.
+TEST_F(TowerEntryTest, ATowerThatTheBackendLostWithTheDataFolderIsEnteredAgain) {
+  FoundTower("朝露塔");
+  StartRun();
+  WinAndAccept();
+  Place(true);
+  UntilLoaded("UIStarView");
+  Restart();
+  const std::vector<std::string> sects = SectNames();
+  ASSERT_EQ(sects.size(), 2u);
+  std::filesystem::remove_all(platform.dataFolder);
+  ASSERT_TRUE(UserDataManager::Instance().WriteAllRecords());
+  Wait(10);
+  Quit();
+
+  Restart();
+  EXPECT_TRUE(Manager().IsUnlock()) << "the tower stands while its uploads wait";
+  // Each launch sends one upload, and asks for a restart: the tower, then its second sect.
+  for (int upload = 0; upload < 2; ++upload) {
+    ASSERT_TRUE(RunUntil([this] { return Shows("通天塔核心数据上传成功"); }, 30)) << upload;
+    Restart();
+  }
+  ASSERT_TRUE(Manager().IsUnlock()) << "the tower is lost";
+  EXPECT_EQ(Tower().name, "朝露塔");
+  EXPECT_EQ(SectNames(), sects);
+}
+
 }  // namespace
 }  // namespace yx

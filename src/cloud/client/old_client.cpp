@@ -29,7 +29,7 @@ Task<std::optional<ResponseInfo>> TapTapService::Call(std::string functionName, 
     co_return reply;
   } catch (const std::exception& error) {
     Log::Error(functionName + ": " + error.what());
-    co_return ResponseInfo{ErrorInfo{ErrorCode::Fail, error.what()}};
+    co_return ResponseInfo{.errorInfo = ErrorInfo{ErrorCode::Fail, error.what()}, .isUnanswered = true};
   }
 }
 

@@ -51,6 +51,9 @@ struct ResponseBase {
 struct ResponseInfo {
   std::optional<Tarn::OldService::ErrorInfo> errorInfo;
   std::string result;  ///< The JSON text of the function's reply record.
+  /// Set on the device when the backend gave no reply of its own: the call failed on its way, or what came back was an
+  /// HTTP error or no reply at all. `errorInfo` then says how.
+  bool isUnanswered = false;
 
   RECORD_FIELDS(errorInfo, result)
 };

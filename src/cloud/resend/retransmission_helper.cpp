@@ -10,6 +10,7 @@
 #include "engine/time/time.h"
 #include "framework/ui/dialogs/common_pop_view.h"
 #include "game/model/game_toast.h"
+#include "game/model/player/record_store.h"
 #include "game/model/player/user_data_manager.h"
 #include "game/model/static_helper.h"
 
@@ -61,29 +62,44 @@ std::string FailureOf(const std::optional<ResponseInfo>& reply) {
                                              : Format("{0}（错误码{1}）", reply->errorInfo->errorInfo, code);
 }
 
-/// Counts a failed attempt. Returns whether the message is to be given up.
-bool CountFailure(const std::string& key, RetransMsg& message, const std::string& failure) {
-  const bool isSameWay = message.failure == failure;
-  message.failure = failure;
-  if (failedInLaunch.insert(key).second) {
-    message.failedLaunches = isSameWay ? message.failedLaunches + 1 : 1;
-  } else if (!isSameWay) {
-    message.failedLaunches = 1;  // A new way of failing begins the count again.
-  }
+/// Counts a failed attempt. Returns whether the message is to be given up. Only the cloud's refusal counts toward that:
+/// a message that found no cloud, or no answer from it, waits for as many launches as the outage lasts.
+bool CountFailure(const std::string& key, RetransMsg& message, const std::optional<ResponseInfo>& reply) {
   const bool isLastOfLaunch = --message.count <= 0;
-  const int64_t waited = int64_t{StaticHelper::GetServerTime()} - message.queuedAt;
-  if (message.queuedAt > 0 && waited >= RetransmissionHelper::kSecondsBeforeGivingUp) return true;
-  if (isLastOfLaunch) return message.failedLaunches >= RetransmissionHelper::kLaunchesBeforeGivingUp;
-  dueAt[key] = Now() + RetransmissionHelper::kWaits.at(RetransmissionHelper::kAttempts - message.count);
+  if (reply && reply->errorInfo && !reply->isUnanswered) {
+    const std::string failure = FailureOf(reply);
+    if (message.failure != failure) {
+      // A new way of refusing begins the counts again.
+      message = {.msg = std::move(message.msg),
+                 .count = message.count,
+                 .function = std::move(message.function),
+                 .failure = failure,
+                 .queuedAt = message.queuedAt};
+      failedInLaunch.erase(key);
+    }
+    if (failedInLaunch.insert(key).second) ++message.failedLaunches;
+    const int64_t day = int64_t{StaticHelper::GetServerTime()} / 86400;
+    if (std::exchange(message.lastRefusedDay, day) != day) ++message.refusedDays;
+    if (message.refusedDays >= RetransmissionHelper::kRefusedDaysBeforeGivingUp) return true;
+    if (isLastOfLaunch && message.failedLaunches >= RetransmissionHelper::kLaunchesBeforeGivingUp) return true;
+  }
+  if (!isLastOfLaunch) {
+    dueAt[key] = Now() + RetransmissionHelper::kWaits.at(RetransmissionHelper::kAttempts - message.count);
+  }
   return false;
 }
 
-/// Tells the player of a message that will not be sent, and lets the game take back what it carried.
-void Lose(const std::string& function, const RetransMsg& message, const std::string& word) {
-  Log::Warning(Format("The resend queue gives up a message of {0}: {1}", function, word));
+/// Lets the game take back what a message that will not be sent carried.
+RetransmissionHelper::Loss TakeBack(const std::string& function, const RetransMsg& message) {
   RetransmissionHelper::Loss loss =
       RetransmissionHelper::onLost ? RetransmissionHelper::onLost(function, message.msg) : RetransmissionHelper::Loss{};
   if (loss.what.empty()) loss.what = Format("一条通天塔消息（{0}）", function);
+  return loss;
+}
+
+/// Tells the player of a message that will not be sent.
+void Tell(const std::string& function, RetransmissionHelper::Loss loss, const std::string& word) {
+  Log::Warning(Format("The resend queue gives up a message of {0}: {1}", function, word));
   ShowPop(kTitle, Format("{0}未能送达：{1}{2}", loss.what, word, loss.after.empty() ? "" : "\n" + loss.after),
           std::move(loss.then));
 }
@@ -122,16 +138,23 @@ Task<> RetransmissionHelper::Update() {
     std::optional<std::string> lost;
     if (isSucUpLoad) {
       // Sent.
-    } else if (StaticHelper::IsRefusedForGood(reply)) {
+    } else if (StaticHelper::IsRefusedForGood(reply) && !reply->isUnanswered) {
       // Sent again, it would only be refused again.
       lost = Format("云端答复“{0}”。", reply->errorInfo->errorInfo);
-    } else if (CountFailure(key, sent->second, FailureOf(reply))) {
-      lost = Format("屡次重发均未成功，最后一次是“{0}”，已不再重发。", sent->second.failure);
+    } else if (CountFailure(key, sent->second, reply)) {
+      lost = Format("云端屡次答复“{0}”，已不再重发。", sent->second.failure);
     }
     const RetransMsg message = sent->second;
-    if (isSucUpLoad || lost) queue->dictData.erase(key);
-    user.UpdatePersistRetransmissionData();
-    if (lost) Lose(function, message, *lost);
+    RetransmissionHelper::Loss loss;
+    {
+      // What the message carried goes back to the game in the same set as the queue that lets go of it: a kill between
+      // the two writes would leave it in neither.
+      const RecordSet together(RecordStore());
+      if (isSucUpLoad || lost) queue->dictData.erase(key);
+      user.UpdatePersistRetransmissionData();
+      if (lost) loss = TakeBack(function, message);
+    }
+    if (lost) Tell(function, std::move(loss), *lost);
   }
   // The quit that the pop-up asks for keeps the run only when no question waits and no outcome awaits its tap.
   if (isSucUpLoad && !isRestartAsked && (!isQuitKeepingAll || isQuitKeepingAll())) {

@@ -12,20 +12,21 @@ namespace yx {
 /// Sends failed tower uploads again. It holds one message per cloud function, or per function and ranking cycle, in a
 /// save record, so that they survive a restart. Each message has its own times: attempts are spaced by a growing wait
 /// of real time, so that an outage of some minutes costs nothing, and a message whose attempts run out waits for the
-/// next launch, which gives it all of them again, while the others go on. A message that the cloud refuses, or that
-/// fails in the same way in three launches in a row or for seven days, is given up with a word to the player. After
-/// one success the tower in memory is out of date, so it stops and asks the player to restart, once the turn is
-/// settled.
+/// next launch, which gives it all of them again, while the others go on. A message is given up, with a word to the
+/// player, only when the cloud itself refuses it: at once when the refusal is for good, or when it refuses it in the
+/// same way in three launches in a row or on seven days. A cloud that cannot be reached, or gives no answer of its own,
+/// never costs a message: it is sent until it arrives. After one success the tower in memory is out of date, so it
+/// stops and asks the player to restart, once the turn is settled.
 class RetransmissionHelper {
  public:
   static constexpr int kAttempts = 5;
   /// Seconds of real time before each attempt of a launch, the first counted from when the message was queued or the
   /// launch first saw it, each later one from the failure before it.
   static constexpr std::array<double, kAttempts> kWaits = {2, 10, 60, 300, 1800};
-  /// A message whose attempts fail in the same way in so many launches in a row is given up at the last of them...
+  /// A message that the cloud refuses in the same way in so many launches in a row is given up at the last of them...
   static constexpr int kLaunchesBeforeGivingUp = 3;
-  /// ...and one that still fails so long after it was queued, at once.
-  static constexpr int kSecondsBeforeGivingUp = 7 * 86400;
+  /// ...and one that it refuses so on so many days of attempts, at once: the days on which none was made do not count.
+  static constexpr int kRefusedDaysBeforeGivingUp = 7;
   /// The function whose message the others wait behind: they speak of a tower that the cloud must have first.
   static constexpr const char* kFirstFunction = "CreateBabelTower";
 

@@ -8,6 +8,8 @@
 #include <openssl/sha.h>
 #include <pwd.h>
 #include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <random>
@@ -104,18 +106,60 @@ void ReturnFreeMemory() {
 #endif
 }
 
+namespace {
+
+/// Holds a name that no file stands for, and that the system lets go of when the process ends: an abstract socket's,
+/// made of the user's id and the folder's path. Nothing done to the folder or its files can free it. Returns the
+/// socket, or -1 when another process holds the name.
+int HoldFolderName(const fs::path& folder) {
+  std::error_code ignored;
+  fs::path path = fs::weakly_canonical(fs::absolute(folder, ignored), ignored);
+  if (path.empty()) path = folder.lexically_normal();
+  const std::string facts = fmt::format("yunxiu:{}:{}", getuid(), path.string());
+  unsigned char digest[SHA256_DIGEST_LENGTH];
+  SHA256(reinterpret_cast<const unsigned char*>(facts.data()), facts.size(), digest);
+  const std::string name = fmt::format("yunxiu-data-{:02x}", fmt::join(digest, digest + kDeviceIdBytes, ""));
+
+  sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+  // The leading NUL makes the name abstract.
+  name.copy(address.sun_path + 1, sizeof(address.sun_path) - 1);
+  const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (socket < 0) throw std::system_error(errno, std::generic_category(), "a socket to hold the data folder");
+  const auto size = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+  if (bind(socket, reinterpret_cast<const sockaddr*>(&address), size) == 0) return socket;
+  const int error = errno;
+  close(socket);
+  if (error == EADDRINUSE) return -1;
+  throw std::system_error(error, std::generic_category(), "a socket to hold the data folder");
+}
+
+}  // namespace
+
 FolderLock::FolderLock(const fs::path& folder) {
+  const auto held = [&] { return FolderHeld("another copy of the game is already running on " + folder.string()); };
+  // The folder's path is held first: a copy that started on it before the folder was deleted and made again keeps it
+  // still, though the lock file below went with the folder.
+  name_ = HoldFolderName(folder);
+  if (name_ < 0) throw held();
+  // The file still keeps a copy off the folder that reaches it by another path.
   const fs::path file = folder / "lock";
   descriptor_ = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
   // A lock needs no more than reading. Where the file cannot be made either, every copy locks the folder itself.
   if (descriptor_ < 0) descriptor_ = open(file.c_str(), O_RDONLY | O_CLOEXEC);
   if (descriptor_ < 0) descriptor_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (descriptor_ < 0) throw std::runtime_error("the data folder " + folder.string() + " cannot be read");
+  if (descriptor_ < 0) {
+    close(name_);
+    throw std::runtime_error("the data folder " + folder.string() + " cannot be read");
+  }
   if (flock(descriptor_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
   close(descriptor_);
-  throw FolderHeld("another copy of the game is already running on " + folder.string());
+  close(name_);
+  throw held();
 }
 
-FolderLock::~FolderLock() { close(descriptor_); }
+FolderLock::~FolderLock() {
+  close(descriptor_);
+  close(name_);
+}
 
 }  // namespace yx::host

@@ -29,8 +29,9 @@ class FolderHeld : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// Keeps other copies of the game off a folder. The system lets go of it however the process ends. A folder that cannot
-/// be written is locked all the same, since the game plays on from it.
+/// Keeps other copies of the game off a folder, whatever becomes of the folder while it lives: one deleted in play and
+/// made again is still held. The system lets go of it however the process ends. A folder that cannot be written is
+/// locked all the same, since the game plays on from it.
 class FolderLock {
  public:
   /// Throws `FolderHeld` when another copy holds it, and runtime_error when the folder cannot be read.
@@ -40,6 +41,7 @@ class FolderLock {
   FolderLock& operator=(const FolderLock&) = delete;
 
  private:
+  int name_;
   int descriptor_;
 };
 

@@ -20,6 +20,8 @@ namespace {
 /// Long enough for a dragged slider not to write in every frame.
 constexpr double kWriteDelay = 0.5;
 constexpr double kRetryDelay = 10;
+/// How often the file is looked for: a data folder deleted in play takes it along, and it is then written again whole.
+constexpr double kLookDelay = 2;
 constexpr char kInt = 'i', kFloat = 'f', kText = 's', kEnd = '.';
 
 struct Value {
@@ -81,7 +83,9 @@ class Store : public Object {
   }
 
   bool Save() {
-    if (!writeIn_) return true;
+    if (!writeIn_ && !HasGone()) return true;
+    std::error_code ignored;
+    std::filesystem::create_directories(file_.parent_path(), ignored);
     if (WriteFileAtomically(file_, Print(values))) {
       writeIn_.reset();
       return true;
@@ -95,13 +99,28 @@ class Store : public Object {
 
  private:
   void SaveIfDue() {
+    const double delta = Time::Delta(Clock::Real);
+    if (!writeIn_ && (lookIn_ -= delta) <= 0) {
+      lookIn_ = kLookDelay;
+      if (HasGone()) {
+        Log::Warning("The preferences have gone from the data folder, and are written again.");
+        MarkChanged();
+      }
+    }
     if (!writeIn_) return;
-    *writeIn_ -= Time::Delta(Clock::Real);
+    *writeIn_ -= delta;
     if (*writeIn_ <= 0) Save();
+  }
+
+  /// Whether the file that holds some values is not there.
+  bool HasGone() const {
+    std::error_code error;
+    return !values.empty() && !std::filesystem::exists(file_, error) && !error;
   }
 
   std::filesystem::path file_;
   std::optional<double> writeIn_;
+  double lookIn_ = kLookDelay;
 };
 
 template <class Number>

@@ -8,12 +8,16 @@ namespace yx {
 /// point tries again; a later success needs no word.
 class SaveFailureNotice : public ISaveFailureNotice {
  public:
+  /// Without `hasSave`, the data folder holds no save: the word waits for the run to begin, and says that its play
+  /// cannot be kept.
+  explicit SaveFailureNotice(bool hasSave = true);
   void SaveFailed(SaveFault why) override;
 
   /// What the pop-up says.
-  static const char* Explain(SaveFault why);
+  static const char* Explain(SaveFault why, bool hasSave = true);
 
  private:
+  bool hasSave_;
   bool isTold_ = false;
 };
 

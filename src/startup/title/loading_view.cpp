@@ -75,6 +75,7 @@ Task<> UILoadingView::Run() {
 // The word stays until the player has read it.
 void UILoadingView::TellUnkeptQuit() {
   const std::string when = UserDataManager::Instance().FindUnkeptQuitNote();
+  UserDataManager::Instance().KeepRoomForUnkeptQuitNote();
   if (when.empty()) return;
   ShowPop(
       "进度未能保存",

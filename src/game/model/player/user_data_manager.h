@@ -85,10 +85,14 @@ class UserDataManager : public MonoSingleton<UserDataManager> {
   /// `isRightNow` writes those three at once. Unless `OldRightNow`, the call counts towards the next save point. False
   /// when a write that it made failed.
   bool UpdateMenPaiData(bool OldRightNow, bool isRightNow);
+  /// Writes the overview's automation switches into the stored sect at once, which keeps the rest of its save point.
+  void SaveAutomationSwitches();
   /// Leaves word for the next launch that the game closed without keeping the months since the last save point, and
   /// when in the run that was.
   void NoteUnkeptQuit(const std::string& when);
-  /// The date that such word gives, or empty when there is none.
+  /// Makes the file of that word where the disk may fill before it is needed. For the launch.
+  void KeepRoomForUnkeptQuitNote();
+  /// The date that such word gives, or empty when there is none for this data folder and its run.
   std::string FindUnkeptQuitNote();
   void ForgetUnkeptQuitNote();
   /// Writes all eight records, and last the one that marks a complete save. False when a write failed.

@@ -31,6 +31,26 @@ struct WaitingTowerEntry {
   RECORD_FIELDS(id, fixedData, replaceID)
 };
 
+/// A sect of the player's tower, as the cloud last gave it.
+struct HeldTowerSect {
+  int id = 0;
+  web::MenPaiFixedData fixedData;
+  web::stateMenpai state = web::stateMenpai::fit;
+  int lastAttackedTime = 0;
+
+  RECORD_FIELDS(id, fixedData, state, lastAttackedTime)
+};
+
+/// The player's tower as the cloud last gave it to the device, so that a backend which has lost it, as one inside the
+/// game does with the data folder, can be given it again.
+struct HeldTower {
+  std::string userId;
+  web::TowerData towerData;
+  std::vector<HeldTowerSect> sects;
+
+  RECORD_FIELDS(userId, towerData, sects)
+};
+
 /// The part of the tower that is saved on the device.
 struct BabelTowerDataLocal {
   bool isHaveData = false;      ///< A sect has been placed into the tower.
@@ -43,9 +63,10 @@ struct BabelTowerDataLocal {
   std::vector<AttackRevengeRecord> attackRevengeRecordList;
   std::optional<WaitingTowerEntry> waitingEntry;  ///< The one offered next. Absent from the saves of earlier versions.
   std::vector<WaitingTowerEntry> laterEntries;    ///< Those that wait behind it, offered in turn.
+  std::optional<HeldTower> heldTower;             ///< Absent until the cloud has given a tower of the player's.
 
   RECORD_FIELDS(isHaveData, isHasQueryData, power, powerUpdateTime, newestSoarTime, PowerADWatchTimes,
-                powerADWatchTimeStamp, attackRevengeRecordList, waitingEntry, laterEntries)
+                powerADWatchTimeStamp, attackRevengeRecordList, waitingEntry, laterEntries, heldTower)
 
   /// Null when there is none; valid until the list changes.
   AttackRevengeRecord* GetAttackRevengeRecord(int64_t index);

@@ -132,11 +132,13 @@ void UIShowMenpaiView::OnButtonExploreClick() {
 
 void UIShowMenpaiView::OnButtonMemberMeetingAutoClick() {
   Sect().isAutoMemberMeetingSelected = !Sect().isAutoMemberMeetingSelected;
+  UserDataManager::Instance().SaveAutomationSwitches();
   ShowSwitches();
 }
 
 void UIShowMenpaiView::OnButtonTaskAutoClick() {
   Sect().isAutoAssignTaskSelected = !Sect().isAutoAssignTaskSelected;
+  UserDataManager::Instance().SaveAutomationSwitches();
   ShowSwitches();
 }
 
