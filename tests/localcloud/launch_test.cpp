@@ -18,10 +18,10 @@ class BackendLaunchTest : public GameTest {};
 TEST_F(BackendLaunchTest, ADiskThatIsFullFromTheFirstLaunchStillLetsTheGameStartAndPlay) {
   const FileSizeLimit full(0);
   Launch();
-  // The first save of a new player fails as the account is made, and the player is told so, once.
-  for (const char* button : {"_btnPrivacyOk", "_btnLoginVisitor", "buttonConfirm", "btnAgree"}) {
+  // The first save of a new player fails as the account is made. He has no save to fall back on, so he is told once
+  // his run begins that this play cannot be kept, and not before, over the screens that lead to it.
+  for (const char* button : {"_btnPrivacyOk", "_btnLoginVisitor", "btnAgree"}) {
     Until(button);
-    if (button == std::string_view("buttonConfirm")) EXPECT_TRUE(Shows("存档失败：磁盘已满"));
     Tap(button);
   }
   UntilLoaded("UIStarView");
@@ -29,6 +29,10 @@ TEST_F(BackendLaunchTest, ADiskThatIsFullFromTheFirstLaunchStillLetsTheGameStart
   Tap("buttonEnter");
   ConfirmNames(*this);
   PickTalents(*this);
+  Until("buttonConfirm");
+  EXPECT_TRUE(Shows("存档失败：磁盘已满"));
+  Tap("buttonConfirm");
+  Wait(0.5);  // The pop-up fades out.
   EXPECT_THAT(Views(), ElementsAre("UIMainView"));
 }
 
