@@ -353,6 +353,8 @@ SDL_Texture* WindowRenderer::Upload(const std::shared_ptr<Texture>& texture, int
                         pixels.width * static_cast<int>(sizeof(Color32)));
       LearnOpacity(texture, pixels);
       uploaded.levels.insert(std::move(full));
+      // Pixels that can be made again are held by the card alone.
+      texture->ReleasePixels();
     }
   }
   OwnedTexture& copy = uploaded.levels[level];
