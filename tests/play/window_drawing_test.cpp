@@ -155,7 +155,8 @@ class WindowDrawingTest : public MainScreenTest, public testing::WithParamInterf
     engine->BuildDrawList(list);
     const Rect area{0, 0, platform.screenSize.x, platform.screenSize.y};
     whole_->Present(list, area);
-    if (list != last_ || frames_ == 0) shown_->Present(list, area, frames_ == 0);
+    const bool lost = frames_ == 0 || std::exchange(exposed_, false);
+    if (list != last_ || lost) shown_->Present(list, area, lost);
     last_ = std::move(list);
     ++frames_;
     ASSERT_EQ(shownPicture_.pixels.size(), wholePicture_.pixels.size());
@@ -183,6 +184,17 @@ class WindowDrawingTest : public MainScreenTest, public testing::WithParamInterf
       SDL_Delay(2);
     }
     platform.screenSize = {static_cast<float>(width), static_cast<float>(height)};
+  }
+  /// The desktop lost the window's picture, as when another window lay over it, and what the back buffer held with
+  /// it: the game is told, and the next frame is compared.
+  void ExposeAndCompare() {
+    SDL_Renderer* renderer = SDL_GetRenderer(windows_[0]);
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 255, 0, 255, 255);
+    SDL_RenderClear(renderer);
+    exposed_ = true;
+    Compare();
   }
   void Compare(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
@@ -215,6 +227,7 @@ class WindowDrawingTest : public MainScreenTest, public testing::WithParamInterf
   std::optional<WindowRenderer> shown_, whole_;
   Bitmap shownPicture_, wholePicture_;
   DrawList last_;
+  bool exposed_ = false;
   int frames_ = 0, presented_ = 0, differingFrames_ = 0, differingOnDisplay_ = 0, mostDiffering_ = 0;
 };
 
@@ -237,6 +250,7 @@ TEST_P(WindowDrawingTest, TheWindowShowsWhatAWholeRedrawWouldFromTheLoaderToAPop
   Compare(120);
   if (GetParam() != WindowPath::Whole) EXPECT_LT(presented_ - presentedBefore, 12);
   DragAndCompare("scrollMap", 120);
+  ExposeAndCompare();
   TapAndCompare("buttonClose", 40);
   Resize(300, 240);
   Compare(20);

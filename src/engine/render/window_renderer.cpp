@@ -178,13 +178,15 @@ class InPartPath final : public WindowRenderer::Card {
 
   void Present(const DrawList& list, const Box& viewport, int width, int height, bool lost) override {
     const Box window{0, 0, width, height};
-    const bool kept = keptWidth_ == width && keptHeight_ == height;
+    const bool sized = keptWidth_ == width && keptHeight_ == height;
+    // A desktop that lost the window's picture may have lost the back buffer's too: it is drawn whole.
+    const bool kept = sized && !lost;
     std::vector<Box> changed = Begin(list, viewport, kept);
     SDL_SetRenderTarget(renderer_, nullptr);
     if (!kept) {
       // A back buffer that is never swapped keeps the size that it had: a swap gives it the window's, and what it
       // shows meanwhile is drawn over at once.
-      SDL_RenderPresent(renderer_);
+      if (!sized) SDL_RenderPresent(renderer_);
       SDL_SetRenderDrawColor(renderer_, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
       SDL_RenderSetClipRect(renderer_, nullptr);
       SDL_RenderClear(renderer_);
@@ -196,10 +198,10 @@ class InPartPath final : public WindowRenderer::Card {
     End(list);
     keptWidth_ = width;
     keptHeight_ = height;
-    if (kept && changed.empty() && !lost) return;
+    if (kept && changed.empty()) return;
     Showing();
     SDL_RenderFlush(renderer_);
-    if (!kept || lost) return ShowPart(window);
+    if (!kept) return ShowPart(window);
     for (const Box& box : changed) ShowPart(box);
   }
 
