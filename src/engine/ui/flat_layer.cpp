@@ -14,7 +14,7 @@ constexpr float kAhead = 0.25f;
 
 }  // namespace
 
-bool FlatLayer::Place(Placement& placement) const {
+bool FlatLayer::Place(Placement& placement) {
   // A layer within a layer is drawn as part of the outer one.
   if (!IsEnabled() || placement.layer) return true;
   const Transform2D& toScreen = placement.toScreen;
@@ -29,7 +29,7 @@ bool FlatLayer::Place(Placement& placement) const {
   clip_ = placement.clip;
   alpha_ = placement.alpha;
   brightness_ = placement.brightness;
-  placement.layer = const_cast<FlatLayer*>(this);
+  placement.layer = this;
   placement.toLayer = {toScreen.xAxis, toScreen.yAxis, -first};
   placement.layerClip = Rect::Between({}, end - first);
   placement.alpha = placement.brightness = 1;

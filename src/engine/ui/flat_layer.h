@@ -29,7 +29,7 @@ class FlatLayer : public CanvasElement {
  private:
   using Box = SoftwareRenderer::Box;
 
-  bool Place(Placement& placement) const override;
+  bool Place(Placement& placement) override;
   /// The pixels of the picture that the window shows, and those near enough to be drawn ahead.
   Box InView(int margin) const;
   Box TileBox(size_t tile) const;
@@ -41,10 +41,10 @@ class FlatLayer : public CanvasElement {
   int columns_ = 0, tiledWidth_ = 0, tiledHeight_ = 0;
   SoftwareRenderer renderer_;
   // Set as the graphics are placed.
-  mutable Vector2 origin_;  ///< On the screen, of the picture's bottom left.
-  mutable int width_ = 0, height_ = 0;
-  mutable Rect clip_;  ///< Of the screen, from above the layer.
-  mutable float alpha_ = 1, brightness_ = 1;
+  Vector2 origin_;  ///< On the screen, of the picture's bottom left.
+  int width_ = 0, height_ = 0;
+  Rect clip_;  ///< Of the screen, from above the layer.
+  float alpha_ = 1, brightness_ = 1;
 };
 
 }  // namespace yx
