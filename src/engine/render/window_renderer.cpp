@@ -152,6 +152,13 @@ class WindowRenderer::Card : public Renderer {
 
   void Clear(const Box& box) override;
   void Fill(const Run& run) override;
+  bool IsOpaque(const std::shared_ptr<Texture>& texture) override {
+    if (const std::optional<bool> known = KnownOpaque(texture)) return *known;
+    // Pixels at hand, as a layer's new tile has them before the card does, are learnt before they are first drawn.
+    if (!texture->HoldsPixels() || !texture->IsReady()) return false;
+    LearnOpacity(texture, texture->Level(0));
+    return KnownOpaque(texture).value_or(false);
+  }
   /// The pictures that this frame shows for the first time decode side by side, not one after another as the drawing
   /// reaches them.
   void DecodeNewPictures(const DrawList& list);
