@@ -104,6 +104,25 @@ TEST_F(FlatLayerTest, AContentOfAnySizeComesInTilesAndOnlyThoseNearTheWindowAreH
   EXPECT_EQ(flat.pixels, apart.pixels);
 }
 
+TEST_F(FlatLayerTest, AfterAResizeTheOldTilesStandInWhileAFewNewOnesAreDrawnEachFrame) {
+  // Three times as dense, so that the window meets many tiles.
+  platform.screenSize = {3240, 6480};
+  RunFrames();
+  const std::vector<std::shared_ptr<Texture>> before = Tiles(Frame());
+  platform.screenSize = {2700, 5400};
+  RunFrames();
+  const DrawList first = Frame();
+  const std::vector<std::shared_ptr<Texture>> during = Tiles(first);
+  const auto isNew = [&before](const std::shared_ptr<Texture>& tile) { return std::ranges::count(before, tile) == 0; };
+  EXPECT_LE(std::ranges::count_if(during, isNew), 2);
+  EXPECT_EQ(std::ranges::count_if(during, [&](const auto& tile) { return !isNew(tile); }), std::ssize(before));
+  for (int frame = 0; frame < 20; ++frame) Frame();
+  const std::vector<std::shared_ptr<Texture>> after = Tiles(Frame());
+  EXPECT_EQ(std::ranges::count_if(after, isNew), std::ssize(after)) << "the old tiles are gone";
+  const auto [flat, apart] = Both();
+  EXPECT_EQ(flat.pixels, apart.pixels);
+}
+
 TEST_F(FlatLayerTest, OnlyWhatChangesIsDrawnAgainAndAMoveDrawsNothing) {
   ShowPlace();
   DrawList list = Frame();

@@ -11,6 +11,8 @@ namespace {
 
 /// Tiles this far from the window, in its own sizes, are drawn ahead of need; those beyond twice as far are let go of.
 constexpr float kAhead = 0.25f;
+/// After a resize, tiles drawn a frame until those in the window are; meanwhile the old ones show, scaled.
+constexpr int kTilesAFrameAfterResize = 2;
 
 }  // namespace
 
@@ -51,15 +53,22 @@ FlatLayer::Box FlatLayer::InView(int margin) const {
   return view.Within({0, 0, width_, height_});
 }
 
-FlatLayer::Box FlatLayer::TileBox(size_t tile) const {
-  const int left = static_cast<int>(tile % columns_) * kTileSide, top = static_cast<int>(tile / columns_) * kTileSide;
-  return {left, top, std::min(left + kTileSide, tiledWidth_), std::min(top + kTileSide, tiledHeight_)};
+FlatLayer::Box FlatLayer::TileBox(size_t tile, int columns, int width, int height) {
+  const int left = static_cast<int>(tile % columns) * kTileSide, top = static_cast<int>(tile / columns) * kTileSide;
+  return {left, top, std::min(left + kTileSide, width), std::min(top + kTileSide, height)};
 }
 
 void FlatLayer::Render() {
   if (width_ <= 0 || height_ <= 0) return;
   const bool kept = tiledWidth_ == width_ && tiledHeight_ == height_;
   if (!kept) {
+    // What the window showed stands in, scaled, for what is not drawn yet at the new size.
+    if (std::ranges::any_of(tiles_, [](const auto& tile) { return tile != nullptr; })) {
+      oldTiles_ = std::move(tiles_);
+      oldColumns_ = columns_;
+      oldWidth_ = tiledWidth_;
+      oldHeight_ = tiledHeight_;
+    }
     tiledWidth_ = width_;
     tiledHeight_ = height_;
     columns_ = (width_ + kTileSide - 1) / kTileSide;
@@ -70,9 +79,10 @@ void FlatLayer::Render() {
   const float windowSide = std::max(clip_.width, clip_.height);
   const Box view = InView(0), near = InView(static_cast<int>(windowSide * kAhead)),
             far = InView(static_cast<int>(windowSide * kAhead * 2));
-  bool drawnAhead = false;
+  bool drawnAhead = false, allInView = true;
+  int drawn = 0;
   for (size_t tile = 0; tile < tiles_.size(); ++tile) {
-    const Box box = TileBox(tile);
+    const Box box = TileBox(tile, columns_, tiledWidth_, tiledHeight_);
     std::shared_ptr<Texture>& picture = tiles_[tile];
     if (box.Within(far).IsEmpty()) {
       picture.reset();
@@ -80,9 +90,16 @@ void FlatLayer::Render() {
     }
     const Rect all{0, 0, static_cast<float>(box.right - box.left), static_cast<float>(box.bottom - box.top)};
     if (!picture) {
-      // What comes into the window is drawn at once, and what comes near it a tile a frame.
-      if (box.Within(view).IsEmpty() && (drawnAhead || box.Within(near).IsEmpty())) continue;
-      drawnAhead = drawnAhead || box.Within(view).IsEmpty();
+      // What comes into the window is drawn at once, but for a few tiles a frame after a resize, and what comes near
+      // it a tile a frame.
+      const bool inView = !box.Within(view).IsEmpty();
+      if (!inView && (drawnAhead || !oldTiles_.empty() || box.Within(near).IsEmpty())) continue;
+      if (inView && !oldTiles_.empty() && drawn == kTilesAFrameAfterResize) {
+        allInView = false;
+        continue;
+      }
+      drawnAhead = drawnAhead || !inView;
+      ++drawn;
       picture = std::make_shared<Texture>(
           box.right - box.left, box.bottom - box.top, [list = std::weak_ptr<const DrawList>(list_), whole, box] {
             const std::shared_ptr<const DrawList> drawn = list.lock();
@@ -111,22 +128,30 @@ void FlatLayer::Render() {
     }
   }
   renderer_.Finish(*list_);
+  if (allInView) oldTiles_.clear();
 }
 
 void FlatLayer::Show(DrawList& list) const {
   if (alpha_ <= 0 || tiledWidth_ != width_ || tiledHeight_ != height_) return;
   const Color32 tint = Color{brightness_, brightness_, brightness_, alpha_}.ToBytes();
-  const Box view = InView(0);
-  for (size_t tile = 0; tile < tiles_.size(); ++tile) {
-    const Box box = TileBox(tile);
-    if (!tiles_[tile] || box.Within(view).IsEmpty()) continue;
-    // The picture's rows run down from its top, the screen's up.
-    const float top = origin_.y + static_cast<float>(height_);
-    const Vector2 min{origin_.x + static_cast<float>(box.left), top - static_cast<float>(box.bottom)},
-        max{origin_.x + static_cast<float>(box.right), top - static_cast<float>(box.top)};
+  // The picture's rows run down from its top, the screen's up.
+  const float top = origin_.y + static_cast<float>(height_);
+  const auto add = [&](const std::shared_ptr<Texture>& tile, const Box& box, float across, float down) {
+    const Vector2 min{origin_.x + static_cast<float>(box.left) * across, top - static_cast<float>(box.bottom) * down},
+        max{origin_.x + static_cast<float>(box.right) * across, top - static_cast<float>(box.top) * down};
+    if (Rect::Between(min, max).Intersection(clip_).IsEmpty()) return;
     const Quad quad{
         {{{min.x, max.y}, {0, 0}, tint}, {max, {1, 0}, tint}, {{max.x, min.y}, {1, 1}, tint}, {min, {0, 1}, tint}}};
-    list.Add(tiles_[tile], clip_, true, quad);
+    list.Add(tile, clip_, true, quad);
+  };
+  for (size_t tile = 0; tile < oldTiles_.size(); ++tile) {
+    if (!oldTiles_[tile]) continue;
+    add(oldTiles_[tile], TileBox(tile, oldColumns_, oldWidth_, oldHeight_),
+        static_cast<float>(width_) / static_cast<float>(oldWidth_),
+        static_cast<float>(height_) / static_cast<float>(oldHeight_));
+  }
+  for (size_t tile = 0; tile < tiles_.size(); ++tile) {
+    if (tiles_[tile]) add(tiles_[tile], TileBox(tile, columns_, tiledWidth_, tiledHeight_), 1, 1);
   }
 }
 

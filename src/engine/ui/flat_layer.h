@@ -21,7 +21,8 @@ class FlatLayer : public CanvasElement {
 
   /// Begins a frame's drawing, when the first of its graphics comes.
   DrawList& Begin();
-  /// Brings the tiles in the window up to what was drawn since `Begin`, and at most one near it.
+  /// Brings the tiles in the window up to what was drawn since `Begin`, and at most one near it. After a resize it
+  /// draws a few a frame, and the old ones show, scaled, until those in the window are drawn.
   void Render();
   /// Adds the tiles in the window where the graphics stand now, over the nearest whole pixel.
   void Show(DrawList& list) const;
@@ -32,13 +33,17 @@ class FlatLayer : public CanvasElement {
   bool Place(Placement& placement) override;
   /// The pixels of the picture that the window shows, and those near enough to be drawn ahead.
   Box InView(int margin) const;
-  Box TileBox(size_t tile) const;
+  /// Of a picture of that size cut into that many columns.
+  static Box TileBox(size_t tile, int columns, int width, int height);
 
   /// Shared with the tiles, which draw themselves from it again when their pixels were let go of.
   std::shared_ptr<DrawList> list_ = std::make_shared<DrawList>();
   /// By rows, each null until it is drawn; of a picture of the size given.
   std::vector<std::shared_ptr<Texture>> tiles_;
   int columns_ = 0, tiledWidth_ = 0, tiledHeight_ = 0;
+  /// Those of the size before a resize, until the window's are drawn at the new one.
+  std::vector<std::shared_ptr<Texture>> oldTiles_;
+  int oldColumns_ = 0, oldWidth_ = 0, oldHeight_ = 0;
   SoftwareRenderer renderer_;
   // Set as the graphics are placed.
   Vector2 origin_;  ///< On the screen, of the picture's bottom left.
