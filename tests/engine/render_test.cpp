@@ -80,6 +80,19 @@ TEST_F(RenderTest, OnlyAnOpaqueUprightShapeHidesWhatLiesWhollyBehindIt) {
   }
 }
 
+TEST_F(RenderTest, OpaqueTilesThatMeetHideWhatLiesBehindThemAsOnePictureWould) {
+  // A square behind the seams of four tiles, and a bar behind two of them, as a dragged layer's tiles stand.
+  PainterFor().DrawRect(nullptr, {5, 5, 6, 6}, {}, Color::Rgb(0x3060c0));
+  PainterFor().DrawRect(nullptr, {0, 2, 16, 3}, {}, Color::Rgb(0xc06030));
+  for (const float x : {0.f, 8.f}) {
+    for (const float y : {0.f, 8.f}) PainterFor().DrawRect(nullptr, {x, y, 8, 8}, {}, Color::Rgb(0x40a060 + x + y));
+  }
+  SoftwareRenderer every, sparing;
+  every.sparing = false;
+  EXPECT_EQ(sparing.Render(list_, 16, 16).pixels, every.Render(list_, 16, 16).pixels);
+  EXPECT_EQ(sparing.Drawn().pixels, 16 * 16) << "the tiles alone";
+}
+
 TEST_F(RenderTest, AKeptPictureIsDrawnAgainOnlyWhereItChanged) {
   const auto edited = std::make_shared<Texture>(2, 2, std::vector{kWhite, kBlack, kBlack, kWhite});
   SoftwareRenderer kept;

@@ -77,10 +77,9 @@ class OwnDisplay {
   std::string display_;
 };
 
-/// The window's own path, through SDL's OpenGL renderer: each picture that it shows, held against the same frame drawn
-/// whole, every shape, in a second window. Mesa's drivers show the part that changed straight from the window's back
-/// buffer; others have the window copied whole from a kept picture, as the test's parameter false has it.
-class WindowDrawingTest : public MainScreenTest, public testing::WithParamInterface<bool> {
+/// Each of the window's paths, through SDL's OpenGL renderer or, for the path without a graphics card, its software
+/// one: each picture that it shows, held against the same frame drawn whole, every shape, in a second window.
+class WindowDrawingTest : public MainScreenTest, public testing::WithParamInterface<WindowPath> {
  protected:
   std::optional<DriverAllocations> driver_;
 
@@ -90,7 +89,6 @@ class WindowDrawingTest : public MainScreenTest, public testing::WithParamInterf
     setenv("DISPLAY", display.Name().c_str(), 1);
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
     // The driver that the windows load is let go of when the test ends, and what it kept to the end can then be
     // named by no library: what is allocated while the windows are open is not held to account. Every other test
     // plays the same game code with the leak check on.
@@ -102,13 +100,16 @@ class WindowDrawingTest : public MainScreenTest, public testing::WithParamInterf
       windows_[i] = SDL_CreateWindow("test", i * kWindowsApart, 0, kWidth, kHeight, 0);
       ASSERT_NE(windows_[i], nullptr) << SDL_GetError();
     }
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, GetParam() == WindowPath::Software ? "software" : "opengl");
     shown_.emplace(windows_[0], GetParam());
-    ASSERT_EQ(shown_->ShowsInPart(), GetParam());
-    whole_.emplace(windows_[1]);
-    whole_->sparing = false;
+    ASSERT_EQ(shown_->Path(), GetParam()) << "as the driver offers, and the log names";
+    // The game's own rasteriser and the card's differ in their last bits, so each is held against itself.
+    whole_.emplace(windows_[1], GetParam() == WindowPath::Software ? WindowPath::Software : WindowPath::Whole);
+    whole_->SetSparing(false);
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
     SDL_RendererInfo info{};
-    ASSERT_EQ(SDL_GetRendererInfo(SDL_GetRenderer(windows_[0]), &info), 0) << SDL_GetError();
-    ASSERT_STREQ(info.name, "opengl");
+    ASSERT_EQ(SDL_GetRendererInfo(SDL_GetRenderer(windows_[1]), &info), 0) << SDL_GetError();
+    ASSERT_STREQ(info.name, GetParam() == WindowPath::Software ? "software" : "opengl");
     shown_->beforeShowing = [this] {
       shownPicture_ = shown_->ReadBack();
       ++presented_;
@@ -154,7 +155,8 @@ class WindowDrawingTest : public MainScreenTest, public testing::WithParamInterf
     engine->BuildDrawList(list);
     const Rect area{0, 0, platform.screenSize.x, platform.screenSize.y};
     whole_->Present(list, area);
-    if (list != last_ || frames_ == 0) shown_->Present(list, area, frames_ == 0);
+    const bool lost = frames_ == 0 || std::exchange(exposed_, false);
+    if (list != last_ || lost) shown_->Present(list, area, lost);
     last_ = std::move(list);
     ++frames_;
     ASSERT_EQ(shownPicture_.pixels.size(), wholePicture_.pixels.size());
@@ -182,6 +184,17 @@ class WindowDrawingTest : public MainScreenTest, public testing::WithParamInterf
       SDL_Delay(2);
     }
     platform.screenSize = {static_cast<float>(width), static_cast<float>(height)};
+  }
+  /// The desktop lost the window's picture, as when another window lay over it, and what the back buffer held with
+  /// it: the game is told, and the next frame is compared.
+  void ExposeAndCompare() {
+    SDL_Renderer* renderer = SDL_GetRenderer(windows_[0]);
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 255, 0, 255, 255);
+    SDL_RenderClear(renderer);
+    exposed_ = true;
+    Compare();
   }
   void Compare(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
@@ -214,6 +227,7 @@ class WindowDrawingTest : public MainScreenTest, public testing::WithParamInterf
   std::optional<WindowRenderer> shown_, whole_;
   Bitmap shownPicture_, wholePicture_;
   DrawList last_;
+  bool exposed_ = false;
   int frames_ = 0, presented_ = 0, differingFrames_ = 0, differingOnDisplay_ = 0, mostDiffering_ = 0;
 };
 
@@ -230,11 +244,13 @@ TEST_P(WindowDrawingTest, TheWindowShowsWhatAWholeRedrawWouldFromTheLoaderToAPop
   }));
   Compare(60);
   TapAndCompare("buttonMap", 90);
-  // The main screen's figures play on under the map, where nobody sees them.
+  // The main screen's figures play on under the map, where nobody sees them; only the path that draws the window
+  // whole draws them.
   const int presentedBefore = presented_;
   Compare(120);
-  EXPECT_LT(presented_ - presentedBefore, 12);
+  if (GetParam() != WindowPath::Whole) EXPECT_LT(presented_ - presentedBefore, 12);
   DragAndCompare("scrollMap", 120);
+  ExposeAndCompare();
   TapAndCompare("buttonClose", 40);
   Resize(300, 240);
   Compare(20);
@@ -244,14 +260,18 @@ TEST_P(WindowDrawingTest, TheWindowShowsWhatAWholeRedrawWouldFromTheLoaderToAPop
   TapAndCompare("btnClose", 40);
   EXPECT_EQ(differingFrames_, 0) << "of " << frames_ << ", by up to " << mostDiffering_ << " pixels";
   EXPECT_EQ(differingOnDisplay_, 0) << "of " << frames_ << " on the display";
-  // The window was spared what did not change.
+  // The window was spared what did not change, and but on the path that draws it whole, what did not change within it.
   EXPECT_LT(presented_, frames_);
-  EXPECT_LT(shown_->Drawn().pixels, whole_->Drawn().pixels / 2);
+  if (GetParam() != WindowPath::Whole) EXPECT_LT(shown_->Drawn().pixels, whole_->Drawn().pixels / 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(, WindowDrawingTest, testing::Values(true, false),
-                         [](const testing::TestParamInfo<bool>& info) {
-                           return info.param ? "ShownInPart" : "CopiedWhole";
+INSTANTIATE_TEST_SUITE_P(, WindowDrawingTest,
+                         testing::Values(WindowPath::InPart, WindowPath::KeptFrame, WindowPath::Whole,
+                                         WindowPath::Software),
+                         [](const testing::TestParamInfo<WindowPath>& info) {
+                           std::string name(NameOf(info.param));
+                           std::erase(name, '-');
+                           return name;
                          });
 
 }  // namespace

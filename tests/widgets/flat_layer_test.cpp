@@ -40,10 +40,30 @@ class FlatLayerTest : public WidgetTest {
     scroll.SetOffset(offset);
     return {flat, apart};
   }
-  /// The layer's picture, the one shown texel for pixel and never halved.
-  static std::shared_ptr<Texture> Picture(const DrawList& list) {
+  /// Drags the content so far that the place stands in the window.
+  void ShowPlace() {
+    Get<ScrollView>("scroll").SetOffset({0, 300});
+    RunFrames();
+  }
+  /// The layer's tiles that the list shows, those shown texel for pixel and never halved.
+  static std::vector<std::shared_ptr<Texture>> Tiles(const DrawList& list) {
+    std::vector<std::shared_ptr<Texture>> tiles;
     for (const DrawList::Batch& batch : list.batches) {
-      if (batch.texture && !batch.texture->smooth && !batch.texture->mipmapped) return batch.texture;
+      if (batch.texture && !batch.texture->smooth && !batch.texture->mipmapped) tiles.push_back(batch.texture);
+    }
+    return tiles;
+  }
+  /// The tile that shows that widget's middle.
+  std::shared_ptr<Texture> TileOf(const DrawList& list, const char* name) {
+    const Vector2 middle = Middle(Named(name));
+    for (const DrawList::Batch& batch : list.batches) {
+      if (!batch.texture || batch.texture->smooth || batch.count != 4) continue;
+      const Vertex& topLeft = list.vertices[batch.first];
+      const Vertex& bottomRight = list.vertices[batch.first + 2];
+      if (Rect::Between({topLeft.position.x, bottomRight.position.y}, {bottomRight.position.x, topLeft.position.y})
+              .Contains(middle)) {
+        return batch.texture;
+      }
     }
     return nullptr;
   }
@@ -66,29 +86,57 @@ TEST_F(FlatLayerTest, TheContentLooksAsDrawnShapeByShapeWhereverItIsDragged) {
   EXPECT_EQ(flat.pixels, apart.pixels);
 }
 
-TEST_F(FlatLayerTest, AContentTooLargeForOnePictureIsDrawnGraphicByGraphic) {
-  // Three times as dense: 4500 pixels across.
+TEST_F(FlatLayerTest, AContentOfAnySizeComesInTilesAndOnlyThoseNearTheWindowAreHeld) {
+  // Three times as dense: 4500 pixels across, more than some graphics cards take in one picture.
   platform.screenSize = {3240, 6480};
+  Get<ScrollView>("scroll").SetOffset({333, 217});
   RunFrames();
   const DrawList list = Frame();
-  EXPECT_EQ(Picture(list), nullptr);
-  EXPECT_GT(list.batches.size(), 1u);
+  const std::vector<std::shared_ptr<Texture>> tiles = Tiles(list);
+  ASSERT_FALSE(tiles.empty());
+  for (const auto& tile : tiles) {
+    EXPECT_LE(tile->Width(), FlatLayer::kTileSide);
+    EXPECT_LE(tile->Height(), FlatLayer::kTileSide);
+  }
+  // The window, 1800 by 1500 pixels of it, meets at most five by four tiles of the 4500 by 3900.
+  EXPECT_LE(tiles.size(), 20u);
+  const auto [flat, apart] = Both();
+  EXPECT_EQ(flat.pixels, apart.pixels);
+}
+
+TEST_F(FlatLayerTest, AfterAResizeTheOldTilesStandInWhileAFewNewOnesAreDrawnEachFrame) {
+  // Three times as dense, so that the window meets many tiles.
+  platform.screenSize = {3240, 6480};
+  RunFrames();
+  const std::vector<std::shared_ptr<Texture>> before = Tiles(Frame());
+  platform.screenSize = {2700, 5400};
+  RunFrames();
+  const DrawList first = Frame();
+  const std::vector<std::shared_ptr<Texture>> during = Tiles(first);
+  const auto isNew = [&before](const std::shared_ptr<Texture>& tile) { return std::ranges::count(before, tile) == 0; };
+  EXPECT_LE(std::ranges::count_if(during, isNew), 2);
+  EXPECT_EQ(std::ranges::count_if(during, [&](const auto& tile) { return !isNew(tile); }), std::ssize(before));
+  for (int frame = 0; frame < 20; ++frame) Frame();
+  const std::vector<std::shared_ptr<Texture>> after = Tiles(Frame());
+  EXPECT_EQ(std::ranges::count_if(after, isNew), std::ssize(after)) << "the old tiles are gone";
+  const auto [flat, apart] = Both();
+  EXPECT_EQ(flat.pixels, apart.pixels);
 }
 
 TEST_F(FlatLayerTest, OnlyWhatChangesIsDrawnAgainAndAMoveDrawsNothing) {
+  ShowPlace();
   DrawList list = Frame();
-  const std::shared_ptr<Texture> picture = Picture(list);
+  const std::shared_ptr<Texture> picture = TileOf(list, "place");
   ASSERT_NE(picture, nullptr);
-  EXPECT_EQ(list.batches.size(), 1u) << "the content comes as one picture";
+  EXPECT_EQ(Tiles(list).size(), list.batches.size()) << "the content comes as tiles alone";
   const uint32_t drawn = picture->Version();
 
   Drag(Named("scroll"), {-170, 95});
   list = Frame();
-  EXPECT_EQ(Picture(list), picture);
+  EXPECT_EQ(TileOf(list, "place"), picture);
   EXPECT_EQ(picture->Version(), drawn);
 
-  // A place that brightens is drawn again alone, in the picture and in the window; the list shows that the picture
-  // changed.
+  // A place that brightens is drawn again alone, in its tile and in the window; the list shows that the tile changed.
   const DrawList before = Frame();
   SoftwareRenderer window;
   window.Update(before, 1080, 2160);
@@ -104,6 +152,26 @@ TEST_F(FlatLayerTest, OnlyWhatChangesIsDrawnAgainAndAMoveDrawsNothing) {
   EXPECT_FALSE(drawnAgain.IsEmpty());
   EXPECT_LE(drawnAgain.right - drawnAgain.left, 200);
   EXPECT_LE(drawnAgain.bottom - drawnAgain.top, 200);
+  const auto [flat, apart] = Both();
+  EXPECT_EQ(flat.pixels, apart.pixels);
+}
+
+TEST_F(FlatLayerTest, ATileThatTheGraphicsCardAloneHoldsIsDrawnAgainWhenItsPixelsAreWanted) {
+  ShowPlace();
+  const std::shared_ptr<Texture> tile = TileOf(Frame(), "place");
+  ASSERT_NE(tile, nullptr);
+  const Bitmap drawn = tile->Level(0);
+  ASSERT_TRUE(tile->ReleasePixels());
+  EXPECT_FALSE(tile->HoldsPixels());
+  EXPECT_EQ(tile->Level(0).pixels, drawn.pixels) << "as after the card has lost its memory";
+
+  // A change of a tile whose pixels were let go of draws it whole, and tells only the part that differs.
+  ASSERT_TRUE(tile->ReleasePixels());
+  const uint32_t version = tile->Version();
+  Get<Image>("place").color = Color::Rgb(0xffd070);
+  Frame();
+  EXPECT_TRUE(tile->HoldsPixels());
+  EXPECT_LE(tile->EditedSince(version).width, 200);
   const auto [flat, apart] = Both();
   EXPECT_EQ(flat.pixels, apart.pixels);
 }

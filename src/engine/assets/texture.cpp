@@ -54,6 +54,11 @@ Texture::Texture(int width, int height, std::vector<Color32> pixels)
   levels_.push_back({width_, height_, std::move(pixels)});
 }
 
+Texture::Texture(int width, int height, std::function<Bitmap()> remake)
+    : Texture(std::max(width, 1), std::max(height, 1)) {
+  remake_ = std::move(remake);
+}
+
 std::shared_ptr<Texture> Texture::FromPng(const std::filesystem::path& file) {
   char header[kPngStart.size() + 8];
   if (!std::ifstream(file, std::ios::binary).read(header, sizeof(header))) return nullptr;
@@ -87,7 +92,7 @@ bool Texture::IsReady() const {
 }
 
 const Bitmap& Texture::Level(int level) {
-  if (levels_.empty()) levels_.push_back(Decode());
+  if (levels_.empty()) levels_.push_back(remake_ ? remake_() : Decode());
   while (std::ssize(levels_) <= level) levels_.push_back(levels_.back().Halved());
   return levels_[level];
 }
@@ -105,6 +110,13 @@ Bitmap& Texture::Edit(const Rect& pixels) {
   return levels_.front();
 }
 
+Bitmap& Texture::Redraw(const Rect& differing) {
+  if (levels_.empty()) {
+    levels_.push_back({width_, height_, std::vector<Color32>(static_cast<size_t>(width_) * height_)});
+  }
+  return Edit(differing);
+}
+
 Rect Texture::EditedSince(uint32_t version) const {
   const Rect all{0, 0, static_cast<float>(width_), static_cast<float>(height_)};
   if (version >= version_) return {};
@@ -119,7 +131,7 @@ Rect Texture::EditedSince(uint32_t version) const {
 }
 
 bool Texture::ReleasePixels() {
-  if (file_.empty() || version_ != 0) return false;
+  if (!remake_ && (file_.empty() || version_ != 0)) return false;
   levels_ = {};
   released_ = true;
   return true;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <memory>
 #include <optional>
@@ -17,6 +18,9 @@ class Texture {
  public:
   /// From colours whose alpha is not multiplied in, the top row first.
   Texture(int width, int height, std::vector<Color32> pixels);
+  /// Whose pixels its maker can draw again, in colours whose alpha is multiplied in: they are drawn when first asked
+  /// for, and may be let go of once the graphics card holds them, as a file's are.
+  Texture(int width, int height, std::function<Bitmap()> remake);
   /// Reads only the header. Null when the file is not a PNG. Takes over a decoding that `DecodeAhead` began for it.
   static std::shared_ptr<Texture> FromPng(const std::filesystem::path& file);
   /// Begins decoding a file on another thread before anything has asked for it, even before there is an engine. The
@@ -36,13 +40,19 @@ class Texture {
   Bitmap& Edit();
   /// The same, to be changed only within that box of its pixels, so that what shows the rest need not be drawn again.
   Bitmap& Edit(const Rect& pixels);
+  /// The full-size picture, to be drawn whole again, of which only that box will differ from what it showed. Pixels
+  /// that were let go of are not made again for it.
+  Bitmap& Redraw(const Rect& differing);
+  /// Whether the pixels are in memory, not only on the graphics card or in their file.
+  bool HoldsPixels() const { return !levels_.empty(); }
   /// Grows with every `Edit`.
   uint32_t Version() const { return version_; }
   /// The box of the full-size picture's pixels that may have changed since that version: all of it, once edits that
   /// old are forgotten.
   Rect EditedSince(uint32_t version) const;
-  /// Lets go of the pixels of a picture that its file can give again, once the graphics card holds its own copy; the
-  /// next `Level` decodes the file afresh. Pixels made or changed in memory are kept. True when they were let go.
+  /// Lets go of the pixels of a picture that its file or its maker can give again, once the graphics card holds its
+  /// own copy; the next `Level` decodes the file or has them drawn afresh. Other pixels made or changed in memory are
+  /// kept. True when they were let go.
   bool ReleasePixels();
   /// Begins decoding its file on another thread, so that the first `Level` finds the pixels ready or nearly so. Does
   /// nothing when they are there or on their way, when they were let go of, or when the picture has no file. True
@@ -59,6 +69,7 @@ class Texture {
   uint32_t version_ = 0;
   bool released_ = false;  ///< `ReleasePixels` has let go of them.
   std::filesystem::path file_;
+  std::function<Bitmap()> remake_;
   std::deque<Bitmap> levels_;
   /// The latest edits of a part, with the version that each made; none older than one that changed it all.
   std::deque<std::pair<uint32_t, Rect>> edits_;

@@ -61,6 +61,7 @@ DesktopPlatform::DesktopPlatform(const char* title)
 }
 
 double DesktopPlatform::WaitForFrame(int targetFrameRate, double dueWithin) {
+  longestFrame_ = std::max(longestFrame_, SteadyNow() - frameStart_);
   const int rate = targetFrameRate > 0 ? targetFrameRate : kDefaultFrameRate;
   const bool visible = IsVisible(), still = visible && frameStart_ - lastActivity_ > kStillAfterSeconds;
   // Until the first input, start-up's bars rise a step a frame at the rate that they ask for; a held pointer is input
@@ -89,8 +90,10 @@ double DesktopPlatform::WaitForFrame(int targetFrameRate, double dueWithin) {
   if (reportDrawing_ && frameStart_ >= nextReport_) {
     nextReport_ = frameStart_ + kReportSeconds;
     const Renderer::Tally& drawn = window_.Drawn();
-    Log::Info(fmt::format("Drawn so far: {} frames, {:.0f} pixels filled of {:.0f} in those frames", drawn.frames,
-                          drawn.pixels, drawn.framePixels));
+    Log::Info(
+        fmt::format("Drawn so far: {} frames, {:.0f} pixels filled of {:.0f} in those frames; the longest frame "
+                    "since the last report took {:.0f} ms",
+                    drawn.frames, drawn.pixels, drawn.framePixels, std::exchange(longestFrame_, 0) * 1000));
   }
   return frameStart_ - previous;
 }

@@ -71,6 +71,7 @@ class DesktopPlatform : public Platform {
   /// Set by YUNXIU_REPORT_DRAWING, for measuring what the window costs.
   bool reportDrawing_;
   double nextReport_ = 0;
+  double longestFrame_ = 0;   ///< In seconds, from its start to the wait for the next.
   double trimmedAfter_ = -1;  ///< The last activity after which free memory went back to the system.
 };
 

@@ -79,25 +79,38 @@ bool IsUprightRectangle(std::span<const Vertex> q) {
 class Renderer::Covers {
  public:
   bool Hide(const Box& box) const {
-    return std::ranges::any_of(covers_, [&box](const Box& cover) { return cover.Holds(box); });
+    return std::ranges::any_of(covers_, [&](const Box& cover) { return Shrunk(cover).Holds(box); });
   }
   /// The largest cover that holds at least that share of the region but not all of it: behind it, nothing need be
   /// drawn.
   Box Large(const Box& region) const {
     Box largest;
-    for (const Box& cover : covers_) {
+    for (const Box& whole : covers_) {
+      const Box cover = Shrunk(whole);
       if (cover != region && cover.Area() * kSharePerCover >= region.Area() && cover.Area() > largest.Area()) {
         largest = cover;
       }
     }
     return largest;
   }
-  /// Its edges inside the region keep a pixel's room, for rasterisers that round them the other way.
+  /// Covers that meet along a whole edge, as the tiles of a picture do, become one.
   void Add(const Box& box, const Box& region) {
-    const Box cover{box.left == region.left ? box.left : box.left + 1, box.top == region.top ? box.top : box.top + 1,
-                    box.right == region.right ? box.right : box.right - 1,
-                    box.bottom == region.bottom ? box.bottom : box.bottom - 1};
-    if (cover.IsEmpty()) return;
+    region_ = region;
+    Box cover = box;
+    for (auto other = covers_.begin(); other != covers_.end();) {
+      const bool besideIt = other->top == cover.top && other->bottom == cover.bottom &&
+                            (other->right == cover.left || other->left == cover.right);
+      const bool aboveOrBelow = other->left == cover.left && other->right == cover.right &&
+                                (other->bottom == cover.top || other->top == cover.bottom);
+      if (!besideIt && !aboveOrBelow) {
+        ++other;
+        continue;
+      }
+      cover = cover.Joined(*other);
+      covers_.erase(other);
+      other = covers_.begin();
+    }
+    if (Shrunk(cover).IsEmpty()) return;
     if (covers_.size() < kMostCovers) {
       covers_.push_back(cover);
       return;
@@ -107,7 +120,15 @@ class Renderer::Covers {
   }
 
  private:
+  /// Its edges inside the region keep a pixel's room, for rasterisers that round them the other way.
+  Box Shrunk(const Box& box) const {
+    return {box.left == region_.left ? box.left : box.left + 1, box.top == region_.top ? box.top : box.top + 1,
+            box.right == region_.right ? box.right : box.right - 1,
+            box.bottom == region_.bottom ? box.bottom : box.bottom - 1};
+  }
+
   std::vector<Box> covers_;
+  Box region_;
 };
 
 int Renderer::LevelFor(const Texture& texture, float texelsPerPixel) {

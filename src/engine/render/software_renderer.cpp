@@ -89,43 +89,45 @@ const Bitmap& SoftwareRenderer::Render(const DrawList& list, int width, int heig
   own_.height = height;
   own_.pixels.resize(static_cast<size_t>(width) * height);
   Walk(list, {0, 0, width, height}, false);
-  kept_ = nullptr;
+  ownKept_ = true;
   return own_;
 }
 
 const Bitmap& SoftwareRenderer::Update(const DrawList& list, int width, int height, Box* changed) {
-  const bool kept = !kept_ && own_.width == width && own_.height == height;
+  const bool kept = ownKept_ && own_.width == width && own_.height == height;
   own_.width = width;
   own_.height = height;
   own_.pixels.resize(static_cast<size_t>(width) * height);
   const Box drawn = Walk(list, {0, 0, width, height}, kept);
   if (changed) *changed = drawn;
-  kept_ = nullptr;
+  ownKept_ = true;
   return own_;
 }
 
-void SoftwareRenderer::Update(const DrawList& list, Texture& picture) {
-  const Box whole{0, 0, picture.Width(), picture.Height()};
-  const bool kept = kept_ == &picture && keptVersion_ == picture.Version();
-  const std::vector<Box> boxes = Begin(list, whole, kept);
-  Box drawn;
-  for (const Box& box : boxes) drawn = drawn.Joined(box);
-  if (!drawn.IsEmpty()) {
-    target_ =
-        &picture.Edit(Rect{static_cast<float>(drawn.left), static_cast<float>(drawn.top),
-                           static_cast<float>(drawn.right - drawn.left), static_cast<float>(drawn.bottom - drawn.top)});
-    backdrop_ = {};
-    for (const Box& box : boxes) Draw(list, box);
-    target_ = &own_;
-    backdrop_ = kBackdrop;
-  }
-  End(list);
-  kept_ = &picture;
-  keptVersion_ = picture.Version();
+void SoftwareRenderer::DrawPart(const DrawList& list, const Box& region, const Box& part, Bitmap& pixels) {
+  ownKept_ = false;
+  target_ = &pixels;
+  left_ = part.left;
+  top_ = part.top;
+  backdrop_ = {};
+  Draw(list, region.Within(part));
+  target_ = &own_;
+  left_ = top_ = 0;
+  backdrop_ = kBackdrop;
+}
+
+Bitmap SoftwareRenderer::RenderPart(const DrawList& list, const Box& whole, const Box& part) {
+  Bitmap pixels{part.right - part.left, part.bottom - part.top, std::vector<Color32>(static_cast<size_t>(part.Area()))};
+  Compare(list, whole, false);
+  DrawPart(list, part, part, pixels);
+  Finish(list);
+  return pixels;
 }
 
 void SoftwareRenderer::Clear(const Box& box) {
-  for (int y = box.top; y < box.bottom; ++y) std::fill_n(&target_->At(box.left, y), box.right - box.left, backdrop_);
+  for (int y = box.top; y < box.bottom; ++y) {
+    std::fill_n(&target_->At(box.left - left_, y - top_), box.right - box.left, backdrop_);
+  }
 }
 
 bool SoftwareRenderer::IsOpaque(const std::shared_ptr<Texture>& texture) {
@@ -161,7 +163,7 @@ void SoftwareRenderer::FillUpright(const Vertex& from, const Vertex& to, const S
   const Color32 tint = from.color;
   for (int y = box.top; y < box.bottom; ++y) {
     const Tap row = sampler.Row(uvAt(y, 1));
-    Color32* pixel = &target_->At(box.left, y);
+    Color32* pixel = &target_->At(box.left - left_, y - top_);
     for (const Tap& column : columns) Blend(*pixel++, sampler.Read(column, row), tint);
   }
 }
@@ -184,7 +186,7 @@ void SoftwareRenderer::FillTriangle(Vertex a, Vertex b, Vertex c, const Sampler&
         const float value = a.color.*of + (b.color.*of - a.color.*of) * towardB + (c.color.*of - a.color.*of) * towardC;
         return static_cast<uint8_t>(std::clamp(value + 0.5f, 0.f, 255.f));
       };
-      Blend(target_->At(x, y), sampler.Read(sampler.Column(uv.x), sampler.Row(uv.y)),
+      Blend(target_->At(x - left_, y - top_), sampler.Read(sampler.Column(uv.x), sampler.Row(uv.y)),
             {channel(&Color32::r), channel(&Color32::g), channel(&Color32::b), channel(&Color32::a)});
     }
   }

@@ -13,11 +13,19 @@ class SoftwareRenderer : public Renderer {
   /// The same picture, drawn anew only where it differs from the last one rendered, when that was of the same size.
   /// `changed` is the box drawn, from the top left.
   const Bitmap& Update(const DrawList& list, int width, int height, Box* changed = nullptr);
-  /// Draws into a picture of its own, anew only where the list differs from the last one drawn into it, and marks
-  /// only that part of it edited. Where nothing is drawn it is clear.
-  void Update(const DrawList& list, Texture& picture);
 
   using Renderer::Box;
+
+  /// For a picture of the size of `whole` that is kept in parts elsewhere, each drawn when it is needed: begins a
+  /// frame, and gives the boxes that differ from the last list compared, or all of it when not `kept`.
+  std::vector<Box> Compare(const DrawList& list, const Box& whole, bool kept) { return Begin(list, whole, kept); }
+  /// Between `Compare` and `Finish`: draws what lies within `region` into the pixels of the part `part`, which holds
+  /// that region. Where nothing is drawn they are clear.
+  void DrawPart(const DrawList& list, const Box& region, const Box& part, Bitmap& pixels);
+  /// Keeps the list to compare the next one with.
+  void Finish(const DrawList& list) { End(list); }
+  /// The part `part` of the list's picture of the size of `whole`, drawn alone.
+  Bitmap RenderPart(const DrawList& list, const Box& whole, const Box& part);
 
  private:
   class Sampler;
@@ -31,9 +39,10 @@ class SoftwareRenderer : public Renderer {
   Bitmap own_;
   Bitmap* target_ = &own_;
   Color32 backdrop_ = kBackdrop;
-  /// The picture last drawn into, as it was then.
-  const Texture* kept_ = nullptr;
-  uint32_t keptVersion_ = 0;
+  /// Of the target's top left pixel, in the picture that it is part of.
+  int left_ = 0, top_ = 0;
+  /// Whether `own_` is left as the last list drew it.
+  bool ownKept_ = false;
 };
 
 }  // namespace yx

@@ -3,9 +3,11 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <stdexcept>
 
 #ifdef SDL_VIDEO_DRIVER_X11
@@ -13,6 +15,7 @@
 #endif
 
 #include "engine/assets/texture.h"
+#include "engine/core/log.h"
 
 namespace yx {
 namespace {
@@ -25,6 +28,11 @@ constexpr int kMostDecodingsAtOnce = 16;
 constexpr double kMostShareDrawnApart = 0.6;
 /// What changes where it changed in the last frame, and in not much more, changes in the same place.
 constexpr int64_t kMostGrowthInPlace = 2;
+
+constexpr std::pair<WindowPath, std::string_view> kPathNames[]{{WindowPath::InPart, "in-part"},
+                                                               {WindowPath::KeptFrame, "kept-frame"},
+                                                               {WindowPath::Whole, "whole"},
+                                                               {WindowPath::Software, "software"}};
 
 template <class Boxes>
 int64_t AreaOf(const Boxes& boxes) {
@@ -81,112 +89,235 @@ std::function<void(int, int, int, int)> PartialShowing(SDL_Window* window, SDL_R
 
 }  // namespace
 
-void WindowRenderer::TextureDeleter::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
-
-// No waiting for the display's refresh: some desktops never grant it to a covered window, and the game would stop.
-WindowRenderer::WindowRenderer(SDL_Window* window, bool inPart) : renderer_(SDL_CreateRenderer(window, -1, 0)) {
-  if (!renderer_) throw std::runtime_error(std::string("the window cannot be drawn in: ") + SDL_GetError());
-  // SDL's software renderer is the one that refuses this blend.
-  accelerated_ = SDL_SetRenderDrawBlendMode(renderer_, PremultipliedBlend()) == 0;
-  if (accelerated_ && inPart) showPart_ = PartialShowing(window, renderer_);
+std::string_view NameOf(WindowPath path) {
+  return std::ranges::find(kPathNames, path, &std::pair<WindowPath, std::string_view>::first)->second;
 }
 
-WindowRenderer::~WindowRenderer() {
-  ForgetTextures();
-  SDL_DestroyRenderer(renderer_);
+std::optional<WindowPath> WindowPathNamed(std::string_view name) {
+  const auto found = std::ranges::find(kPathNames, name, &std::pair<WindowPath, std::string_view>::second);
+  return found == std::end(kPathNames) ? std::nullopt : std::optional(found->first);
 }
 
-void WindowRenderer::ForgetTextures() {
-  uploaded_.clear();
-  frame_.reset();
-  keptWidth_ = keptHeight_ = 0;
-}
+/// What the paths share: the graphics card's copies of the pictures, and drawing through it.
+class WindowRenderer::Card : public Renderer {
+ public:
+  Card(SDL_Renderer* renderer, const std::function<void()>& beforeShowing)
+      : renderer_(renderer), beforeShowing_(beforeShowing) {}
 
-void WindowRenderer::Prepare(const std::shared_ptr<Texture>& texture, float texelsPerPixel) {
-  // Without the card every frame draws from the pixels themselves.
-  if (!accelerated_) return;
-  texture->DecodeAhead();
-  prepared_.emplace_back(texture, LevelFor(*texture, texelsPerPixel));
-}
-
-void WindowRenderer::UploadPrepared() {
-  std::erase_if(prepared_, [](const auto& entry) { return entry.first.expired(); });
-  const auto ready = std::ranges::find_if(prepared_, [](const auto& entry) { return entry.first.lock()->IsReady(); });
-  if (ready == prepared_.end()) return;
-  Upload(ready->first.lock(), ready->second);
-  prepared_.erase(ready);
-}
-
-Vector2 WindowRenderer::OutputSize() const {
-  int width = 0, height = 0;
-  SDL_GetRendererOutputSize(renderer_, &width, &height);
-  return {static_cast<float>(width), static_cast<float>(height)};
-}
-
-void WindowRenderer::Present(const DrawList& list, const Rect& area, bool lost) {
-  std::erase_if(uploaded_, [](const auto& entry) { return entry.first.expired(); });
-  int width = 0, height = 0;
-  SDL_GetRendererOutputSize(renderer_, &width, &height);
-  const Box viewport = Covered(area.Min(), area.Max(), {0, 0, width, height});
-  if (viewport.IsEmpty()) return;
-  DecodeNewPictures(list);
-  UploadPrepared();
-  if (showPart_) return DrawIntoKeptWindow(list, viewport, width, height, lost);
-  const bool kept = KeepFrame(width, height);
-  if (!accelerated_) {
-    if (!CopyFromSoftware(list, viewport, kept) && !lost) return;
-    Show({});
-  } else if (!frame_) {
-    // A card that cannot draw into a picture has the window drawn whole each time.
-    SDL_SetRenderDrawColor(renderer_, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
-    SDL_RenderClear(renderer_);
-    CountFilled(int64_t{width} * height);
-    Walk(list, viewport, false);
-  } else if (!DrawKeptAndChanged(list, viewport, kept, lost)) {
-    return;
+  virtual WindowPath Path() const = 0;
+  /// Draws the list into that part of a window of that size, as `WindowRenderer::Present`.
+  void Present(const DrawList& list, const Rect& area, int width, int height, bool lost) {
+    const Box viewport = Covered(area.Min(), area.Max(), {0, 0, width, height});
+    if (viewport.IsEmpty()) return;
+    std::erase_if(uploaded_, [](const auto& entry) { return entry.first.expired(); });
+    DecodeNewPictures(list);
+    UploadPrepared();
+    Present(list, viewport, width, height, lost);
   }
-  if (beforeShowing) beforeShowing();
-  SDL_RenderPresent(renderer_);
-}
+  virtual void Forget() { uploaded_.clear(); }
+  virtual void Prepare(const std::shared_ptr<Texture>& texture, float texelsPerPixel) {
+    texture->DecodeAhead();
+    prepared_.emplace_back(texture, LevelFor(*texture, texelsPerPixel));
+  }
 
-Bitmap WindowRenderer::ReadBack() const {
-  int width = 0, height = 0;
-  SDL_GetRendererOutputSize(renderer_, &width, &height);
-  Bitmap picture = Bitmap::Filled(width, height, kBackdrop);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),
-                       width * static_cast<int>(sizeof(Color32)));
-  return picture;
-}
+ protected:
+  /// Draws the list into the window's viewport where it differs from what the window shows, and shows that.
+  virtual void Present(const DrawList& list, const Box& viewport, int width, int height, bool lost) = 0;
 
-void WindowRenderer::DrawIntoKeptWindow(const DrawList& list, const Box& viewport, int width, int height, bool lost) {
-  const Box window{0, 0, width, height};
-  const bool kept = keptWidth_ == width && keptHeight_ == height;
-  std::vector<Box> changed = Begin(list, viewport, kept);
-  SDL_SetRenderTarget(renderer_, nullptr);
-  if (!kept) {
-    // A back buffer that is never swapped keeps the size that it had: a swap gives it the window's, and what it
-    // shows meanwhile is drawn over at once.
-    SDL_RenderPresent(renderer_);
+  struct TextureDeleter {
+    void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+  };
+  using OwnedTexture = std::unique_ptr<SDL_Texture, TextureDeleter>;
+
+  void Showing() const {
+    if (beforeShowing_) beforeShowing_();
+  }
+  /// The whole window anew: the backdrop, and the list within the viewport.
+  void DrawWhole(const DrawList& list, const Box& viewport, int width, int height) {
     SDL_SetRenderDrawColor(renderer_, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderClear(renderer_);
-    CountFilled(window.Area());
-  } else if (changed.empty()) {
-    CountUnshown();
+    CountFilled(int64_t{width} * height);
+    Walk(list, viewport, false);
   }
-  for (const Box& box : changed) Draw(list, box);
-  End(list);
-  keptWidth_ = width;
-  keptHeight_ = height;
-  if (kept && changed.empty() && !lost) return;
-  if (beforeShowing) beforeShowing();
-  SDL_RenderFlush(renderer_);
-  if (!kept || lost) return ShowPart(window);
-  for (const Box& box : changed) ShowPart(box);
+
+  SDL_Renderer* renderer_;
+
+ private:
+  /// The card's copies of one texture, by level.
+  struct Uploaded {
+    uint32_t version = 0;
+    std::map<int, OwnedTexture> levels;
+  };
+
+  void Clear(const Box& box) override;
+  void Fill(const Run& run) override;
+  bool IsOpaque(const std::shared_ptr<Texture>& texture) override {
+    if (const std::optional<bool> known = KnownOpaque(texture)) return *known;
+    // Pixels at hand, as a layer's new tile has them before the card does, are learnt before they are first drawn.
+    if (!texture->HoldsPixels() || !texture->IsReady()) return false;
+    LearnOpacity(texture, texture->Level(0));
+    return KnownOpaque(texture).value_or(false);
+  }
+  /// The pictures that this frame shows for the first time decode side by side, not one after another as the drawing
+  /// reaches them.
+  void DecodeNewPictures(const DrawList& list);
+  /// Uploads the first prepared picture that has decoded.
+  void UploadPrepared();
+  SDL_Texture* Upload(const std::shared_ptr<Texture>& texture, int level);
+
+  const std::function<void()>& beforeShowing_;
+  std::map<std::weak_ptr<Texture>, Uploaded, std::owner_less<>> uploaded_;
+  std::vector<std::pair<std::weak_ptr<Texture>, int>> prepared_;  ///< With the level to upload.
+  std::vector<int> quadIndices_;
+};
+
+namespace {
+
+/// Draws into the window's back buffer, never swapped but on a resize, and shows only the boxes that changed.
+class InPartPath final : public WindowRenderer::Card {
+ public:
+  InPartPath(SDL_Renderer* renderer, const std::function<void()>& beforeShowing,
+             std::function<void(int, int, int, int)> showPart)
+      : Card(renderer, beforeShowing), showPart_(std::move(showPart)) {}
+
+  WindowPath Path() const override { return WindowPath::InPart; }
+
+  void Present(const DrawList& list, const Box& viewport, int width, int height, bool lost) override {
+    const Box window{0, 0, width, height};
+    const bool sized = keptWidth_ == width && keptHeight_ == height;
+    // A desktop that lost the window's picture may have lost the back buffer's too: it is drawn whole.
+    const bool kept = sized && !lost;
+    std::vector<Box> changed = Begin(list, viewport, kept);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    if (!kept) {
+      // A back buffer that is never swapped keeps the size that it had: a swap gives it the window's, and what it
+      // shows meanwhile is drawn over at once.
+      if (!sized) SDL_RenderPresent(renderer_);
+      SDL_SetRenderDrawColor(renderer_, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
+      SDL_RenderSetClipRect(renderer_, nullptr);
+      SDL_RenderClear(renderer_);
+      CountFilled(window.Area());
+    } else if (changed.empty()) {
+      CountUnshown();
+    }
+    for (const Box& box : changed) Draw(list, box);
+    End(list);
+    keptWidth_ = width;
+    keptHeight_ = height;
+    if (kept && changed.empty()) return;
+    Showing();
+    SDL_RenderFlush(renderer_);
+    if (!kept) return ShowPart(window);
+    for (const Box& box : changed) ShowPart(box);
+  }
+
+  void Forget() override {
+    Card::Forget();
+    keptWidth_ = keptHeight_ = 0;
+  }
+
+ private:
+  void ShowPart(const Box& box) const { showPart_(box.left, box.top, box.right - box.left, box.bottom - box.top); }
+
+  /// Shows a box of the back buffer, given by its left, top, width and height, without touching what that holds.
+  std::function<void(int, int, int, int)> showPart_;
+  int keptWidth_ = 0, keptHeight_ = 0;  ///< Of the back buffer, while it holds the last list drawn.
+};
+
+/// What keeps a picture of the whole window, copied to the window each frame.
+class FramedPath : public WindowRenderer::Card {
+ public:
+  using Card::Card;
+
+  void Forget() override {
+    Card::Forget();
+    frame_.reset();
+  }
+
+ protected:
+  /// The picture of the whole window that frames are drawn into, of that size. False when it is new, or when there
+  /// can be none.
+  bool KeepFrame(int width, int height, SDL_TextureAccess access) {
+    if (frame_ && frameWidth_ == width && frameHeight_ == height) return true;
+    frame_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, access, width, height));
+    if (!frame_) return false;
+    frameWidth_ = width;
+    frameHeight_ = height;
+    SDL_SetTextureBlendMode(frame_.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(frame_.get(), SDL_ScaleModeNearest);
+    return false;
+  }
+  /// Copies the kept frame to the window, but for those boxes.
+  void Show(const std::vector<Box>& except);
+
+  OwnedTexture frame_;
+  int frameWidth_ = 0, frameHeight_ = 0;
+};
+
+void FramedPath::Show(const std::vector<Box>& except) {
+  if (!frame_) return;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  // The window's back buffer holds nothing that can be counted on, so each of its pixels is drawn: these by copying.
+  std::vector<int> edges{0, frameHeight_};
+  for (const Box& box : except) edges.insert(edges.end(), {box.top, box.bottom});
+  std::ranges::sort(edges);
+  edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+  for (size_t band = 0; band + 1 < edges.size(); ++band) {
+    const int top = edges[band], bottom = edges[band + 1];
+    std::vector<std::pair<int, int>> spans;
+    for (const Box& box : except) {
+      if (box.top <= top && box.bottom >= bottom) spans.emplace_back(box.left, box.right);
+    }
+    std::ranges::sort(spans);
+    int left = 0;
+    const auto copy = [&](int right) {
+      if (right <= left) return;
+      const SDL_Rect rect{left, top, right - left, bottom - top};
+      SDL_RenderCopy(renderer_, frame_.get(), &rect, &rect);
+      CountFilled(int64_t{rect.w} * rect.h);
+    };
+    for (const auto& [from, to] : spans) {
+      copy(from);
+      left = std::max(left, to);
+    }
+    copy(frameWidth_);
+  }
 }
 
-bool WindowRenderer::DrawKeptAndChanged(const DrawList& list, const Box& viewport, bool kept, bool lost) {
+/// Draws into a picture of the whole window on the card, and what changes in the same place frame after frame
+/// straight into the window, over the copy of that picture.
+class KeptFramePath final : public FramedPath {
+ public:
+  using FramedPath::FramedPath;
+
+  WindowPath Path() const override { return WindowPath::KeptFrame; }
+
+  void Present(const DrawList& list, const Box& viewport, int width, int height, bool lost) override {
+    const bool kept = KeepFrame(width, height, SDL_TEXTUREACCESS_TARGET);
+    if (!kept) {
+      stale_.clear();
+      lastChanged_.clear();
+    }
+    if (!frame_) {
+      // A card that cannot give a picture that large has the window drawn whole.
+      DrawWhole(list, viewport, width, height);
+    } else if (!DrawKeptAndChanged(list, viewport, kept, lost)) {
+      return;
+    }
+    Showing();
+    SDL_RenderPresent(renderer_);
+  }
+
+ private:
+  /// False when the window shows the list already, and nothing was drawn.
+  bool DrawKeptAndChanged(const DrawList& list, const Box& viewport, bool kept, bool lost);
+
+  std::vector<Box> stale_;        ///< Where the kept frame is behind the window.
+  std::vector<Box> lastChanged_;  ///< What the last frame drew again.
+};
+
+bool KeptFramePath::DrawKeptAndChanged(const DrawList& list, const Box& viewport, bool kept, bool lost) {
   std::vector<Box> changed = Begin(list, viewport, kept);
   if (kept && changed.empty() && !lost) {
     // The window shows this picture already; the kept frame catches up in a later frame.
@@ -200,6 +331,7 @@ bool WindowRenderer::DrawKeptAndChanged(const DrawList& list, const Box& viewpor
   SDL_SetRenderTarget(renderer_, frame_.get());
   if (!kept) {
     SDL_SetRenderDrawColor(renderer_, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
+    SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderClear(renderer_);
     CountFilled(int64_t{frameWidth_} * frameHeight_);
     for (const Box& box : changed) Draw(list, box);
@@ -231,53 +363,147 @@ bool WindowRenderer::DrawKeptAndChanged(const DrawList& list, const Box& viewpor
   return true;
 }
 
-bool WindowRenderer::KeepFrame(int width, int height) {
-  if (frame_ && frameWidth_ == width && frameHeight_ == height) return true;
-  frame_.reset();
-  stale_.clear();
-  lastChanged_.clear();
-  if (accelerated_ && !SDL_RenderTargetSupported(renderer_)) return false;
-  frame_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
-                                 accelerated_ ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STREAMING, width, height));
-  if (!frame_) return false;
-  frameWidth_ = width;
-  frameHeight_ = height;
-  SDL_SetTextureBlendMode(frame_.get(), SDL_BLENDMODE_NONE);
-  SDL_SetTextureScaleMode(frame_.get(), SDL_ScaleModeNearest);
-  return false;
-}
+/// Draws the whole window through the card each frame.
+class WholePath final : public WindowRenderer::Card {
+ public:
+  using Card::Card;
 
-void WindowRenderer::Show(const std::vector<Box>& except) {
-  if (!frame_) return;
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  // The window's back buffer holds nothing that can be counted on, so each of its pixels is drawn: these by copying.
-  std::vector<int> edges{0, frameHeight_};
-  for (const Box& box : except) edges.insert(edges.end(), {box.top, box.bottom});
-  std::ranges::sort(edges);
-  edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
-  for (size_t band = 0; band + 1 < edges.size(); ++band) {
-    const int top = edges[band], bottom = edges[band + 1];
-    std::vector<std::pair<int, int>> spans;
-    for (const Box& box : except) {
-      if (box.top <= top && box.bottom >= bottom) spans.emplace_back(box.left, box.right);
-    }
-    std::ranges::sort(spans);
-    int left = 0;
-    const auto copy = [&](int right) {
-      if (right <= left) return;
-      const SDL_Rect rect{left, top, right - left, bottom - top};
-      SDL_RenderCopy(renderer_, frame_.get(), &rect, &rect);
-      CountFilled(int64_t{rect.w} * rect.h);
-    };
-    for (const auto& [from, to] : spans) {
-      copy(from);
-      left = std::max(left, to);
-    }
-    copy(frameWidth_);
+  WindowPath Path() const override { return WindowPath::Whole; }
+
+  void Present(const DrawList& list, const Box& viewport, int width, int height, bool lost) override {
+    DrawWhole(list, viewport, width, height);
+    Showing();
+    SDL_RenderPresent(renderer_);
   }
+};
+
+/// Draws by the game's own rasteriser where the list differs, and copies what changed to a picture of the window.
+class SoftwarePath final : public FramedPath {
+ public:
+  using FramedPath::FramedPath;
+
+  WindowPath Path() const override { return WindowPath::Software; }
+  // Every frame draws from the pixels themselves.
+  void Prepare(const std::shared_ptr<Texture>&, float) override {}
+
+  void Present(const DrawList& list, const Box& viewport, int width, int height, bool lost) override {
+    const bool kept = KeepFrame(width, height, SDL_TEXTUREACCESS_STREAMING);
+    if (!CopyFromSoftware(list, viewport, kept) && !lost) return;
+    Show({});
+    Showing();
+    SDL_RenderPresent(renderer_);
+  }
+
+ private:
+  /// False when nothing differs.
+  bool CopyFromSoftware(const DrawList& list, const Box& viewport, bool kept) {
+    if (!frame_) return true;
+    Box changed;
+    const int width = viewport.right - viewport.left, height = viewport.bottom - viewport.top;
+    const Tally before = software_.Drawn();
+    software_.sparing = sparing;
+    const Bitmap& picture = software_.Update(list, width, height, &changed);
+    CountDrawn(before, software_.Drawn());
+    if (!kept) {
+      const std::vector<Color32> backdrop(static_cast<size_t>(frameWidth_) * frameHeight_, kBackdrop);
+      SDL_UpdateTexture(frame_.get(), nullptr, backdrop.data(), frameWidth_ * static_cast<int>(sizeof(Color32)));
+      changed = {0, 0, width, height};
+    }
+    if (changed.IsEmpty()) return false;
+    const SDL_Rect rect{viewport.left + changed.left, viewport.top + changed.top, changed.right - changed.left,
+                        changed.bottom - changed.top};
+    SDL_UpdateTexture(frame_.get(), &rect, &picture.At(changed.left, changed.top),
+                      picture.width * static_cast<int>(sizeof(Color32)));
+    return true;
+  }
+
+  SoftwareRenderer software_;
+};
+
+}  // namespace
+
+// No waiting for the display's refresh: some desktops never grant it to a covered window, and the game would stop.
+WindowRenderer::WindowRenderer(SDL_Window* window, std::optional<WindowPath> preferred) {
+  if (!preferred) {
+    const char* asked = SDL_getenv("YUNXIU_WINDOW_PATH");
+    if (asked && *asked) {
+      preferred = WindowPathNamed(asked);
+      if (!preferred) Log::Warning(std::string("YUNXIU_WINDOW_PATH names no way of drawing the window: ") + asked);
+    }
+  }
+  renderer_ = SDL_CreateRenderer(window, -1, preferred == WindowPath::Software ? SDL_RENDERER_SOFTWARE : 0);
+  if (!renderer_ && preferred == WindowPath::Software) renderer_ = SDL_CreateRenderer(window, -1, 0);
+  if (!renderer_) throw std::runtime_error(std::string("the window cannot be drawn in: ") + SDL_GetError());
+  // SDL's software renderer is the one that refuses this blend.
+  const bool accelerated = SDL_SetRenderDrawBlendMode(renderer_, PremultipliedBlend()) == 0;
+  auto showPart =
+      accelerated && (!preferred || preferred == WindowPath::InPart) ? PartialShowing(window, renderer_) : nullptr;
+  if (!accelerated) {
+    path_ = std::make_unique<SoftwarePath>(renderer_, beforeShowing);
+  } else if (showPart) {
+    path_ = std::make_unique<InPartPath>(renderer_, beforeShowing, std::move(showPart));
+  } else if (preferred != WindowPath::Whole && SDL_RenderTargetSupported(renderer_)) {
+    path_ = std::make_unique<KeptFramePath>(renderer_, beforeShowing);
+  } else {
+    path_ = std::make_unique<WholePath>(renderer_, beforeShowing);
+  }
+  SDL_RendererInfo about{};
+  SDL_GetRendererInfo(renderer_, &about);
+  std::string line = "The window is drawn by the path " + std::string(NameOf(path_->Path())) + ", through SDL's " +
+                     (about.name ? about.name : "unknown") + " renderer";
+  if (preferred && *preferred != path_->Path())
+    line += "; the driver does not offer " + std::string(NameOf(*preferred));
+  Log::Info(line);
 }
 
-void WindowRenderer::DecodeNewPictures(const DrawList& list) {
+WindowRenderer::~WindowRenderer() {
+  path_.reset();
+  SDL_DestroyRenderer(renderer_);
+}
+
+WindowPath WindowRenderer::Path() const { return path_->Path(); }
+
+const Renderer::Tally& WindowRenderer::Drawn() const { return path_->Drawn(); }
+
+void WindowRenderer::SetSparing(bool sparing) { path_->sparing = sparing; }
+
+void WindowRenderer::ForgetTextures() { path_->Forget(); }
+
+void WindowRenderer::Prepare(const std::shared_ptr<Texture>& texture, float texelsPerPixel) {
+  path_->Prepare(texture, texelsPerPixel);
+}
+
+void WindowRenderer::Card::UploadPrepared() {
+  std::erase_if(prepared_, [](const auto& entry) { return entry.first.expired(); });
+  const auto ready = std::ranges::find_if(prepared_, [](const auto& entry) { return entry.first.lock()->IsReady(); });
+  if (ready == prepared_.end()) return;
+  Upload(ready->first.lock(), ready->second);
+  prepared_.erase(ready);
+}
+
+Vector2 WindowRenderer::OutputSize() const {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+void WindowRenderer::Present(const DrawList& list, const Rect& area, bool lost) {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  path_->Present(list, area, width, height, lost);
+}
+
+Bitmap WindowRenderer::ReadBack() const {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  Bitmap picture = Bitmap::Filled(width, height, kBackdrop);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),
+                       width * static_cast<int>(sizeof(Color32)));
+  return picture;
+}
+
+void WindowRenderer::Card::DecodeNewPictures(const DrawList& list) {
   int begun = 0;
   for (const DrawList::Batch& batch : list.batches) {
     if (begun == kMostDecodingsAtOnce) return;
@@ -290,27 +516,7 @@ void WindowRenderer::DecodeNewPictures(const DrawList& list) {
   }
 }
 
-bool WindowRenderer::CopyFromSoftware(const DrawList& list, const Box& viewport, bool kept) {
-  if (!frame_) return true;
-  Box changed;
-  const int width = viewport.right - viewport.left, height = viewport.bottom - viewport.top;
-  const Tally before = software_.Drawn();
-  const Bitmap& picture = software_.Update(list, width, height, &changed);
-  CountDrawn(before, software_.Drawn());
-  if (!kept) {
-    const std::vector<Color32> backdrop(static_cast<size_t>(frameWidth_) * frameHeight_, kBackdrop);
-    SDL_UpdateTexture(frame_.get(), nullptr, backdrop.data(), frameWidth_ * static_cast<int>(sizeof(Color32)));
-    changed = {0, 0, width, height};
-  }
-  if (changed.IsEmpty()) return false;
-  const SDL_Rect rect{viewport.left + changed.left, viewport.top + changed.top, changed.right - changed.left,
-                      changed.bottom - changed.top};
-  SDL_UpdateTexture(frame_.get(), &rect, &picture.At(changed.left, changed.top),
-                    picture.width * static_cast<int>(sizeof(Color32)));
-  return true;
-}
-
-void WindowRenderer::Clear(const Box& box) {
+void WindowRenderer::Card::Clear(const Box& box) {
   const SDL_Rect rect{box.left, box.top, box.right - box.left, box.bottom - box.top};
   SDL_RenderSetClipRect(renderer_, &rect);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -318,7 +524,7 @@ void WindowRenderer::Clear(const Box& box) {
   SDL_RenderFillRect(renderer_, &rect);
 }
 
-void WindowRenderer::Fill(const Run& run) {
+void WindowRenderer::Card::Fill(const Run& run) {
   const SDL_Rect clip{run.clip.left, run.clip.top, run.clip.right - run.clip.left, run.clip.bottom - run.clip.top};
   SDL_RenderSetClipRect(renderer_, &clip);
   const int count = static_cast<int>(run.vertices.size()), indexCount = run.quads ? count / 4 * 6 : 0;
@@ -336,7 +542,7 @@ void WindowRenderer::Fill(const Run& run) {
                         count, run.quads ? quadIndices_.data() : nullptr, indexCount, sizeof(int));
 }
 
-SDL_Texture* WindowRenderer::Upload(const std::shared_ptr<Texture>& texture, int level) {
+SDL_Texture* WindowRenderer::Card::Upload(const std::shared_ptr<Texture>& texture, int level) {
   Uploaded& uploaded = uploaded_[texture];
   if (const uint32_t version = std::exchange(uploaded.version, texture->Version()); version != texture->Version()) {
     // What changed in part of a full-size picture, such as the glyphs' page, is sent again alone.
@@ -353,6 +559,8 @@ SDL_Texture* WindowRenderer::Upload(const std::shared_ptr<Texture>& texture, int
                         pixels.width * static_cast<int>(sizeof(Color32)));
       LearnOpacity(texture, pixels);
       uploaded.levels.insert(std::move(full));
+      // Pixels that can be made again are held by the card alone.
+      texture->ReleasePixels();
     }
   }
   OwnedTexture& copy = uploaded.levels[level];

@@ -13,7 +13,7 @@ void CanvasElement::Collect(const Node& node, Placement placement, std::vector<P
   placement.toScreen = placement.toScreen * node.LocalToParent();
   if (placement.layer) placement.toLayer = placement.toLayer * node.LocalToParent();
   for (const auto& component : node.Components()) {
-    const CanvasElement* element = component->AsCanvasElement();
+    CanvasElement* element = component->AsCanvasElement();
     if (element && !element->Place(placement)) return;
   }
   for (const auto& component : node.Components()) {
@@ -75,7 +75,7 @@ CanvasElement::Placed CanvasElement::HitTest(Vector2 pixel) {
 
 float Canvas::ScaleFactor() const { return (Screen::WorldToScreen() * GetNode()->LocalToWorld()).yAxis.Length(); }
 
-bool Canvas::Place(Placement& placement) const {
+bool Canvas::Place(Placement& placement) {
   if (overrideSorting || !placement.onCanvas) {
     placement.sortingLayer = sortingLayer;
     placement.sortingOrder = sortingOrder;
@@ -109,7 +109,7 @@ void CanvasScaler::Fit() {
   GetNode()->SetSize(size);
 }
 
-bool CanvasGroup::Place(Placement& placement) const {
+bool CanvasGroup::Place(Placement& placement) {
   if (!IsEnabled()) return true;
   placement.alpha *= alpha;
   placement.interactable &= interactable;
@@ -117,7 +117,7 @@ bool CanvasGroup::Place(Placement& placement) const {
   return true;
 }
 
-bool RectClip::Place(Placement& placement) const {
+bool RectClip::Place(Placement& placement) {
   if (IsEnabled()) {
     const Rect rect = GetNode()->GetRect();
     placement.clip = placement.clip.Intersection(placement.toScreen.Bounds(rect));

@@ -42,7 +42,7 @@ class CanvasElement : public Component {
 
  private:
   /// Changes what the node's graphics and children inherit. False leaves them all out.
-  virtual bool Place(Placement& placement) const { return true; }
+  virtual bool Place(Placement& placement) { return true; }
   virtual Graphic* AsGraphic() { return nullptr; }
   static void Collect(const Node& node, Placement placement, std::vector<Placed>& placed);
 
@@ -62,7 +62,7 @@ class Canvas : public CanvasElement {
   float ScaleFactor() const;
 
  private:
-  bool Place(Placement& placement) const override;
+  bool Place(Placement& placement) override;
 };
 
 /// Makes a top-level node cover the screen, measured in the units of a reference resolution.
@@ -93,13 +93,13 @@ class CanvasGroup : public CanvasElement {
   bool blocksRaycasts = true;
 
  private:
-  bool Place(Placement& placement) const override;
+  bool Place(Placement& placement) override;
 };
 
 /// Cuts drawing and taps off at the node's rectangle.
 class RectClip : public CanvasElement {
  private:
-  bool Place(Placement& placement) const override;
+  bool Place(Placement& placement) override;
 };
 
 }  // namespace yx

@@ -1,5 +1,6 @@
 #include "engine/ui/flat_layer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/assets/texture.h"
@@ -8,13 +9,14 @@
 namespace yx {
 namespace {
 
-/// A content larger than this in either direction, on a dense display, is drawn graphic by graphic as elsewhere: not
-/// every graphics card takes a picture that large, and it would hold much memory twice.
-constexpr int kLongestSide = 4096;
+/// Tiles this far from the window, in its own sizes, are drawn ahead of need; those beyond twice as far are let go of.
+constexpr float kAhead = 0.25f;
+/// After a resize, tiles drawn a frame until those in the window are; meanwhile the old ones show, scaled.
+constexpr int kTilesAFrameAfterResize = 2;
 
 }  // namespace
 
-bool FlatLayer::Place(Placement& placement) const {
+bool FlatLayer::Place(Placement& placement) {
   // A layer within a layer is drawn as part of the outer one.
   if (!IsEnabled() || placement.layer) return true;
   const Transform2D& toScreen = placement.toScreen;
@@ -25,15 +27,11 @@ bool FlatLayer::Place(Placement& placement) const {
   const Vector2 first = pixel(bounds.Min()), end = pixel(bounds.Max());
   width_ = static_cast<int>(end.x - first.x);
   height_ = static_cast<int>(end.y - first.y);
-  if (width_ > kLongestSide || height_ > kLongestSide) {
-    width_ = height_ = 0;
-    return true;
-  }
   origin_ = Vector2{std::round(toScreen.origin.x), std::round(toScreen.origin.y)} + first;
   clip_ = placement.clip;
   alpha_ = placement.alpha;
   brightness_ = placement.brightness;
-  placement.layer = const_cast<FlatLayer*>(this);
+  placement.layer = this;
   placement.toLayer = {toScreen.xAxis, toScreen.yAxis, -first};
   placement.layerClip = Rect::Between({}, end - first);
   placement.alpha = placement.brightness = 1;
@@ -41,28 +39,120 @@ bool FlatLayer::Place(Placement& placement) const {
 }
 
 DrawList& FlatLayer::Begin() {
-  list_.Clear();
-  return list_;
+  list_->Clear();
+  return *list_;
+}
+
+FlatLayer::Box FlatLayer::InView(int margin) const {
+  // The picture's rows run down from its top, the screen's up from its bottom.
+  const float top = origin_.y + static_cast<float>(height_);
+  const Box view{static_cast<int>(std::floor(clip_.x - origin_.x)) - margin,
+                 static_cast<int>(std::floor(top - clip_.Max().y)) - margin,
+                 static_cast<int>(std::ceil(clip_.Max().x - origin_.x)) + margin,
+                 static_cast<int>(std::ceil(top - clip_.y)) + margin};
+  return view.Within({0, 0, width_, height_});
+}
+
+FlatLayer::Box FlatLayer::TileBox(size_t tile, int columns, int width, int height) {
+  const int left = static_cast<int>(tile % columns) * kTileSide, top = static_cast<int>(tile / columns) * kTileSide;
+  return {left, top, std::min(left + kTileSide, width), std::min(top + kTileSide, height)};
 }
 
 void FlatLayer::Render() {
   if (width_ <= 0 || height_ <= 0) return;
-  if (!picture_ || picture_->Width() != width_ || picture_->Height() != height_) {
-    picture_ = std::make_shared<Texture>(width_, height_, std::vector<Color32>{});
-    // Shown texel for pixel, as drawn.
-    picture_->smooth = picture_->mipmapped = false;
+  const bool kept = tiledWidth_ == width_ && tiledHeight_ == height_;
+  if (!kept) {
+    // What the window showed stands in, scaled, for what is not drawn yet at the new size.
+    if (std::ranges::any_of(tiles_, [](const auto& tile) { return tile != nullptr; })) {
+      oldTiles_ = std::move(tiles_);
+      oldColumns_ = columns_;
+      oldWidth_ = tiledWidth_;
+      oldHeight_ = tiledHeight_;
+    }
+    tiledWidth_ = width_;
+    tiledHeight_ = height_;
+    columns_ = (width_ + kTileSide - 1) / kTileSide;
+    tiles_.assign(static_cast<size_t>(columns_) * ((height_ + kTileSide - 1) / kTileSide), nullptr);
   }
-  renderer_.Update(list_, *picture_);
+  const Box whole{0, 0, width_, height_};
+  const std::vector<Box> changed = renderer_.Compare(*list_, whole, kept);
+  const float windowSide = std::max(clip_.width, clip_.height);
+  const Box view = InView(0), near = InView(static_cast<int>(windowSide * kAhead)),
+            far = InView(static_cast<int>(windowSide * kAhead * 2));
+  bool drawnAhead = false, allInView = true;
+  int drawn = 0;
+  for (size_t tile = 0; tile < tiles_.size(); ++tile) {
+    const Box box = TileBox(tile, columns_, tiledWidth_, tiledHeight_);
+    std::shared_ptr<Texture>& picture = tiles_[tile];
+    if (box.Within(far).IsEmpty()) {
+      picture.reset();
+      continue;
+    }
+    const Rect all{0, 0, static_cast<float>(box.right - box.left), static_cast<float>(box.bottom - box.top)};
+    if (!picture) {
+      // What comes into the window is drawn at once, but for a few tiles a frame after a resize, and what comes near
+      // it a tile a frame.
+      const bool inView = !box.Within(view).IsEmpty();
+      if (!inView && (drawnAhead || !oldTiles_.empty() || box.Within(near).IsEmpty())) continue;
+      if (inView && !oldTiles_.empty() && drawn == kTilesAFrameAfterResize) {
+        allInView = false;
+        continue;
+      }
+      drawnAhead = drawnAhead || !inView;
+      ++drawn;
+      picture = std::make_shared<Texture>(
+          box.right - box.left, box.bottom - box.top, [list = std::weak_ptr<const DrawList>(list_), whole, box] {
+            const std::shared_ptr<const DrawList> drawn = list.lock();
+            return drawn ? SoftwareRenderer().RenderPart(*drawn, whole, box)
+                         : Bitmap::Filled(box.right - box.left, box.bottom - box.top, {});
+          });
+      // Shown texel for pixel, as drawn.
+      picture->smooth = picture->mipmapped = false;
+      renderer_.DrawPart(*list_, box, box, picture->Redraw(all));
+      continue;
+    }
+    Box touched;
+    for (const Box& region : changed) touched = touched.Joined(region.Within(box));
+    if (touched.IsEmpty()) continue;
+    const Rect differing{static_cast<float>(touched.left - box.left), static_cast<float>(touched.top - box.top),
+                         static_cast<float>(touched.right - touched.left),
+                         static_cast<float>(touched.bottom - touched.top)};
+    // Pixels that only the graphics card holds are drawn whole again, though only that part of them differs.
+    if (!picture->HoldsPixels()) {
+      renderer_.DrawPart(*list_, box, box, picture->Redraw(differing));
+      continue;
+    }
+    Bitmap& pixels = picture->Edit(differing);
+    for (const Box& region : changed) {
+      if (!region.Within(box).IsEmpty()) renderer_.DrawPart(*list_, region, box, pixels);
+    }
+  }
+  renderer_.Finish(*list_);
+  if (allInView) oldTiles_.clear();
 }
 
 void FlatLayer::Show(DrawList& list) const {
-  if (!picture_ || alpha_ <= 0 || picture_->Width() != width_ || picture_->Height() != height_) return;
-  const Vector2 min = origin_, max = origin_ + Vector2{static_cast<float>(width_), static_cast<float>(height_)};
-  if (Rect::Between(min, max).Intersection(clip_).IsEmpty()) return;
+  if (alpha_ <= 0 || tiledWidth_ != width_ || tiledHeight_ != height_) return;
   const Color32 tint = Color{brightness_, brightness_, brightness_, alpha_}.ToBytes();
-  const Quad quad{
-      {{{min.x, max.y}, {0, 0}, tint}, {max, {1, 0}, tint}, {{max.x, min.y}, {1, 1}, tint}, {min, {0, 1}, tint}}};
-  list.Add(picture_, clip_, true, quad);
+  // The picture's rows run down from its top, the screen's up.
+  const float top = origin_.y + static_cast<float>(height_);
+  const auto add = [&](const std::shared_ptr<Texture>& tile, const Box& box, float across, float down) {
+    const Vector2 min{origin_.x + static_cast<float>(box.left) * across, top - static_cast<float>(box.bottom) * down},
+        max{origin_.x + static_cast<float>(box.right) * across, top - static_cast<float>(box.top) * down};
+    if (Rect::Between(min, max).Intersection(clip_).IsEmpty()) return;
+    const Quad quad{
+        {{{min.x, max.y}, {0, 0}, tint}, {max, {1, 0}, tint}, {{max.x, min.y}, {1, 1}, tint}, {min, {0, 1}, tint}}};
+    list.Add(tile, clip_, true, quad);
+  };
+  for (size_t tile = 0; tile < oldTiles_.size(); ++tile) {
+    if (!oldTiles_[tile]) continue;
+    add(oldTiles_[tile], TileBox(tile, oldColumns_, oldWidth_, oldHeight_),
+        static_cast<float>(width_) / static_cast<float>(oldWidth_),
+        static_cast<float>(height_) / static_cast<float>(oldHeight_));
+  }
+  for (size_t tile = 0; tile < tiles_.size(); ++tile) {
+    if (tiles_[tile]) add(tiles_[tile], TileBox(tile, columns_, tiledWidth_, tiledHeight_), 1, 1);
+  }
 }
 
 }  // namespace yx

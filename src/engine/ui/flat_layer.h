@@ -8,30 +8,48 @@
 
 namespace yx {
 
-/// Draws the graphics below its node into a picture of their own, in whole pixels of the screen, and shows that in
-/// their place. While they only move together, as a dragged content does, the picture moves whole and nothing of it
-/// is drawn again; where they change, only that part of the picture is. It shows where its first graphic stands in
-/// the order of drawing, and what lies below it is faded and brightened as one.
+/// Draws the graphics below its node into pictures of their own, in whole pixels of the screen, and shows those in
+/// their place. While they only move together, as a dragged content does, the pictures move whole and nothing of them
+/// is drawn again; where they change, only that part is. The content is cut into square tiles, each drawn when it
+/// first comes near the window and let go of once it is far from it, so that no size of content or window asks for a
+/// picture larger than a graphics card takes, or for more memory than a few windows' worth. It shows where its first
+/// graphic stands in the order of drawing, and what lies below it is faded and brightened as one.
 class FlatLayer : public CanvasElement {
  public:
+  /// Of a tile, in pixels.
+  static constexpr int kTileSide = 512;
+
   /// Begins a frame's drawing, when the first of its graphics comes.
   DrawList& Begin();
-  /// Brings the picture up to what was drawn since `Begin`.
+  /// Brings the tiles in the window up to what was drawn since `Begin`, and at most one near it. After a resize it
+  /// draws a few a frame, and the old ones show, scaled, until those in the window are drawn.
   void Render();
-  /// Adds the picture where the graphics stand now, over the nearest whole pixel.
+  /// Adds the tiles in the window where the graphics stand now, over the nearest whole pixel.
   void Show(DrawList& list) const;
 
  private:
-  bool Place(Placement& placement) const override;
+  using Box = SoftwareRenderer::Box;
 
-  DrawList list_;
-  std::shared_ptr<Texture> picture_;
+  bool Place(Placement& placement) override;
+  /// The pixels of the picture that the window shows, and those near enough to be drawn ahead.
+  Box InView(int margin) const;
+  /// Of a picture of that size cut into that many columns.
+  static Box TileBox(size_t tile, int columns, int width, int height);
+
+  /// Shared with the tiles, which draw themselves from it again when their pixels were let go of.
+  std::shared_ptr<DrawList> list_ = std::make_shared<DrawList>();
+  /// By rows, each null until it is drawn; of a picture of the size given.
+  std::vector<std::shared_ptr<Texture>> tiles_;
+  int columns_ = 0, tiledWidth_ = 0, tiledHeight_ = 0;
+  /// Those of the size before a resize, until the window's are drawn at the new one.
+  std::vector<std::shared_ptr<Texture>> oldTiles_;
+  int oldColumns_ = 0, oldWidth_ = 0, oldHeight_ = 0;
   SoftwareRenderer renderer_;
   // Set as the graphics are placed.
-  mutable Vector2 origin_;  ///< On the screen, of the picture's bottom left.
-  mutable int width_ = 0, height_ = 0;
-  mutable Rect clip_;  ///< Of the screen, from above the layer.
-  mutable float alpha_ = 1, brightness_ = 1;
+  Vector2 origin_;  ///< On the screen, of the picture's bottom left.
+  int width_ = 0, height_ = 0;
+  Rect clip_;  ///< Of the screen, from above the layer.
+  float alpha_ = 1, brightness_ = 1;
 };
 
 }  // namespace yx

@@ -21,7 +21,7 @@ void Selectable::Bind(TemplateBinder& binder) { BIND_FIELDS(binder, interactable
 
 void Selectable::Awake() { EnsureTapTarget(GetNode()); }
 
-bool Selectable::Place(Placement& placement) const {
+bool Selectable::Place(Placement& placement) {
   if (!IsEnabled()) return true;
   if (pressed_ && pressedLook) placement.brightness *= kPressedBrightness;
   if (!interactable_ && disabledLook) placement.alpha *= kDisabledAlpha;

@@ -28,7 +28,7 @@ class Selectable : public CanvasElement, public PressHandler {
   void OnDisable() override { pressed_ = false; }
 
  private:
-  bool Place(Placement& placement) const override;
+  bool Place(Placement& placement) override;
 
   bool interactable_ = true, pressed_ = false;
 };
