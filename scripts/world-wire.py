@@ -7,22 +7,34 @@ usage: world-wire.py WORLD URL SETTINGS look ATTACKER VICTIM
        world-wire.py WORLD URL SETTINGS refused ATTACKER VICTIM
 
 WORLD is the folder of the world: the store in WORLD/server and each player's data folder WORLD/NAME, on the device
-"device-NAME". A player acts with the key that its game keeps, as its game would. `look` fetches the victim's tower as
+"device-NAME". A player acts with the key that its game keeps, proving it as its game does. `look` fetches the victim's tower as
 a battle does; `battle` reports a battle that takes COIN coin and LEVELS levels from the tower that the last look saw,
 and checks that the victim's tower as it stands lost them; `refused` sends reports that raise the victim, take too much
 or heal its sect, and calls in the victim's name, and checks that each is refused and that the store is unchanged.
 """
 
+import hashlib
+import hmac
 import json
+import secrets
 import shlex
 import sqlite3
 import sys
 import time
 import urllib.request
 
-KEY_HEADER = "X-Yunxiu-Key"
+PROOF_HEADER = "X-Yunxiu-Proof"
 SUCCESS, REPORT_REFUSED, NOT_YOUR_PLAYER, NOT_YOUR_ACCOUNT = 1000, 6002, 6003, 403
 MOST_BATTLE_COIN = 400  # Four times the battle coin of the shipped tables.
+
+
+def proof(key, method, target, body):
+    """The header with which a game shows that it holds the key, for this request alone (see RequestProof)."""
+    secret = hashlib.sha256(key.encode()).hexdigest()
+    milliseconds, nonce = time.time_ns() // 1_000_000, secrets.token_hex(12)
+    message = f"{milliseconds}\n{nonce}\n{method}\n{target}\n{hashlib.sha256(body).hexdigest()}"
+    digest = hmac.new(secret.encode(), message.encode(), hashlib.sha256).hexdigest()
+    return f"{secret[:16]}:{milliseconds}:{nonce}:{digest}"
 
 
 class World:
@@ -50,10 +62,11 @@ class World:
     def call(self, function, request, key):
         """Calls a cloud function as a game does, and gives the envelope: (code, result) of either protocol."""
         headers = {"X-LC-Id": self.app_id, "Content-Type": "application/json"}
-        if key:
-            headers[KEY_HEADER] = key
         body = json.dumps({"jsonString": json.dumps(request, ensure_ascii=False)}).encode()
-        with urllib.request.urlopen(urllib.request.Request(f"{self.url}/1.1/functions/{function}", body, headers)) as r:
+        target = f"/1.1/functions/{function}"
+        if key:
+            headers[PROOF_HEADER] = proof(key, "POST", target, body)
+        with urllib.request.urlopen(urllib.request.Request(self.url + target, body, headers)) as r:
             reply = json.loads(json.loads(r.read())["result"])
         if "errorInfo" in reply:
             return reply["errorInfo"]["errorCode"], reply.get("result", "")

@@ -142,7 +142,7 @@ TEST_F(RulesTest, TheFirstLoginGivesTheDevicesAccountsOneKeyThatOnlyItsGameSends
   EXPECT_EQ(AccountKey::Get(), player.key);
   Found(player, Tower(10, 1));
 
-  // The store keeps no key that would open the accounts.
+  // The store keeps the key's hash, never the key.
   for (const char* file : {"localcloud.db", "localcloud.db-wal"}) {
     EXPECT_THAT(ReadWholeFile(DataFolder() / "server" / file).value_or(""), Not(HasSubstr(player.key))) << file;
   }

@@ -8,6 +8,7 @@
 #include "engine/core/global.h"
 #include "engine/core/strings.h"
 #include "framework/services/security/digests.h"
+#include "framework/services/security/request_proof.h"
 
 namespace yx {
 namespace {
@@ -21,17 +22,23 @@ constexpr const char* kKeyMember = "accountKey";
 int64_t backendAheadMilliseconds = 0;
 const ResetAtShutdown kReset(backendAheadMilliseconds);
 
-/// Every request to the backend carries the key, when the device has one.
-void AddKey(WebRequest& request) {
-  const bool has_key =
-      std::ranges::any_of(request.headers, [](const auto& header) { return header.first == AccountKey::kHeader; });
-  if (std::string key = AccountKey::Get(); !key.empty() && !has_key) {
-    request.headers.emplace_back(AccountKey::kHeader, std::move(key));
+int64_t BackendNowMilliseconds() { return Time::UtcNowMilliseconds() + backendAheadMilliseconds; }
+
+/// Every request to the backend carries a proof of the key, when the device has one: a listener on the way learns
+/// neither the key nor a request that he could send again. A backend that gives no keys is sent none.
+void AddProof(WebRequest& request) {
+  const bool has_proof =
+      std::ranges::any_of(request.headers, [](const auto& header) { return header.first == RequestProof::kHeader; });
+  if (const std::string key = AccountKey::Get(); !key.empty() && !has_proof) {
+    request.headers.emplace_back(
+        RequestProof::kHeader,
+        RequestProof::Make(key, BackendNowMilliseconds(), request.method, TargetOf(request.url), request.body)
+            .ToString());
   }
 }
 
 Task<Json> Fetch(WebRequest request) {
-  AddKey(request);
+  AddProof(request);
   const WebResponse response = co_await Web::Send(std::move(request));
   if (!response.IsSuccess()) throw std::runtime_error(response.FailureText());
   co_return Json::Parse(response.body);
@@ -55,7 +62,7 @@ Task<std::optional<DateTime>> FetchDate(WebRequest request) {
 }  // namespace
 
 std::string RestEndpoint::Sign() const {
-  const int64_t now = Time::UtcNowMilliseconds() + backendAheadMilliseconds;
+  const int64_t now = BackendNowMilliseconds();
   const std::string time = signsMilliseconds ? std::to_string(now) : fmt::format("{}.{:03}", now / 1000, now % 1000);
   return MD5::GetHash(time + appKey, true) + "," + time;
 }
@@ -63,7 +70,7 @@ std::string RestEndpoint::Sign() const {
 void RestEndpoint::SetSignedHeaders(WebRequest& request) const {
   request.headers = {
       {"X-LC-Id", appId}, {"X-LC-Sign", Sign()}, {"X-LC-Prod", environment}, {"Content-Type", "application/json"}};
-  AddKey(request);
+  AddProof(request);
 }
 
 Task<std::string> RestEndpoint::CallFunction(const std::string& name, const std::string& json) const {
