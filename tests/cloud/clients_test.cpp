@@ -115,9 +115,10 @@ TEST_F(ClientsTest, AGameWithAKeySendsAProofOfItForEachRequestAndNeverTheKey) {
 }
 
 TEST_F(ClientsTest, EveryFailedFunctionCallBecomesACode) {
-  const auto expect_codes = [this] {
+  // A backend that was reached and failed on its side is told apart from an outage.
+  const auto expect_codes = [this](OldCode older_code = OldCode::Fail) {
     const auto older = Await(OldClient::Call("F", "{}"));
-    EXPECT_EQ(older->errorInfo->errorCode, OldCode::Fail);
+    EXPECT_EQ(older->errorInfo->errorCode, older_code);
     EXPECT_FALSE(StaticHelper::CheckLeanCloudReturn(older));
     const auto newer = Await(NewClient::CallFunc<CreateUserResp>("F", "{}"));
     EXPECT_EQ(newer.errorCode, ErrorCode::ClientException);
@@ -129,7 +130,7 @@ TEST_F(ClientsTest, EveryFailedFunctionCallBecomesACode) {
   };
   for (const Failure failure : kFailures) {
     cloud->Fail("", failure);
-    expect_codes();
+    expect_codes(failure == Failure::Status500 ? OldCode::ServerException : OldCode::Fail);
     EXPECT_ANY_THROW(Await(OldClient::GetServerDateTime()));
     EXPECT_ANY_THROW(Await(NewClient::GetServerUnixTime()));
   }

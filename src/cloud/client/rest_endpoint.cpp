@@ -40,6 +40,7 @@ void AddProof(WebRequest& request) {
 Task<Json> Fetch(WebRequest request) {
   AddProof(request);
   const WebResponse response = co_await Web::Send(std::move(request));
+  if (response.error.empty() && response.status >= 500) throw ServerFault(response.FailureText());
   if (!response.IsSuccess()) throw std::runtime_error(response.FailureText());
   co_return Json::Parse(response.body);
 }
