@@ -17,6 +17,8 @@ constexpr int kNotYourPlayer = 6003;
 constexpr int64_t kFirstId = 100'000'000;
 constexpr int64_t kIdCount = 900'000'000;
 constexpr size_t kKeyBytes = 16;
+constexpr int64_t kSecondsPerHour = 3600;
+constexpr int kTooMany = 429;
 
 constexpr const char* kNotYours = "未能证实是本人的游戏，不予受理";
 
@@ -26,6 +28,19 @@ int64_t FreeId(Database& db, Sql is_taken, const std::string& login) {
   int64_t offset = std::stoll(SHA::GetSHA256Hash(login).substr(0, 12), nullptr, 16) % kIdCount;
   while (db.First(is_taken, {kFirstId + offset})) offset = (offset + 1) % kIdCount;
   return kFirstId + offset;
+}
+
+/// Counts an account or a player that a caller makes against the bound of his network address. The game's own
+/// backend has no address and no bound.
+void CountNewAccount(Call& call) {
+  if (call.peer.empty() || call.db.IsReadOnly()) return;
+  const int64_t since = call.Now() - kSecondsPerHour;
+  call.db.Run("DELETE FROM arrivals WHERE at <= ?", {since});
+  if (call.db.First("SELECT count(*) FROM arrivals WHERE peer = ?", {call.peer})->Int(0) >=
+      call.file_limits.new_accounts_per_hour) {
+    throw HttpError(kTooMany, "此处新开的账号过多，请过一个时辰再试");
+  }
+  call.db.Run("INSERT INTO arrivals VALUES (?, ?)", {call.peer, call.Now()});
 }
 
 /// Only the hash of a key is kept: the secret of its proofs, which a caller shows without sending it.
@@ -88,6 +103,7 @@ Json CreateUser(Call& call, const Json& arguments) {
                            : FreeId(call.db, "SELECT 1 FROM accounts WHERE id = ?",
                                     "account:" + (auth_id.empty() ? NewObjectId() : auth_id));
   if (!known) {
+    CountNewAccount(call);
     call.db.Run(
         "INSERT INTO accounts (id, auth_source, auth_id, union_id, channel, created_at) VALUES (?, ?, ?, ?, ?, ?)",
         {id, source, auth_id, OptionalText(arguments, "unionId"), arguments.Get("channel").AsInt(), call.Now()});
@@ -107,6 +123,7 @@ Json QueryUser(Call& call, const Json& arguments) {
   // It gets no key, since nothing proves whose it is. A known one is only read, which a store on a full disk can still
   // do.
   if (!find()) {
+    CountNewAccount(call);
     call.db.Run(
         "INSERT INTO accounts (id, auth_source, auth_id, union_id, channel, created_at) VALUES (?, ?, ?, '', 0, ?)",
         {id, kVisitor, OptionalText(arguments, "authId"), call.Now()});
@@ -127,6 +144,7 @@ Json CreateOrGetSimpleUserInfo(Call& call, const Json& arguments) {
   const std::string device = RequireText(arguments, "uniqueIdInfo");
   const auto find = [&] { return call.db.First("SELECT id, frozen FROM players WHERE device_id = ?", {device}); };
   if (!find()) {
+    CountNewAccount(call);
     const int64_t id = FreeId(call.db, "SELECT 1 FROM players WHERE id = ?", "player:" + device);
     call.db.Run("INSERT INTO players (id, object_id, device_id) VALUES (?, ?, ?)", {id, NewObjectId(), device});
   }
@@ -139,17 +157,23 @@ Json CreateOrGetSimpleUserInfo(Call& call, const Json& arguments) {
 
 void CheckPlayer(Call& call, std::string_view uid) {
   const std::optional<Row> player = call.db.First("SELECT key_hash FROM players WHERE id = ?", {uid});
-  if (player && !player->Text(0).empty() && !SendsKey(call, player->Text(0))) {
+  if (!player || player->Text(0).empty() || !SendsKey(call, player->Text(0))) {
     throw Refusal(kNotYourPlayer, kNotYours);
   }
 }
 
-void CheckAccount(Call& call, int64_t id) {
+bool CheckAccount(Call& call, int64_t id) {
   // The game keeps its saves under either id: the archive under the account's, the records under the player's.
-  for (const Row& owner : call.db.All(
-           "SELECT key_hash FROM accounts WHERE id = ?1 UNION ALL SELECT key_hash FROM players WHERE id = ?1", {id})) {
-    if (!owner.Text(0).empty() && !SendsKey(call, owner.Text(0))) throw Refusal(kNotYourAccount, kNotYours);
+  const std::vector<Row> owners = call.db.All(
+      "SELECT key_hash FROM accounts WHERE id = ?1 UNION ALL SELECT key_hash FROM players WHERE id = ?1", {id});
+  if (owners.empty()) throw Refusal(kNotYourAccount, kNotYours);
+  bool is_keyed = false;
+  for (const Row& owner : owners) {
+    if (owner.Text(0).empty()) continue;
+    if (!SendsKey(call, owner.Text(0))) throw Refusal(kNotYourAccount, kNotYours);
+    is_keyed = true;
   }
+  return is_keyed;
 }
 
 std::optional<std::string> KeyHolder(Call& call) {

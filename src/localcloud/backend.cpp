@@ -184,6 +184,7 @@ Reply Backend::Route(const Request& request) {
   }
   Call call{Store(), clock_.utc_now(), request.origin, request.peer, clock_.local_offset_seconds,
             &world_, file_limits_};
+  call.rules = rules_;
   call.key_hash = TakeProof(request);
   if (is_scratch_) call.db.SetAccess(Database::Access::ReadOnly);
   if (is_download) return {200, ReadFile(call, path), "application/octet-stream"};

@@ -10,6 +10,7 @@
 
 #include "engine/time/date_time.h"
 #include "localcloud/file_limits.h"
+#include "localcloud/game_rules.h"
 #include "localcloud/world.h"
 
 namespace yx::localcloud {
@@ -67,6 +68,8 @@ class Backend {
   bool IsScratch() const { return is_scratch_; }
   /// Bounds the files that callers may keep, in place of the defaults.
   void LimitFiles(const FileLimits& limits) { file_limits_ = limits; }
+  /// Bounds each player by these rules of the game, in place of those of the shipped tables.
+  void SetRules(const GameRules& rules) { rules_ = rules; }
 
  private:
   void CheckCredentials(const Request& request) const;
@@ -88,6 +91,7 @@ class Backend {
   std::unique_ptr<Database> database_;
   bool is_scratch_ = false;  ///< The store is in memory, for want of a disk that takes one.
   FileLimits file_limits_;
+  GameRules rules_;
   /// The digests of the proofs taken within the window, and when each was made. When they are too many the oldest
   /// are forgotten, and no proof made before the last one forgotten is taken.
   std::unordered_set<std::string> used_proofs_;

@@ -11,6 +11,7 @@
 #include "framework/core/json.h"
 #include "localcloud/database.h"
 #include "localcloud/file_limits.h"
+#include "localcloud/game_rules.h"
 #include "localcloud/world.h"
 
 namespace yx::localcloud {
@@ -24,6 +25,7 @@ struct Call {
   int local_offset_seconds = 0;  ///< Of the backend's host.
   const World* world = nullptr;  ///< What the world's keeper publishes.
   FileLimits file_limits;
+  GameRules rules;
   std::string key_hash;    ///< The hash of the account key that the caller's proof showed; empty without one.
   std::string issued_key;  ///< A key that this call gives the caller's game, which it sends from then on.
 
@@ -65,11 +67,13 @@ struct Function {
 /// The member beside "result" in which the backend gives a game its key, once.
 inline constexpr const char* kKeyMember = "accountKey";
 
-/// Refuse a call that names a player (the older protocol's id) or an account (the newer one's, or a player's where the
-/// game keeps a save under it) whose key the caller does not send. One that has no key yet, such as one that has not
-/// logged in since keys came, is open to all.
+/// Refuses a call that names a player (the older protocol's id) other than the one whose key the caller sends. A player
+/// without a key yet, from before keys, gets one at his game's next start, whose login comes before any such call.
 void CheckPlayer(Call& call, std::string_view uid);
-void CheckAccount(Call& call, int64_t id);
+/// Refuses a call that names an account (the newer protocol's id, or a player's where the game keeps a save under it)
+/// that the store does not know, or whose key the caller does not send. One without a key, which the store took on
+/// after it was lost, is open to all. Tells whether a key opened it.
+bool CheckAccount(Call& call, int64_t id);
 /// The player whose key the caller sends, or nothing.
 std::optional<std::string> KeyHolder(Call& call);
 

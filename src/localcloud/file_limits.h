@@ -4,11 +4,19 @@
 
 namespace yx::localcloud {
 
-/// Bounds on the files that callers keep in the store, so that no one player, nor one caller, can fill it.
+/// Bounds on what callers keep in the store, so that no one player, nor one caller, can fill it.
 struct FileLimits {
   int64_t files_per_account = 8;                  ///< Uploaded files that one account may keep.
   int64_t bytes_per_account = int64_t{32} << 20;  ///< What they may hold together.
-  int64_t bytes_in_all = int64_t{1} << 30;        ///< What all files may hold, saves included.
+  /// What the store may hold: all files, saves included, and the rows that players make (towers, sects, attacks,
+  /// views and ranking entries).
+  int64_t bytes_in_all = int64_t{1} << 30;
+  /// The part of `bytes_in_all` that only the saves of players who have saved before may take, so that strangers who
+  /// fill the rest leave them room; at most a sixteenth of the store.
+  int64_t bytes_for_saves = int64_t{64} << 20;
+  /// The accounts and players that callers from one network address may make in an hour. A game's first start makes
+  /// one of each. The game's own backend, which has no address, is not bounded.
+  int64_t new_accounts_per_hour = 20;
 };
 
 }  // namespace yx::localcloud

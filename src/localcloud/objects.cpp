@@ -1,5 +1,6 @@
 #include "localcloud/objects.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "framework/core/bytes.h"
@@ -140,11 +141,28 @@ Json UpdateObject(Call& call, std::string_view class_name, std::string_view obje
   return Json::Object({{"objectId", object_id}});
 }
 
-std::string StoreFile(Call& call, std::string_view name, std::string_view content) {
-  const int64_t stored = call.db.First("SELECT coalesce(sum(length(content)), 0) FROM files")->Int(0);
-  if (stored + static_cast<int64_t>(content.size()) > call.file_limits.bytes_in_all) {
-    throw HttpError(kNoRoom, "服务器的存储空间已满");
-  }
+void CheckRoom(Call& call, int64_t bytes, bool is_own_save) {
+  // A row costs this much beside its texts.
+  constexpr int64_t kRowBytes = 64;
+  const int64_t stored = call.db
+                             .First(
+                                 "SELECT (SELECT coalesce(sum(length(content)), 0) FROM files) + "
+                                 "(SELECT coalesce(sum(length(name) + length(icon)), 0) + ?1 * count(*) FROM towers) + "
+                                 "(SELECT coalesce(sum(length(fixed_data)), 0) + ?1 * count(*) FROM tower_sects) + "
+                                 "(SELECT coalesce(sum(length(record)), 0) + ?1 * count(*) FROM tower_attacks) + "
+                                 "(SELECT ?1 * count(*) FROM tower_views) + "
+                                 "(SELECT coalesce(sum(length(name) + length(icon)), 0) + ?1 * count(*) FROM rankings)",
+                                 {kRowBytes})
+                             ->Int(0);
+  const FileLimits& limits = call.file_limits;
+  constexpr int64_t kMostForSaves = 16;
+  const int64_t for_saves = std::min(limits.bytes_for_saves, limits.bytes_in_all / kMostForSaves);
+  const int64_t room = is_own_save ? limits.bytes_in_all : limits.bytes_in_all - for_saves;
+  if (stored + bytes + kRowBytes > room) throw HttpError(kNoRoom, "服务器的存储空间已满");
+}
+
+std::string StoreFile(Call& call, std::string_view name, std::string_view content, bool is_own_save) {
+  CheckRoom(call, static_cast<int64_t>(content.size()), is_own_save);
   std::string id = NewObjectId();
   call.db.Run("INSERT INTO files VALUES (?, ?, ?)", {id, name, Blob{content}});
   return id;
@@ -180,7 +198,9 @@ std::string UploadFile(Call& call, std::string_view name, std::string_view conte
   if (count >= limits.files_per_account || bytes + size > limits.bytes_per_account) {
     throw HttpError(kNoRoom, "云端文件已达上限");
   }
-  return StoreFile(call, name, content);
+  // The archive of a player who has kept one before is his own save.
+  const bool is_own_save = owner != 0 && std::ranges::any_of(kept, [](const Kept& file) { return file.held; });
+  return StoreFile(call, name, content, is_own_save);
 }
 
 std::string FileUrl(const Call& call, std::string_view id) { return call.origin + "/files/" + std::string(id); }

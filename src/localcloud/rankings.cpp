@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "localcloud/call.h"
+#include "localcloud/objects.h"
 
 namespace yx::localcloud {
 namespace {
@@ -8,6 +9,7 @@ namespace {
 constexpr int64_t kSecondsPerDay = 86400;
 constexpr int kMaxRows = 200;
 constexpr int kNotRanked = -1;
+constexpr int kNotAtTheTop = 6005;
 
 // Both give user, name, icon, level and the ranked value. Whoever came first wins a tie.
 constexpr Sql kByForce =
@@ -18,25 +20,67 @@ constexpr Sql kByTime =
 // No place on earth is further than this from Greenwich.
 constexpr int64_t kWidestOffsetSeconds = 14 * 3600;
 
+/// The length of a ranking cycle and the start of the first.
+struct Cycles {
+  int64_t first_start;
+  int64_t period;
+};
+
+Cycles ReadCycles(Call& call) {
+  const Row world = call.db.First("SELECT rank_start, rank_days FROM world").value();
+  return {world.Int(0), std::max<int64_t>(world.Int(1), 1) * kSecondsPerDay};
+}
+
 /// The cycle that a request names: the one that its player's clock is in, whatever his time zone, since each player's
 /// cycles begin at his own midnight. Without one it is the cycle of the backend's own clock.
 int64_t CycleOf(Call& call, const Json& arguments) {
-  const Row world = call.db.First("SELECT rank_start, rank_days FROM world").value();
-  const int64_t period = std::max<int64_t>(world.Int(1), 1) * kSecondsPerDay;
-  if (arguments.Get("cycle").IsNull()) return (call.Now() - world.Int(0)) / period;
+  const Cycles cycles = ReadCycles(call);
+  if (arguments.Get("cycle").IsNull()) return (call.Now() - cycles.first_start) / cycles.period;
   // No player's clock can be in a later cycle than the one that begins first, east of everyone.
-  return RequireInt(arguments, "cycle", 0,
-                    (call.Now() + kWidestOffsetSeconds - call.local_offset_seconds - world.Int(0)) / period);
+  return RequireInt(
+      arguments, "cycle", 0,
+      (call.Now() + kWidestOffsetSeconds - call.local_offset_seconds - cycles.first_start) / cycles.period);
 }
 
-/// A tower soars once in a cycle, so a second entry is a resend and must not move its time.
+/// When the tower soared: the time that the game sends, when it lies in the entry's cycle and not ahead of the
+/// backend's clock, as for an entry that waited out an outage; else the time of its arrival.
+int64_t SoarTime(Call& call, const Json& arguments, int64_t cycle) {
+  if (arguments.Get("soaredAt").IsNull()) return call.Now();
+  const Cycles cycles = ReadCycles(call);
+  const int64_t time = RequireInt(arguments, "soaredAt", 0, kMaxInt64);
+  const int64_t start = cycles.first_start + cycle * cycles.period;
+  return time >= start && time < start + cycles.period && time <= call.Now() ? time : call.Now();
+}
+
+/// The force of the sects that the player's tower holds, as the game sums it for his entry.
+int64_t TowerForce(Call& call, const std::string& user) {
+  int64_t force = 0;
+  for (const Row& sect : call.db.All("SELECT fixed_data FROM tower_sects WHERE user_id = ?", {user})) {
+    const int64_t value = std::max<int64_t>(Json::Parse(sect.Text(0)).Get("totalFightValue").AsInt64(), 0);
+    force = value > kMaxInt64 - force ? kMaxInt64 : force + value;
+  }
+  return force;
+}
+
+/// An entry comes from its player's game, for his tower at its last level, from which a soar starts, as the owner's
+/// copy has it: what reports took since he last fetched it he still holds. The tower's name, icon and level are the
+/// store's, and the force no more than his sects hold. A tower soars once in a cycle, so a second entry is a resend
+/// and must not move its time.
 Json UpLoadEnterRankData(Call& call, const Json& arguments) {
-  const Json& tower = RequireObject(arguments, "towerData");
-  CheckPlayer(call, RequireText(arguments, "userId"));
+  const std::string user = RequireText(arguments, "userId");
+  CheckPlayer(call, user);
+  RequireObject(arguments, "towerData");
+  const std::optional<Row> tower = call.db.First(
+      "SELECT name, icon, lvl + coalesce((SELECT lvl FROM tower_losses WHERE user_id = ?1), 0) FROM towers "
+      "WHERE user_id = ?1",
+      {user});
+  if (!tower || tower->Int(2) < call.rules.top_level) throw Refusal(kNotAtTheTop, "通天塔未至顶层，未能登榜");
+  const int64_t cycle = CycleOf(call, arguments);
+  CheckRoom(call, static_cast<int64_t>(tower->Text(0).size() + tower->Text(1).size()));
   call.db.Run("INSERT OR IGNORE INTO rankings VALUES (?, ?, ?, ?, ?, ?, ?)",
-              {CycleOf(call, arguments), RequireText(arguments, "userId"), OptionalText(tower, "name"),
-               OptionalText(tower, "icon"), RequireInt(tower, "lvl", 1),
-               RequireInt(arguments, "menpaiTotalForce", 0, kMaxInt64), call.Now()});
+              {cycle, user, tower->Text(0), tower->Text(1), std::min(tower->Int(2), call.rules.top_level),
+               std::min(RequireInt(arguments, "menpaiTotalForce", 0, kMaxInt64), TowerForce(call, user)),
+               SoarTime(call, arguments, cycle)});
   return Json::Object({{"msg", "已登上封神榜"}});
 }
 

@@ -24,14 +24,17 @@ std::string Decoded(const std::string& base64) {
 template <SaveFormat format>
 Json Upload(Call& call, const Json& arguments) {
   const int64_t user = RequireInt(arguments, "userId", 1);
-  CheckAccount(call, user);
+  const bool is_keyed = CheckAccount(call, user);
   const std::string data = OptionalText(arguments, "data", kMaxSaveBytes);
   const std::string hash = RequireText(arguments, "hash");
   if (hash != MD5::GetHash(data, false)) throw Refusal(kValidationFailed, "校验失败");
 
+  // A player who has saved before, with his key, takes the room that the store keeps for saves: strangers who fill
+  // the store do not keep him from saving.
+  const bool is_own_save = is_keyed && call.db.First("SELECT 1 FROM saves WHERE user_id = ?", {user}).has_value();
   call.db.Run("DELETE FROM files WHERE id = (SELECT file_id FROM saves WHERE format = ? AND user_id = ?)",
               {int64_t{format}, user});
-  const std::string file = StoreFile(call, "save", format == kArchive ? Decoded(data) : data);
+  const std::string file = StoreFile(call, "save", format == kArchive ? Decoded(data) : data, is_own_save);
   call.db.Run("REPLACE INTO saves VALUES (?, ?, ?, ?, ?)",
               {int64_t{format}, user, file, hash, RequireInt(arguments, "progress", 0)});
   return Json::Object();

@@ -51,6 +51,17 @@ constexpr Sql kKeys = R"sql(
   PRAGMA user_version = 3;
 )sql";
 
+// The power that each player's reports have left, by the game's rules, the revenges that each attack has given its
+// victim, and the accounts that each network address made in the last hour.
+constexpr Sql kBounds = R"sql(
+  CREATE TABLE report_power (user_id TEXT PRIMARY KEY, power INTEGER, at INTEGER, videos INTEGER, day INTEGER);
+  ALTER TABLE tower_attacks ADD COLUMN attacker TEXT DEFAULT '';
+  ALTER TABLE tower_attacks ADD COLUMN revenges INTEGER DEFAULT 0;
+  CREATE TABLE arrivals (peer TEXT, at INTEGER);
+  CREATE INDEX arrivals_by_peer ON arrivals (peer);
+  PRAGMA user_version = 4;
+)sql";
+
 constexpr int kRankingDays = 7;
 constexpr std::string_view kContact = "有话想说，请到项目主页留言。";
 constexpr std::string_view kNoticeTitle = "山门告示";
@@ -79,6 +90,7 @@ void PrepareStore(Database& db, DateTime first_cycle_start) {
   }
   if (version < 2) db.RunScript(kLosses);
   if (version < 3) db.RunScript(kKeys);
+  if (version < 4) db.RunScript(kBounds);
   transaction.Commit();
 }
 

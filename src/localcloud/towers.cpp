@@ -2,24 +2,25 @@
 
 #include "framework/core/json_mapper.h"
 #include "localcloud/call.h"
+#include "localcloud/objects.h"
 
 namespace yx::localcloud {
 namespace {
 
 constexpr int kMaxMatches = 20;
 constexpr int kKeptAttacks = 50;
-constexpr int kMaxFormations = 2;
+// The towers that a player has been shown and not yet struck. A spin of the wheel shows three at most.
+constexpr int kKeptViews = 64;
 constexpr int kFit = 1;
 constexpr int kDying = 4;
 constexpr int kNoSect = -1;
 constexpr size_t kMaxRecordBytes = 16 << 10;
 
-// The most that one report can take from its victim, by the game's rules and tables: a battle takes four times the
-// battle coin at most and one level, a theft three times the theft coin, a broken defence one formation.
-constexpr int64_t kBattleCoin = 100;
-constexpr int64_t kTheftCoin = 100;
-constexpr int64_t kMostCoinOfABattle = 4 * kBattleCoin;
-constexpr int64_t kMostCoinOfATheft = 3 * kTheftCoin;
+// The most that one report can take from its victim, by the game's rules: a battle takes four times the battle coin
+// at most and one level, a theft three times the theft coin, a broken defence one formation.
+constexpr int64_t kBattleCoins = 4;
+constexpr int64_t kTheftCoins = 3;
+constexpr int64_t kSecondsPerDay = 86400;
 
 // A struck sect heals by one state in this time, as the game has it. A reporter's clock may be off the backend's by as
 // much as a signature may.
@@ -28,6 +29,8 @@ constexpr int64_t kClockSlackSeconds = 3600;
 
 constexpr int kSectExisted = 6001;
 constexpr int kReportRefused = 6002;
+constexpr int kTowerFull = 6004;
+constexpr const char* kReportNotTaken = "战报与通天塔不符，未予采信";
 
 /// The tower record of the protocol.
 struct Tower {
@@ -40,10 +43,10 @@ struct Tower {
   RECORD_FIELDS(name, icon, coin, lvl, define)
 };
 
-Tower ReadTower(const Json& owner) {
+Tower ReadTower(const Call& call, const Json& owner) {
   const Json& tower = RequireObject(owner, "towerData");
   return {OptionalText(tower, "name"), OptionalText(tower, "icon"), RequireInt(tower, "coin", 0),
-          RequireInt(tower, "lvl", 1), RequireInt(tower, "define", 0, kMaxFormations)};
+          RequireInt(tower, "lvl", 1), RequireInt(tower, "define", 0, call.rules.max_formations)};
 }
 
 /// Of a row that begins with name, icon, coin, lvl and formations.
@@ -70,22 +73,57 @@ std::optional<Tower> StoredTower(Call& call, const std::string& user) {
 }
 
 /// Remembers what the caller was shown of a tower that he may strike: his report is judged against it, however the
-/// tower has changed since.
+/// tower has changed since. Only his latest views are kept.
 void RememberView(Call& call, const std::optional<std::string>& viewer, const std::string& user, const Tower& tower) {
-  if (!viewer || *viewer == user || call.db.IsReadOnly()) return;
+  if (!viewer || call.db.IsReadOnly()) return;
   call.db.Run("REPLACE INTO tower_views VALUES (?, ?, ?, ?, ?)", {*viewer, user, tower.coin, tower.lvl, tower.define});
+  call.db.Run(
+      "DELETE FROM tower_views WHERE viewer = ?1 AND rowid NOT IN "
+      "(SELECT rowid FROM tower_views WHERE viewer = ?1 ORDER BY rowid DESC LIMIT ?2)",
+      {*viewer, kKeptViews});
 }
 
-/// What the reporter saw of the victim's tower when he last fetched it, else the tower as it stands. It serves one
-/// report: the next battle fetches the tower again.
-Tower SeenTower(Call& call, const std::string& user, const Tower& stored) {
-  const std::optional<std::string> viewer = KeyHolder(call);
-  if (!viewer) return stored;
+/// What the reporter saw of the victim's tower when he last fetched it. A report needs it, and it serves one report:
+/// the next battle fetches the tower again.
+Tower SeenTower(Call& call, const std::string& reporter, const std::string& user, const Tower& stored) {
   const std::optional<Row> row =
-      call.db.First("SELECT coin, lvl, formations FROM tower_views WHERE viewer = ? AND user_id = ?", {*viewer, user});
-  if (!row) return stored;
-  call.db.Run("DELETE FROM tower_views WHERE viewer = ? AND user_id = ?", {*viewer, user});
+      call.db.First("SELECT coin, lvl, formations FROM tower_views WHERE viewer = ? AND user_id = ?", {reporter, user});
+  if (!row) throw Refusal(kReportRefused, kReportNotTaken);
+  call.db.Run("DELETE FROM tower_views WHERE viewer = ? AND user_id = ?", {reporter, user});
   return Tower{stored.name, stored.icon, row->Int(0), row->Int(1), row->Int(2)};
+}
+
+/// Charges a report that strikes another's tower to what the game lets its reporter do: avenge each attack on him as
+/// often as the revenge view allows, and else spin the wheel with the power that he has, which comes back a point at
+/// a time and is filled by each of the day's videos. A player's power starts full, as the game's does.
+void ChargeReport(Call& call, const std::string& reporter, const std::string& victim) {
+  const GameRules& rules = call.rules;
+  if (call.db.Run("UPDATE tower_attacks SET revenges = revenges + 1 WHERE rowid = (SELECT rowid FROM tower_attacks "
+                  "WHERE user_id = ? AND attacker = ? AND revenges < ? ORDER BY rowid LIMIT 1)",
+                  {reporter, victim, rules.revenges_per_attack}) > 0) {
+    return;
+  }
+  const int64_t now = call.Now();
+  // The day's videos are counted by the days of the backend's host.
+  const int64_t day = (now + call.local_offset_seconds) / kSecondsPerDay;
+  const std::optional<Row> held =
+      call.db.First("SELECT power, at, videos, day FROM report_power WHERE user_id = ?", {reporter});
+  int64_t power = held ? held->Int(0) : rules.max_power;
+  int64_t since = held ? held->Int(1) : now;
+  int64_t videos = held && held->Int(3) == day ? held->Int(2) : 0;
+  if (rules.power_seconds > 0) {
+    const int64_t points = std::max<int64_t>(now - since, 0) / rules.power_seconds;
+    power = std::min(power + points, rules.max_power);
+    since += points * rules.power_seconds;
+  }
+  if (power >= rules.max_power) since = now;
+  if (power < rules.spin_cost) {
+    if (videos >= rules.videos_per_day) throw Refusal(kReportRefused, "战报多于体力所能，未予采信");
+    ++videos;
+    power = rules.max_power;
+  }
+  call.db.Run("REPLACE INTO report_power VALUES (?, ?, ?, ?, ?)",
+              {reporter, power - rules.spin_cost, since, videos, day});
 }
 
 /// What reports have taken since the owner last fetched his tower. His own copy still holds it.
@@ -100,18 +138,39 @@ void MarkOnline(Call& call, const std::string& user) {
 }
 
 bool CreateTowerIfMissing(Call& call, const std::string& user, const Tower& tower) {
+  if (call.db.First("SELECT 1 FROM towers WHERE user_id = ?", {user})) return false;
+  CheckRoom(call, static_cast<int64_t>(tower.name.size() + tower.icon.size()));
   return call.db.Run("INSERT OR IGNORE INTO towers VALUES (?, ?, ?, ?, ?, ?, ?)",
                      {user, tower.name, tower.icon, tower.coin, tower.lvl, tower.define, call.Now()}) > 0;
 }
 
-/// Returns whether the sect took another's place. A sect that is already there keeps the state it has come to since:
-/// the upload is sent again. Another sect under its id is refused, and changes nothing.
+/// The severity of an injury (0 for a fit sect) at a time, healed since the blow.
+int64_t SeverityAt(int64_t state, int64_t attacked_at, int64_t time) {
+  const int64_t severity = state - kFit;
+  if (time <= attacked_at) return severity;
+  return std::max<int64_t>(severity - (time - attacked_at) / kHealSeconds, 0);
+}
+
+/// Returns whether the sect took another's place, whose injury it keeps: a replacement heals nothing. A sect that is
+/// already there keeps the state it has come to since: the upload is sent again. Another sect under its id is
+/// refused, and so is a new sect that would take no place in a tower that holds all that the game's tower holds;
+/// either changes nothing.
 bool PlaceSect(Call& call, const std::string& user, const Json& sect) {
   const int64_t id = SectId(sect, "id");
   const int64_t replaced = SectId(sect, "replaceID");
   const std::string fixed_data = RequireObject(sect, "fixedData").ToString();
   if (fixed_data.size() > kMaxRecordBytes) throw BadInput("fixedData");
+  int64_t state = RequireInt(sect, "state", kFit, kDying);
+  int64_t attacked_at = RequireInt(sect, "lastAttackedTime", 0);
   if (replaced != kNoSect) {
+    const std::optional<Row> old = call.db.First(
+        "SELECT state, attacked_at FROM tower_sects WHERE user_id = ? AND id = ? AND NOT (id = ? AND "
+        "fixed_data = ?)",
+        {user, replaced, id, fixed_data});
+    if (old && SeverityAt(old->Int(0), old->Int(1), call.Now()) > SeverityAt(state, attacked_at, call.Now())) {
+      state = old->Int(0);
+      attacked_at = old->Int(1);
+    }
     call.db.Run("DELETE FROM tower_sects WHERE user_id = ? AND id = ? AND NOT (id = ? AND fixed_data = ?)",
                 {user, replaced, id, fixed_data});
   }
@@ -119,9 +178,11 @@ bool PlaceSect(Call& call, const std::string& user, const Json& sect) {
       call.db.First("SELECT fixed_data FROM tower_sects WHERE user_id = ? AND id = ?", {user, id});
   if (held && held->Text(0) != fixed_data) throw Refusal(kSectExisted, "通天塔中已有此门派，未能再次入驻");
   if (!held) {
-    call.db.Run(
-        "INSERT INTO tower_sects VALUES (?, ?, ?, ?, ?)",
-        {user, id, fixed_data, RequireInt(sect, "state", kFit, kDying), RequireInt(sect, "lastAttackedTime", 0)});
+    if (call.db.First("SELECT count(*) FROM tower_sects WHERE user_id = ?", {user})->Int(0) >= call.rules.max_sects) {
+      throw Refusal(kTowerFull, "通天塔已住满，须替换一派方可入驻");
+    }
+    CheckRoom(call, static_cast<int64_t>(fixed_data.size()));
+    call.db.Run("INSERT INTO tower_sects VALUES (?, ?, ?, ?, ?)", {user, id, fixed_data, state, attacked_at});
   }
   MarkOnline(call, user);
   return replaced != kNoSect;
@@ -138,13 +199,6 @@ void StoreBattleSide(Call& call, const Json& side) {
   StoreSectState(call, RequireText(side, "userId"), side, "menpaiId", "newState");
 }
 
-/// The severity of an injury (0 for a fit sect) at a time, healed since the blow.
-int64_t SeverityAt(int64_t state, int64_t attacked_at, int64_t time) {
-  const int64_t severity = state - kFit;
-  if (time <= attacked_at) return severity;
-  return std::max<int64_t>(severity - (time - attacked_at) / kHealSeconds, 0);
-}
-
 /// A report may only make the defender's sect worse: the reporter brings its stored state up to his own time, as the
 /// game does, and a battle only adds to that. A blow dated before the stored one would heal the sect early, and one
 /// dated far ahead would heal it at once; either is refused.
@@ -157,7 +211,7 @@ void CheckStruckSect(Call& call, const Json& side) {
   const int64_t time = RequireInt(side, "lastAttackedTime", 0, kMaxInt64);
   const bool is_worse = time + kClockSlackSeconds >= sect->Int(1) && time <= call.Now() + kClockSlackSeconds &&
                         state - kFit >= SeverityAt(sect->Int(0), sect->Int(1), time);
-  if (!is_worse) throw Refusal(kReportRefused, "战报与通天塔不符，未予采信");
+  if (!is_worse) throw Refusal(kReportRefused, kReportNotTaken);
 }
 
 /// The defender's sect, whose owner does not know yet what it suffered.
@@ -172,41 +226,54 @@ void StoreStruckSide(Call& call, const Json& side) {
 enum class Blow { Battle, Theft, BrokenDefence };
 
 /// What a report takes from its victim: the difference between the tower that the attacker saw and the one that his
-/// report carries. A theft tells its take instead, since the thief saw the tower when it was matched, maybe long
-/// before.
-Loss ReadTake(Call& call, Blow blow, const Json& report, const std::string& user, const Tower& stored,
-              const Tower& left) {
-  if (blow != Blow::Theft) {
-    const Tower seen = SeenTower(call, user, stored);
-    return {seen.coin - left.coin, seen.lvl - left.lvl, seen.define - left.define};
-  }
+/// report carries. A theft needs its thief's look too, the wheel's match, but tells its take instead, since that look
+/// may be long before.
+Loss ReadTake(Call& call, Blow blow, const Json& report, const std::string& reporter, const std::string& user,
+              const Tower& stored, const Tower& left) {
+  const Tower seen = SeenTower(call, reporter, user, stored);
+  if (blow != Blow::Theft) return {seen.coin - left.coin, seen.lvl - left.lvl, seen.define - left.define};
   const std::string event = OptionalText(report, "eventData", kMaxRecordBytes);
   if (event.empty()) throw BadInput("eventData");
   const int64_t coin = RequireInt(Json::Parse(event), "coin", 0);
   // A victim loses no more than he has; a claim beyond what any theft takes is refused all the same.
-  return {coin > kMostCoinOfATheft ? coin : std::min(coin, stored.coin)};
+  return {coin > kTheftCoins * call.rules.theft_coin ? coin : std::min(coin, stored.coin)};
 }
 
 /// Refuses a report that adds to its victim, or that takes more than one battle, theft or broken defence can.
-void CheckTake(Blow blow, const Loss& take) {
-  const Loss most = blow == Blow::Battle  ? Loss{kMostCoinOfABattle, 1, 0}
-                    : blow == Blow::Theft ? Loss{kMostCoinOfATheft, 0, 0}
+void CheckTake(const Call& call, Blow blow, const Loss& take) {
+  const Loss most = blow == Blow::Battle  ? Loss{kBattleCoins * call.rules.battle_coin, 1, 0}
+                    : blow == Blow::Theft ? Loss{kTheftCoins * call.rules.theft_coin, 0, 0}
                                           : Loss{0, 0, 1};
   const auto within = [](int64_t taken, int64_t limit) { return taken >= 0 && taken <= limit; };
   if (!within(take.coin, most.coin) || !within(take.lvl, most.lvl) || !within(take.define, most.define)) {
-    throw Refusal(kReportRefused, "战报与通天塔不符，未予采信");
+    throw Refusal(kReportRefused, kReportNotTaken);
   }
+}
+
+/// The attack record that the victim keeps, and avenges: whatever the report wrote, it names its reporter, with his
+/// tower's name and icon.
+std::string AttackRecord(Call& call, const std::string& reporter, const std::string& written) {
+  Json record = Json::Parse(written);
+  if (!record.IsObject()) throw BadInput("attackInfo");
+  RequireInt(record, "index", 0, kMaxInt64);
+  if (const std::string named = OptionalText(record, "id"); !named.empty()) CheckPlayer(call, named);
+  record["id"] = reporter;
+  const std::optional<Tower> tower = StoredTower(call, reporter);
+  record["name"] = tower ? tower->name : "";
+  record["icon"] = tower ? tower->icon : "";
+  return record.ToString();
 }
 
 /// Takes what an attack took from the victim's tower as it stands, which may have changed since the attacker saw it,
 /// and stores the record of it; never below nothing, or below the first level. An attack never renames a tower. What
 /// it takes is kept until the victim fetches his tower, so that his uploads before then do not give it back.
-void StoreAttack(Call& call, Blow blow, const Json& victim, const Json& report) {
+void StoreAttack(Call& call, Blow blow, const std::string& reporter, const Json& victim, const Json& report) {
   const std::string user = RequireText(victim, "userId");
   const std::optional<Tower> stored = StoredTower(call, user);
   if (!stored) throw BadInput("userId");
-  const Loss claimed = ReadTake(call, blow, report, user, *stored, ReadTower(victim));
-  CheckTake(blow, claimed);
+  const Loss claimed = ReadTake(call, blow, report, reporter, user, *stored, ReadTower(call, victim));
+  CheckTake(call, blow, claimed);
+  ChargeReport(call, reporter, user);
   const Loss take{std::min(claimed.coin, stored->coin), std::min(claimed.lvl, stored->lvl - 1),
                   std::min(claimed.define, stored->define)};
   call.db.Run("UPDATE towers SET coin = coin - ?, lvl = lvl - ?, formations = formations - ? WHERE user_id = ?",
@@ -215,10 +282,12 @@ void StoreAttack(Call& call, Blow blow, const Json& victim, const Json& report) 
       "INSERT INTO tower_losses VALUES (?1, ?2, ?3, ?4) ON CONFLICT (user_id) DO UPDATE SET coin = coin + ?2, "
       "lvl = lvl + ?3, formations = formations + ?4",
       {user, take.coin, take.lvl, take.define});
-  const std::string record = OptionalText(report, "attackInfo", kMaxRecordBytes);
-  if (record.empty()) return;
-  const int64_t number = RequireInt(Json::Parse(record), "index", 0, kMaxInt64);
-  call.db.Run("INSERT OR IGNORE INTO tower_attacks VALUES (?, ?, ?)", {user, number, record});
+  const std::string written = OptionalText(report, "attackInfo", kMaxRecordBytes);
+  if (written.empty()) return;
+  const std::string record = AttackRecord(call, reporter, written);
+  CheckRoom(call, static_cast<int64_t>(record.size()));
+  call.db.Run("INSERT OR IGNORE INTO tower_attacks VALUES (?, ?, ?, ?, 0)",
+              {user, Json::Parse(record).Get("index").AsInt64(), record, reporter});
   call.db.Run(
       "DELETE FROM tower_attacks WHERE user_id = ?1 AND rowid NOT IN "
       "(SELECT rowid FROM tower_attacks WHERE user_id = ?1 ORDER BY rowid DESC LIMIT ?2)",
@@ -241,8 +310,10 @@ Json GetAllTowerData(Call& call, const Json& arguments) {
     RememberView(call, KeyHolder(call), user,
                  Tower{tower->Text(0), tower->Text(1), tower->Int(2), tower->Int(3), tower->Int(4)});
   }
+  // A store from before the bound may hold more than a tower holds.
   for (const Row& sect : call.db.All(
-           "SELECT id, fixed_data, state, attacked_at FROM tower_sects WHERE user_id = ? ORDER BY rowid", {user})) {
+           "SELECT id, fixed_data, state, attacked_at FROM tower_sects WHERE user_id = ? ORDER BY rowid LIMIT ?",
+           {user, call.rules.max_sects})) {
     reply["menpaiDataList"].Add(Json::Object(
         {{"id", sect.Int(0)}, {"fixedData", sect.Text(1)}, {"state", sect.Int(2)}, {"lastAttackedTime", sect.Int(3)}}));
   }
@@ -284,7 +355,7 @@ Json SeekMatchUser(Call& call, const Json& arguments) {
 Json CreateBabelTower(Call& call, const Json& arguments) {
   const std::string user = RequireText(arguments, "userId");
   CheckPlayer(call, user);
-  const bool created = CreateTowerIfMissing(call, user, ReadTower(arguments));
+  const bool created = CreateTowerIfMissing(call, user, ReadTower(call, arguments));
   if (created) call.db.Run("DELETE FROM tower_losses WHERE user_id = ?", {user});
   PlaceSect(call, user, RequireObject(arguments, "addMenpai"));
   return Message(created ? "通天塔落成" : "门派已入驻通天塔");
@@ -293,7 +364,7 @@ Json CreateBabelTower(Call& call, const Json& arguments) {
 Json UpdateBabelTower(Call& call, const Json& arguments) {
   const std::string user = RequireText(arguments, "userId");
   CheckPlayer(call, user);
-  const Tower tower = ReadTower(arguments);
+  const Tower tower = ReadTower(call, arguments);
   // The creation may still be waiting in the player's resend queue.
   CreateTowerIfMissing(call, user, tower);
   // The owner's copy still holds what reports have taken since he last fetched his tower.
@@ -312,28 +383,37 @@ Json AddOrReplaceMenpai(Call& call, const Json& arguments) {
   return Message(replaced ? "门派替换成功" : "门派已入驻通天塔");
 }
 
+/// The reporter of a report: the player whose key the call sends, who must be the one that it names.
+std::string Reporter(Call& call, std::string_view named) {
+  const std::string holder = KeyHolder(call).value_or("");
+  CheckPlayer(call, named.empty() ? holder : named);
+  return holder;
+}
+
 /// The reporter of a broken defence is named only in its attack record.
 Json ReportMenPaiDefineResult(Call& call, const Json& report) {
   const std::string record = OptionalText(report, "attackInfo", kMaxRecordBytes);
-  CheckPlayer(call, record.empty() ? "" : OptionalText(Json::Parse(record), "id"));
-  StoreAttack(call, Blow::BrokenDefence, report, report);
+  const std::string reporter = Reporter(call, record.empty() ? "" : OptionalText(Json::Parse(record), "id"));
+  StoreAttack(call, Blow::BrokenDefence, reporter, report, report);
   return Message("战报已收到");
 }
 
 // The `origin` of a report carries the reporter's tower as it was last uploaded. Storing that would undo later changes.
 Json ReportMenPaiBattleResult(Call& call, const Json& report) {
-  CheckPlayer(call, RequireText(RequireObject(report, "origin"), "userId"));
+  const std::string reporter = Reporter(call, RequireText(RequireObject(report, "origin"), "userId"));
   StoreBattleSide(call, RequireObject(report, "origin"));
   if (const Json& target = report.Get("target"); !target.IsNull()) {
     StoreStruckSide(call, target);
-    StoreAttack(call, Blow::Battle, target, report);
+    StoreAttack(call, Blow::Battle, reporter, target, report);
   }
   return Message("战报已收到");
 }
 
 Json ReportRobResult(Call& call, const Json& report) {
-  CheckPlayer(call, OptionalText(RequireObject(report, "origin"), "userId"));
-  if (const Json& target = report.Get("target"); !target.IsNull()) StoreAttack(call, Blow::Theft, target, report);
+  const std::string reporter = Reporter(call, RequireText(RequireObject(report, "origin"), "userId"));
+  if (const Json& target = report.Get("target"); !target.IsNull()) {
+    StoreAttack(call, Blow::Theft, reporter, target, report);
+  }
   return Message("战报已收到");
 }
 

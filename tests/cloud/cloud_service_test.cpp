@@ -105,8 +105,9 @@ TEST_F(CloudServiceTest, BadSavesAreNeitherSentNorAccepted) {
             ErrorCode::NotFound);
   EXPECT_TRUE(cloud->Requests().empty());
 
-  Await(CloudService::UploadGameSave(1, {{"a", 1}, {"a", 2}}, 0));
-  const GetGameSaveInfoResp info = Await(CloudService::GetGameSaveInfo(1));
+  const int user = Await(CloudService::CreateUser(AuthSource::Visitor, "", "")).userId;
+  Await(CloudService::UploadGameSave(user, {{"a", 1}, {"a", 2}}, 0));
+  const GetGameSaveInfoResp info = Await(CloudService::GetGameSaveInfo(user));
   std::vector<float> progress;
   const DownloadedSave twice =
       Await(CloudService::DownloadGameSave(info, [&](float part) { progress.push_back(part); }));

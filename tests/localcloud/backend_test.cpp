@@ -2,11 +2,14 @@
 
 #include <cstdio>
 
+#include "cloud/account/account_key.h"
 #include "cloud/client/old_client.h"
 #include "cloud/client/service_setting.h"
 #include "cloud/protocol/web_game_records.h"
 #include "cloud/service/cloud_service.h"
 #include "engine/platform/files.h"
+#include "engine/platform/platform.h"
+#include "engine/platform/preferences.h"
 #include "engine/web/url.h"
 #include "framework/services/save/game_save.h"
 #include "game/model/static_helper.h"
@@ -124,11 +127,12 @@ TEST_F(BackendTest, ADiskThatTakesNoStoreStillLetsThePlayerInAndKeepsNothingElse
     for (const char* function : {"GetGameSetting", "GetAllNewVersionInfo", "GetNoticeInfo"}) {
       EXPECT_TRUE(StaticHelper::CheckLeanCloudReturn(Call(function))) << function;
     }
-    EXPECT_TRUE(
-        StaticHelper::CheckLeanCloudReturn(Call("GetAllTowerData", R"({"userId":"1","isNeedAttackInfo":true})")));
+    EXPECT_TRUE(StaticHelper::CheckLeanCloudReturn(
+        Call("GetAllTowerData", R"({"userId":")" + uid + R"(","isNeedAttackInfo":true})")));
     EXPECT_FALSE(Await(CloudService::UploadGameSave(visitor, {{"a", Json::Object()}}, 0)).IsSuccess());
     EXPECT_FALSE(StaticHelper::CheckLeanCloudReturn(
-        Call("UpdateBabelTower", R"({"userId":"1","towerData":{"name":"塔","icon":"","coin":0,"lvl":1,"define":0}})")));
+        Call("UpdateBabelTower",
+             R"({"userId":")" + uid + R"(","towerData":{"name":"塔","icon":"","coin":0,"lvl":1,"define":0}})")));
   }
   Quit();
   platform.transport = cloud = nullptr;
@@ -171,10 +175,43 @@ TEST_F(BackendTest, TheCodeInTheNoticeWorksOncePerPlayer) {
   const auto redeem = [this](int user, const char* code) {
     return Call("UseRedeemCode", JsonMapper::ToJson(web::RedeemCodeUseRequest{user, code})).result;
   };
-  EXPECT_THAT(redeem(1, "YUNXIU"), HasSubstr("reward"));
-  EXPECT_THAT(redeem(1, "yunxiu"), HasSubstr("服务器错误信息"));
-  EXPECT_THAT(redeem(2, "' OR ''='"), HasSubstr("服务器错误信息"));
-  EXPECT_THAT(redeem(2, "YUNXIU"), HasSubstr("reward"));
+  const int first = std::stoi(UidOf("device-first"));
+  EXPECT_THAT(redeem(first, "YUNXIU"), HasSubstr("reward"));
+  EXPECT_THAT(redeem(first, "yunxiu"), HasSubstr("服务器错误信息"));
+  Preferences::DeleteKey(AccountKey::kPreference);
+  const int second = std::stoi(UidOf("device-second"));
+  EXPECT_THAT(redeem(second, "' OR ''='"), HasSubstr("服务器错误信息"));
+  EXPECT_THAT(redeem(second, "YUNXIU"), HasSubstr("reward"));
+}
+
+TEST_F(BackendTest, OneAddressMakesABoundedNumberOfAccountsAnHourAndTheGamesOwnBackendNone) {
+  localcloud::Backend& backend = cloud->GetBackend();
+  backend.LimitFiles({.new_accounts_per_hour = 3});
+  const auto login = [&](const std::string& peer, const std::string& device) {
+    const std::string arguments = Json::Object({{"uniqueIdInfo", device}}).ToString();
+    return backend
+        .Handle({"POST",
+                 "",
+                 "/1.1/functions/CreateOrGetSimpleUserInfo",
+                 {{"x-lc-id", TapTapServiceSetting::Require().AppId}, {"x-lc-sign", OldClient::GetSign()}},
+                 Json::Object({{"jsonString", arguments}}).ToString(),
+                 peer})
+        .status;
+  };
+  for (const char* device : {"a", "b", "c"}) EXPECT_EQ(login("10.0.0.7", device), 200) << device;
+  EXPECT_EQ(login("10.0.0.7", "d"), 429);
+  // A device that the store knows logs in as ever, and other addresses have bounds of their own.
+  EXPECT_EQ(login("10.0.0.7", "a"), 200);
+  EXPECT_EQ(login("10.0.0.8", "d"), 200);
+  for (const char* device : {"e", "f", "g", "h"}) EXPECT_EQ(login("", device), 200) << device;
+  platform.SetUtcNow(platform.UtcNowMilliseconds() + 3601 * 1000);
+  EXPECT_EQ(login("10.0.0.7", "i"), 200);
+}
+
+TEST_F(BackendTest, ThePlayersBoundsAreThoseOfTheShippedTables) {
+  // The game's own backend bounds its player by the defaults, and the server by the installed tables.
+  EXPECT_EQ(localcloud::ReadGameRules(Platform::Current().ContentFolder() / "tables/tabtoyData.bytes"),
+            localcloud::GameRules{});
 }
 
 TEST_F(BackendTest, ChecksTheApplicationAndItsSignature) {
@@ -207,9 +244,11 @@ TEST_F(BackendTest, BadInputGetsAnErrorReply) {
 }
 
 TEST_F(BackendTest, AnUploadThatIsRefusedLeavesTheOldSave) {
-  Await(CloudService::UploadGameSaveV2(5, {1, 2, 3}, 1));
-  EXPECT_FALSE(Await(CloudService::UploadGameSaveV2(5, {4}, -1)).IsSuccess());
-  EXPECT_EQ(Await(CloudService::DownloadGameSaveV2(Await(CloudService::GetGameSaveInfoV2(5)))).bytes, (Bytes{1, 2, 3}));
+  const int visitor = Await(CloudService::CreateUser(AuthSource::Visitor, "", "")).userId;
+  ASSERT_TRUE(Await(CloudService::UploadGameSaveV2(visitor, {1, 2, 3}, 1)).IsSuccess());
+  EXPECT_FALSE(Await(CloudService::UploadGameSaveV2(visitor, {4}, -1)).IsSuccess());
+  EXPECT_EQ(Await(CloudService::DownloadGameSaveV2(Await(CloudService::GetGameSaveInfoV2(visitor)))).bytes,
+            (Bytes{1, 2, 3}));
 }
 
 }  // namespace

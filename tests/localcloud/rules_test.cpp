@@ -37,6 +37,10 @@ constexpr int kSucc = 1000;
 constexpr int kReportRefused = 6002;
 constexpr int kNotYourPlayer = 6003;
 constexpr int kNotYourAccount = 403;
+constexpr int kTowerFull = 6004;
+constexpr int kNotAtTheTop = 6005;
+constexpr int64_t kMaxInt32 = 2147483647;
+constexpr int64_t kMaxInt64 = 9223372036854775807;
 
 /// A game of the world: its older player, its account and the key that its logins gave it.
 struct Player {
@@ -156,8 +160,8 @@ TEST_F(RulesTest, TheFirstLoginGivesTheDevicesAccountsOneKeyThatOnlyItsGameSends
   }
   EXPECT_EQ(std::get<0>(Stored(player)), 10);
 
-  // A tower made by hand, whose owner never logged in, has no key.
-  Succeed("UpdateBabelTower", UpdateTowerRequest{"12345", Tower(5, 1)});
+  // An id that no game holds is nobody's to change.
+  EXPECT_EQ(Code("UpdateBabelTower", UpdateTowerRequest{"12345", Tower(5, 1)}), kNotYourPlayer);
 
   // A game that lost its key gets a new one at its login by the device, which nobody but the device knows; the old key
   // no longer works.
@@ -357,14 +361,183 @@ TEST_F(RulesTest, AReportThatRaisesTakesTooMuchOrHealsIsRefusedAndChangesNothing
   EXPECT_EQ(Stored(victim), std::tuple(850, 2, 1));
 }
 
+TEST_F(RulesTest, AReportStrikesOnlyFromItsReportersGameAfterHisOwnLookAndNamesHim) {
+  const Player victim = LogIn("device-victim");
+  const Player attacker = LogIn("device-attacker");
+  const Player third = LogIn("device-third");
+  Found(victim, Tower(1000, 3, 1));
+  Found(attacker, {"来袭之塔", "icon-a", 0, 1, 0});
+  Found(third, Tower(0, 1));
+  const auto battle = [&](const Player& reporter) {
+    return JsonMapper::ToJson(Battle(reporter, victim, Tower(900, 3, 1)));
+  };
+  const auto named = [&](const std::string& id) {
+    AttackResultRequest report = Battle(attacker, victim, Tower(900, 3, 1));
+    report.attackInfo = JsonMapper::ToJson(AttackInfo{.index = ++index, .id = id, .name = "伪名"});
+    return JsonMapper::ToJson(report);
+  };
+  const auto breaking = [&](std::optional<std::string> record) {
+    return JsonMapper::ToJson(AttackDefineRequest{victim.uid, Tower(1000, 3, 0), record});
+  };
+  const auto theft = [&](const Player& reporter) {
+    return JsonMapper::ToJson(RobResultRequest{{reporter.uid, Tower(0, 1)},
+                                               TowerSeekData{victim.uid, Tower(900, 3, 1)},
+                                               JsonMapper::ToJson(AttackInfo{.index = ++index}),
+                                               JsonMapper::ToJson(RobEventData{100})});
+  };
+  const std::string before = Dump();
+  const struct {
+    const char* what;
+    const Player* sender;  ///< Whose key the call sends; none for a stranger.
+    bool looked;           ///< Whether the attacker fetched the victim's tower just before.
+    const char* function;
+    std::string report;
+    int code;
+  } refused[] = {
+      {"with no key", nullptr, true, "ReportMenPaiBattleResult", battle(attacker), kNotYourPlayer},
+      {"a broken defence with no key and no record", nullptr, true, "ReportMenPaiDefineResult", breaking({}),
+       kNotYourPlayer},
+      {"in another's name", &third, true, "ReportMenPaiBattleResult", battle(attacker), kNotYourPlayer},
+      {"a theft in another's name", &third, true, "ReportRobResult", theft(attacker), kNotYourPlayer},
+      {"naming a third player as the attacker", &attacker, true, "ReportMenPaiBattleResult", named(third.uid),
+       kNotYourPlayer},
+      {"a broken defence naming a third player", &attacker, true, "ReportMenPaiDefineResult",
+       breaking(JsonMapper::ToJson(AttackInfo{.index = 99, .id = third.uid})), kNotYourPlayer},
+      {"without a look", &attacker, false, "ReportMenPaiBattleResult", battle(attacker), kReportRefused},
+      {"a theft without a look", &attacker, false, "ReportRobResult", theft(attacker), kReportRefused},
+      {"a broken defence without a look", &attacker, false, "ReportMenPaiDefineResult", breaking({}), kReportRefused},
+      {"off the look of another", &third, true, "ReportMenPaiBattleResult", battle(third), kReportRefused},
+  };
+  for (const auto& each : refused) {
+    if (each.looked) Look(attacker, victim);
+    each.sender ? As(*each.sender) : AsStranger();
+    EXPECT_EQ(static_cast<int>(Call(each.function, each.report).errorInfo->errorCode), each.code) << each.what;
+    EXPECT_EQ(Dump(), before) << each.what;
+    localcloud::Database(DataFolder() / "server" / localcloud::Backend::kFileName).Run("DELETE FROM tower_views");
+  }
+  ASSERT_EQ(Dump(), before);
+
+  // One look serves one report: the second is refused, and the first counts in full.
+  Look(attacker, victim);
+  As(attacker);
+  const ResponseInfo first = Call("ReportMenPaiBattleResult", named(""));
+  ASSERT_EQ(static_cast<int>(first.errorInfo->errorCode), kSucc) << first.errorInfo->errorInfo;
+  EXPECT_EQ(Code("ReportMenPaiBattleResult", Battle(attacker, victim, Tower(800, 2, 1))), kReportRefused);
+  EXPECT_EQ(Stored(victim), std::tuple(900, 3, 1));
+
+  // The record that the victim keeps, and avenges, names the reporter and his tower, whatever the report wrote.
+  As(victim);
+  const auto mine = JsonMapper::ToObject<GetAllTowerDataResponse>(
+      Call("GetAllTowerData", JsonMapper::ToJson(GetAllTowerDataRequest{victim.uid, true})).result);
+  ASSERT_EQ(mine.attackInfoList.size(), 1u);
+  const auto record = JsonMapper::ToObject<AttackInfo>(mine.attackInfoList[0]);
+  EXPECT_EQ(record.id, attacker.uid);
+  EXPECT_EQ(record.name, "来袭之塔");
+  EXPECT_EQ(record.icon, "icon-a");
+}
+
+TEST_F(RulesTest, AKeyHoldersReportsAreBoundedByThePowerThatTheGameGivesHimAndHisRevenges) {
+  const Player victim = LogIn("device-victim");
+  const Player attacker = LogIn("device-attacker");
+  Found(victim, Tower(0, 1));
+  Found(attacker, Tower(0, 1));
+  // Each report is an honest battle that takes nothing: the bound is on how many a player can fight.
+  const auto strikes = [&](const Player& from, const Player& to, int most) {
+    int taken = 0;
+    for (; taken < most; ++taken) {
+      Look(from, to);
+      As(from);
+      if (Code("ReportMenPaiBattleResult", Battle(from, to, Tower(0, 1), 4)) != kSucc) break;
+    }
+    return taken;
+  };
+  // A full bar of 30 and three videos that fill it again, one point a spin: the game's own tables.
+  EXPECT_EQ(strikes(attacker, victim, 200), 120);
+  EXPECT_EQ(strikes(attacker, victim, 1), 0);
+  // The victim keeps his latest 50 attacks, each of which he may avenge twice, beside his own 120 spins.
+  EXPECT_EQ(strikes(victim, attacker, 400), 50 * 2 + 120);
+}
+
+TEST_F(RulesTest, ARankEntryAndAGiftCodeComeOnlyFromTheirPlayersGame) {
+  const Player player = LogIn("device-player");
+  Found(player, {"登顶之塔", "icon-p", 0, 19, 0});
+  const Player stranger = LogIn("device-stranger");
+  const auto enter = [&](const std::string& user, int lvl, int64_t force) {
+    return Code("UpLoadEnterRankData", EnterRankRequest{user, {"伪塔", "", 0, lvl}, force});
+  };
+  const auto ranked = [&] {
+    return JsonMapper::ToObject<GetRankResponse>(
+               Call("GetForceRankData", JsonMapper::ToJson(GetRankRequest{player.uid, 50})).result)
+        .rankDataList;
+  };
+  for (const bool hasKey : {false, true}) {
+    hasKey ? As(stranger) : AsStranger();
+    for (const char* madeUp : {"999", "998"}) EXPECT_EQ(enter(madeUp, kMaxInt32, kMaxInt64), kNotYourPlayer);
+    EXPECT_EQ(enter(player.uid, 20, 5), kNotYourPlayer);
+    for (const int madeUp : {1, 2, 3}) {
+      EXPECT_EQ(Code("UseRedeemCode", RedeemCodeUseRequest{madeUp, "YUNXIU"}), kNotYourPlayer) << hasKey;
+    }
+  }
+  EXPECT_THAT(ranked(), testing::IsEmpty());
+
+  // The player's own entry needs his tower at its last level, where a soar starts, as the store holds it.
+  As(player);
+  EXPECT_EQ(enter(player.uid, 20, 5), kNotAtTheTop);
+  Succeed("UpdateBabelTower", UpdateTowerRequest{player.uid, {"登顶之塔", "icon-p", 0, 20, 0}});
+  Succeed("UpLoadEnterRankData", EnterRankRequest{player.uid, {"伪塔", "", 0, kMaxInt32}, kMaxInt64});
+  const std::vector<RankData> rows = ranked();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].name, "登顶之塔");
+  EXPECT_EQ(rows[0].icon, "icon-p");
+  EXPECT_EQ(rows[0].lvl, 20);
+  // No more force than the sects of his tower hold.
+  EXPECT_EQ(rows[0].data, "1000");
+  Succeed("UseRedeemCode", RedeemCodeUseRequest{std::stoi(player.uid), "YUNXIU"});
+}
+
+TEST_F(RulesTest, ATowerHoldsThreeSectsAndAReplacementHealsNothing) {
+  const Player owner = LogIn("device-owner");
+  const Player attacker = LogIn("device-attacker");
+  Found(owner, Tower(1000, 3));
+  Found(attacker, Tower(0, 1));
+  const auto sect = [&](int id, int replaced, const char* name) {
+    return AddOrReplaceMenpaiRequest{owner.uid,        replaced, id, {.menpaiName = name, .totalFightValue = 10},
+                                     stateMenpai::fit, 0};
+  };
+  As(owner);
+  Succeed("AddOrReplaceMenpai", sect(2, -1, "紫霄"));
+  Succeed("AddOrReplaceMenpai", sect(3, -1, "白鹤"));
+  const std::string full = Dump();
+  EXPECT_EQ(Code("AddOrReplaceMenpai", sect(4, -1, "玄武")), kTowerFull);
+  EXPECT_EQ(Dump(), full);
+
+  // Struck to dying, the first sect is replaced under its own id by a fit one, which keeps the injury.
+  Look(attacker, owner);
+  As(attacker);
+  const int now = Now();
+  Succeed("ReportMenPaiBattleResult", Battle(attacker, owner, Tower(1000, 3), 4, now));
+  As(owner);
+  Succeed("AddOrReplaceMenpai", sect(1, 1, "玄武"));
+  localcloud::Database db(DataFolder() / "server" / localcloud::Backend::kFileName);
+  const auto row =
+      db.First("SELECT state, attacked_at, fixed_data FROM tower_sects WHERE user_id = ? AND id = 1", {owner.uid})
+          .value();
+  EXPECT_EQ(row.Int(0), 4);
+  EXPECT_EQ(row.Int(1), now);
+  EXPECT_EQ(Json::Parse(row.Text(2)).Get("menpaiName").AsString(), "玄武");
+  EXPECT_EQ(db.First("SELECT count(*) FROM tower_sects WHERE user_id = ?", {owner.uid})->Int(0), 3);
+}
+
 TEST_F(RulesTest, AUsedGiftCodeStaysUsedWhenTheWorldTakesItsCodesBack) {
   const auto publish = [this](std::string_view text) {
     server.Stop();
     ASSERT_TRUE(WriteFileAtomically(DataFolder() / "server" / localcloud::World::kFileName, std::string(text)));
     server.Start();
   };
-  const auto redeem = [this](int user, const char* code) {
-    const ResponseInfo reply = Call("UseRedeemCode", JsonMapper::ToJson(RedeemCodeUseRequest{user, code}));
+  const auto redeem = [this](int player, const char* code) {
+    const Player redeemer = LogIn("device-" + std::to_string(player));
+    const ResponseInfo reply =
+        Call("UseRedeemCode", JsonMapper::ToJson(RedeemCodeUseRequest{std::stoi(redeemer.uid), code}));
     if (!StaticHelper::CheckLeanCloudReturn(reply)) return std::to_string(static_cast<int>(reply.errorInfo->errorCode));
     return JsonMapper::ToObject<RedeemCodeUseResponse>(reply.result).reward;
   };

@@ -1,3 +1,4 @@
+#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -27,6 +28,12 @@ using Clock = std::chrono::steady_clock;
 constexpr size_t kKilobyte = 1 << 10;
 constexpr size_t kMegabyte = 1 << 20;
 constexpr size_t kBodyCap = 32 * kMegabyte;
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+/// The address sanitizer holds freed memory back for a while, so a peak there tells nothing of what is held.
+constexpr bool kPeakIsHeld = false;
+#else
+constexpr bool kPeakIsHeld = true;
+#endif
 
 const Json& Setting() {
   static const Json setting =
@@ -78,12 +85,17 @@ struct Answer {
 /// A connection that a test writes to byte by byte, as a slow or a hostile caller would.
 class Caller {
  public:
-  explicit Caller(int port) : fd_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+  /// From `from`, one of the loopback addresses, which the server counts as another machine's each.
+  explicit Caller(int port, const char* from = "127.0.0.1") : fd_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    inet_pton(AF_INET, from, &local.sin_addr);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(port);
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (fd_ < 0 || connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+    if (fd_ < 0 || bind(fd_, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
+        connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
       throw std::runtime_error("cannot connect to the server");
     }
   }
@@ -235,11 +247,12 @@ TEST_F(ServerTest, ABodyOverTheCapIsRefusedHoweverItIsFramedAndNothingOfItIsKept
 
 TEST_F(ServerTest, BodiesThatComeTogetherHaveABoundInMemoryAndTheServerSaysItIsBusy) {
   Start();
-  // Two bodies each just under the cap, not yet whole, hold most of what the server keeps of bodies.
+  // Two bodies each just under the cap, not yet whole, hold what the server keeps of bodies. A body is given all of
+  // its room as it starts, and one machine may take only half of it.
   const size_t almost = kBodyCap - kMegabyte;
   std::vector<Caller> uploads;
-  for (int i = 0; i < 2; ++i) {
-    uploads.emplace_back(server->Port());
+  for (const char* from : {"127.0.0.1", "127.0.0.2"}) {
+    uploads.emplace_back(server->Port(), from);
     uploads.back().Send(Head("POST", "/1.1/files/7_Archive", "Content-Length: " + std::to_string(kBodyCap) + "\r\n") +
                         std::string(almost, 'u'));
   }
@@ -264,6 +277,30 @@ TEST_F(ServerTest, BodiesThatComeTogetherHaveABoundInMemoryAndTheServerSaysItIsB
     EXPECT_EQ(upload.Read().status, 200);
   }
   EXPECT_EQ(Ask("POST", "/1.1/files/8_Archive", std::string(4 * kMegabyte, 'c')).status, 200);
+}
+
+TEST_F(ServerTest, ManyBodiesAtOnceTakeNoMoreMemoryThanTheirBound) {
+  Start();
+  // Bodies in chunks have no length to be refused by: each grows into the room it is given, and a refused one gives
+  // its own back at once. Counted by the bytes they held, not the memory they took, 200 took twice the bound.
+  const std::string chunk = "10000\r\n" + std::string(0x10000, 'x') + "\r\n";
+  std::atomic<int> answered = 0;
+  std::vector<std::thread> callers;
+  for (int i = 0; i < 200; ++i) {
+    callers.emplace_back([&, i] {
+      const std::string from = "127.0.1." + std::to_string(1 + i % 8);
+      Caller caller(server->Port(), from.c_str());
+      caller.Send(Head("POST", "/1.1/files/" + std::to_string(i) + ".zip", "Transfer-Encoding: chunked\r\n"));
+      for (int sent = 0; sent < 64 && !caller.HasNews() && caller.Send(chunk); ++sent) {
+      }
+      caller.Send("0\r\n\r\n");
+      const int status = caller.Read(60s).status;
+      answered += status == 200 || status == 503;
+    });
+  }
+  for (std::thread& caller : callers) caller.join();
+  EXPECT_EQ(answered, 200);
+  if (kPeakIsHeld) EXPECT_LT(PeakBytes(), 150 * kMegabyte);
 }
 
 TEST_F(ServerTest, BodiesOfEveryFramingWithinTheCapArriveWholeOnOneConnection) {
@@ -330,6 +367,88 @@ TEST_F(ServerTest, SlowAndIdleCallersLeaveAPlayerServedAndAreClosedInTime) {
   done = true;
   dribble.join();
   EXPECT_EQ(FilesInStore(), 0);
+}
+
+TEST_F(ServerTest, OneMachinesCrowdMakesRoomOfItsOwnAndAFreshConnectionOutlastsADribbler) {
+  Start({"--connections", "16", "--address-connections", "8"});
+  // A player's game opens its connection a moment before it sends.
+  Caller player(server->Port(), "127.0.0.2");
+  const auto dribble = [&](const char* from, int count) {
+    std::vector<Caller> callers;
+    for (int i = 0; i < count; ++i) {
+      callers.emplace_back(server->Port(), from);
+      callers.back().Send("POST /1.1/functions/GetGameSetting HTTP/1.1\r\n");
+    }
+    return callers;
+  };
+  // One machine holds no more than its share: its oldest make way for its newest.
+  std::vector<Caller> crowd = dribble("127.0.0.1", 20);
+  for (int i = 0; i < 12; ++i) EXPECT_TRUE(crowd[i].IsClosedBy(Clock::now() + 2s)) << i;
+  // Past the bound of all, the machine that holds most gives one of its dribblers up, never the fresh connection.
+  std::vector<Caller> others = dribble("127.0.0.3", 8);
+  EXPECT_TRUE(crowd[12].IsClosedBy(Clock::now() + 2s));
+  for (size_t i = 13; i < crowd.size(); ++i) EXPECT_FALSE(crowd[i].HasNews()) << i;
+  for (Caller& other : others) EXPECT_FALSE(other.HasNews());
+  player.Send(Request("GET", "/1.1/date"));
+  EXPECT_EQ(player.Read().status, 200);
+}
+
+TEST_F(ServerTest, AKeptAliveConnectionTakesRequestsInChunksWithoutEnd) {
+  Start();
+  Caller caller(server->Port());
+  // Each request's trailers once counted toward the next ones', and the 8,193rd was refused.
+  const std::string request = Head("GET", "/1.1/date", "Transfer-Encoding: chunked\r\n") + "1\r\nx\r\n0\r\n\r\n";
+  constexpr int kBatch = 500;
+  for (int sent = 0; sent < 8'500; sent += kBatch) {
+    std::string batch;
+    for (int i = 0; i < kBatch; ++i) batch += request;
+    ASSERT_TRUE(caller.Send(batch));
+    for (int i = 0; i < kBatch; ++i) ASSERT_EQ(caller.Read().status, 200) << sent + i;
+  }
+}
+
+TEST_F(ServerTest, ABodyMayComeAsSlowlyAsTheSlowestPaceAllowed) {
+  // Scaled down: a second of grace, then 16 KB a second on average.
+  Start({"--wait-seconds", "1", "--slowest-kilobytes", "16"});
+  const std::string body(64 * kKilobyte, 'b');
+  const std::string head = Head("POST", "/1.1/files/7_Archive", "Content-Length: 65536\r\n");
+  // A slow uplink's pace, which once had to be 64 KB a second.
+  Caller slow(server->Port());
+  slow.Send(head);
+  for (size_t at = 0; at < body.size(); at += 4 * kKilobyte) {
+    std::this_thread::sleep_for(166ms);
+    slow.Send(body.substr(at, 4 * kKilobyte));
+  }
+  EXPECT_EQ(slow.Read().status, 200);
+  // One that stalls is refused once what it sent has had its time.
+  Caller stalled(server->Port());
+  const Clock::time_point began = Clock::now();
+  stalled.Send(head + body.substr(0, 4 * kKilobyte));
+  EXPECT_EQ(stalled.Read().status, 408);
+  EXPECT_GT(Clock::now() - began, 1250ms);
+  EXPECT_EQ(FilesInStore(), 1);
+}
+
+TEST_F(ServerTest, SlowReadersOfLargeDownloadsLeaveAnotherMachineRoomForItsOwn) {
+  Start({"--player-megabytes", "64"});
+  const auto stored = [&](size_t size) {
+    const Answer answer = Ask("POST", "/1.1/files/shared.zip", std::string(size, 'd'));
+    return "/files/" + Json::Parse(answer.body).Get("objectId").AsString();
+  };
+  const std::string large = stored(kBodyCap), other = stored(kBodyCap / 2);
+  // Two downloads from one machine whose reader does not read: the second would take more than its machine's share.
+  std::vector<Caller> readers;
+  for (int i = 0; i < 2; ++i) {
+    readers.emplace_back(server->Port());
+    readers.back().Send(Request("GET", large));
+  }
+  std::this_thread::sleep_for(500ms);
+  EXPECT_EQ(readers[1].Read().status, 503);
+  Caller player(server->Port(), "127.0.0.2");
+  player.Send(Request("GET", other));
+  const Answer download = player.Read();
+  EXPECT_EQ(download.status, 200);
+  EXPECT_EQ(download.body.size(), kBodyCap / 2);
 }
 
 /// A game's player, as its start-up's login leaves him.
@@ -407,6 +526,64 @@ TEST_F(ServerFilesTest, APlayersFilesAreBoundedAndLeaveTheOthersTheirRoom) {
   EXPECT_EQ(FilesInStore(), 6);
 }
 
+TEST_F(ServerFilesTest, AFullStoreStillTakesTheSaveOfAPlayerWhoHasSavedBefore) {
+  Start({"--store-megabytes", "4"});
+  const Player player = LogIn("device-player");
+  const std::string held = Uploaded(Archive(player), 100 * kKilobyte, player.key);
+  ASSERT_EQ(
+      Ask("PUT", "/1.1/classes/SimpleUser/" + player.object,
+          Json::Object({{"archive", Json::Object({{"__type", "File"}, {"objectId", held}})}}).ToString(), player.key)
+          .status,
+      200);
+  // Made-up devices fill the store, each within his own bounds.
+  int refused = 0;
+  for (int device = 0; device < 20 && refused == 0; ++device) {
+    const Player filler = LogIn("device-filler-" + std::to_string(device));
+    for (int file = 0; file < 8 && refused == 0; ++file) {
+      refused = Upload(Archive(filler), 100 * kKilobyte, filler.key).status == 507;
+    }
+  }
+  ASSERT_TRUE(refused);
+  const Player late = LogIn("device-late");
+  EXPECT_EQ(Upload(Archive(late), 100 * kKilobyte, late.key).status, 507);
+  // The player's next save, larger than his last, goes in the room that the store keeps for saves.
+  Uploaded(Archive(player), 200 * kKilobyte, player.key);
+}
+
+TEST_F(ServerFilesTest, TheRowsThatPlayersMakeCountWithTheFilesTowardTheStore) {
+  Start({"--store-megabytes", "1"});
+  const Player player = LogIn("device-player");
+  const auto sect = [](int id) {
+    return Json::Object({{"replaceID", -1},
+                         {"id", id},
+                         {"fixedData", Json::Object({{"menpaiName", std::string(15 * kKilobyte, 's')}})},
+                         {"state", 1},
+                         {"lastAttackedTime", 0}});
+  };
+  Json tower = Json::Object({{"userId", player.uid},
+                             {"towerData", Json::Object({{"name", "塔"}, {"coin", 0}, {"lvl", 1}, {"define", 0}})},
+                             {"addMenpai", sect(1)}});
+  const auto call = [&](const char* function, Json arguments) {
+    return Ask("POST", std::string("/1.1/functions/") + function,
+               Json::Object({{"jsonString", arguments.ToString()}}).ToString(), player.key)
+        .status;
+  };
+  ASSERT_EQ(call("CreateBabelTower", tower), 200);
+  for (const int id : {2, 3}) {
+    Json added = sect(id);
+    added["userId"] = player.uid;
+    ASSERT_EQ(call("AddOrReplaceMenpai", added), 200);
+  }
+  {
+    localcloud::Database store(folder.Path() / localcloud::Backend::kFileName, localcloud::Database::Access::ReadOnly);
+    ASSERT_EQ(store.First("SELECT count(*) FROM tower_sects")->Int(0), 3);
+  }
+  // A file that the store would take beside the other files alone; its sixteenth is kept for saves.
+  const size_t room = kMegabyte - kMegabyte / 16 - 1024;
+  EXPECT_EQ(Upload("stranger.zip", room - 30 * kKilobyte).status, 507);
+  EXPECT_EQ(Upload("stranger.zip", room - 60 * kKilobyte).status, 200);
+}
+
 TEST_F(ServerFilesTest, OnlyAPlayersGameUploadsAndDeletesTheFilesNamedAfterHim) {
   Start({"--player-files", "2"});
   const Player victim = LogIn("device-victim"), other = LogIn("device-other");
@@ -424,13 +601,12 @@ TEST_F(ServerFilesTest, OnlyAPlayersGameUploadsAndDeletesTheFilesNamedAfterHim) 
   EXPECT_EQ(Ask("DELETE", "/1.1/files/" + untaken, "", victim.key).status, 200);
   EXPECT_FALSE(IsKept(untaken));
 
-  // A player who has no key yet, as one of a store from before keys, stays open to all.
+  // A player who has no key yet, as one of a store from before keys, is nobody's until his game's next login.
   {
     localcloud::Database store(folder.Path() / localcloud::Backend::kFileName);
     store.Run("UPDATE players SET key_hash = '' WHERE id = ?", {victim.uid});
   }
-  const std::string open = Uploaded(Archive(victim), 10 * kKilobyte);
-  EXPECT_EQ(Ask("DELETE", "/1.1/files/" + open).status, 200);
+  EXPECT_EQ(Upload(Archive(victim), 10 * kKilobyte).status, 403);
   EXPECT_EQ(FilesInStore(), 1);
 }
 

@@ -1,10 +1,14 @@
+#include "cloud/account/account_key.h"
 #include "cloud/client/old_client.h"
 #include "cloud/client/service_setting.h"
 #include "cloud/protocol/web_game_records.h"
 #include "cloud/protocol/web_tower_records.h"
+#include "engine/platform/preferences.h"
+#include "framework/services/security/digests.h"
 #include "game/config/config.h"
 #include "game/model/static_helper.h"
 #include "localcloud/backend.h"
+#include "localcloud/database.h"
 #include "support/cloud_test.h"
 #include "support/run_builder.h"
 #include "tower/babel_tower_manager.h"
@@ -19,12 +23,41 @@ using testing::UnorderedElementsAre;
 
 constexpr int kSectExisted = 6001;
 constexpr int kReportRefused = 6002;
+constexpr int kTopLevel = 20;
 
 class TowerBackendTest : public CloudTest {
  protected:
+  /// Sends the request from the game of the player that it names, as the reporter's when it names two. A report is
+  /// preceded by its reporter's look at the tower that it strikes, as a battle is.
   template <class Request>
   std::optional<ResponseInfo> Send(const char* function, const Request& request) {
-    return Await(Tarn::OldService::TapTapService::Call(function, JsonMapper::ToJson(request)));
+    return SendJson(function, JsonMapper::ToJson(request));
+  }
+  std::optional<ResponseInfo> SendJson(const char* function, const std::string& json) {
+    const Json fields = Json::Parse(json);
+    const Json& origin = fields.Get("origin");
+    const std::string actor = !origin.IsNull() ? origin.Get("userId").AsString()
+                              : fields.Contains("userId") && !std::string_view(function).starts_with("Report")
+                                  ? fields.Get("userId").AsString()
+                                  : reporter;
+    const Json& target = fields.Get("target");
+    const std::string victim = !target.IsNull()                                   ? target.Get("userId").AsString()
+                               : std::string_view(function).starts_with("Report") ? fields.Get("userId").AsString()
+                                                                                  : "";
+    ActAs(actor);
+    if (!victim.empty()) {
+      Await(Tarn::OldService::TapTapService::Call("GetAllTowerData",
+                                                  JsonMapper::ToJson(GetAllTowerDataRequest{victim, false})));
+    }
+    return Await(Tarn::OldService::TapTapService::Call(function, json));
+  }
+  /// The calls that follow come from the game of this player, whom the store knows with a key of his own.
+  void ActAs(const std::string& user) {
+    const std::string key = "key-" + user;
+    cloud->GetBackend().Store().Run(
+        "INSERT OR IGNORE INTO players (id, object_id, device_id, key_hash) VALUES (?1, ?1, ?1, ?2)",
+        {user, SHA::GetSHA256Hash(key)});
+    Preferences::SetString(AccountKey::kPreference, key);
   }
   template <class Reply = OnLineResponse, class Request>
   Reply Call(const char* function, const Request& request) {
@@ -38,11 +71,30 @@ class TowerBackendTest : public CloudTest {
   }
   static TowerData Tower(int coin, int lvl = 1, int define = 0) { return {"塔", "icon", coin, lvl, define}; }
   static std::string Attack(int64_t index) { return JsonMapper::ToJson(AttackInfo{.index = index}); }
+  /// The record that the victim keeps of it: it names its reporter and his tower.
+  static std::string Kept(int64_t index, std::string reporter = "1001") {
+    return JsonMapper::ToJson(AttackInfo{.index = index, .id = reporter, .icon = "icon", .name = "塔"});
+  }
+  /// A tower at its last level, which soars, named after its player, who may be known by his name.
+  std::string Soarer(const std::string& name) {
+    const bool is_id = name.find_first_not_of("0123456789") == std::string::npos;
+    const std::string user = is_id ? name : soarers.emplace(name, std::to_string(2001 + soarers.size())).first->second;
+    ActAs(user);
+    const std::optional<TowerData> held = Get(user).towerData;
+    if (held) {
+      Call("UpdateBabelTower", UpdateTowerRequest{user, {held->name, held->icon, held->coin, kTopLevel, held->define}});
+    } else {
+      Call("CreateBabelTower", CreateBabelTowerRequest{user, {name, "", 0, kTopLevel}, Sect(user, 1, "青云")});
+    }
+    return user;
+  }
+  std::map<std::string, std::string> soarers;  ///< The ids of players known by their names.
 
   void Create(const std::string& user, int coin = 0) {
     Call("CreateBabelTower", CreateBabelTowerRequest{user, Tower(coin), Sect(user, 1, "青云")});
   }
   GetAllTowerDataResponse Get(const std::string& user, bool attacks = true) {
+    ActAs(user);
     return Call<GetAllTowerDataResponse>("GetAllTowerData", GetAllTowerDataRequest{user, attacks});
   }
   std::vector<std::string> SectNames(const std::string& user) {
@@ -64,135 +116,141 @@ class TowerBackendTest : public CloudTest {
     return static_cast<int>(Send(function, request)->errorInfo->errorCode);
   }
   static std::string Theft(int coin) { return JsonMapper::ToJson(RobEventData{coin}); }
+  std::string reporter = "1001";  ///< Of a report that names no reporter.
   void Pass(int64_t seconds) { platform.SetUtcNow(platform.UtcNowMilliseconds() + seconds * 1000); }
 };
 
 TEST_F(TowerBackendTest, ResentUploadsChangeNothing) {
-  EXPECT_FALSE(Get("a").towerData);
-  EXPECT_THAT(SectNames("a"), IsEmpty());
-  Create("a");
-  EXPECT_EQ(Get("a").menpaiDataList.at(0).fixedData, JsonMapper::ToJson(Sect("a", 1, "青云").fixedData));
+  EXPECT_FALSE(Get("1001").towerData);
+  EXPECT_THAT(SectNames("1001"), IsEmpty());
+  Create("1001");
+  EXPECT_EQ(Get("1001").menpaiDataList.at(0).fixedData, JsonMapper::ToJson(Sect("1001", 1, "青云").fixedData));
 
-  Call("UpdateBabelTower", UpdateTowerRequest{"a", Tower(50, 3)});
+  Call("UpdateBabelTower", UpdateTowerRequest{"1001", Tower(50, 3)});
   for (int sent = 0; sent < 2; ++sent) {
-    Create("a");
-    Call("AddOrReplaceMenpai", Sect("a", 2, "紫霄"));
+    Create("1001");
+    Call("AddOrReplaceMenpai", Sect("1001", 2, "紫霄"));
   }
-  EXPECT_EQ(Get("a").towerData->lvl, 3);
-  EXPECT_THAT(SectNames("a"), ElementsAre("青云", "紫霄"));
+  EXPECT_EQ(Get("1001").towerData->lvl, 3);
+  EXPECT_THAT(SectNames("1001"), ElementsAre("青云", "紫霄"));
 
-  Call("AddOrReplaceMenpai", Sect("a", 1, "白鹤", 1));
-  Call("UpLoadAllMenpaiState", UpLoadAllMenpaiStateRequest{"a", {{.id = 1, .state = 3, .lastAttackedTime = 99}}});
-  Call("AddOrReplaceMenpai", Sect("a", 1, "白鹤", 1));
+  Call("AddOrReplaceMenpai", Sect("1001", 1, "白鹤", 1));
+  Call("UpLoadAllMenpaiState", UpLoadAllMenpaiStateRequest{"1001", {{.id = 1, .state = 3, .lastAttackedTime = 99}}});
+  Call("AddOrReplaceMenpai", Sect("1001", 1, "白鹤", 1));
   // The first creation, sent again after its sect was replaced, is refused.
-  EXPECT_EQ(Code("CreateBabelTower", CreateBabelTowerRequest{"a", Tower(0), Sect("a", 1, "青云")}), kSectExisted);
-  EXPECT_THAT(SectNames("a"), ElementsAre("紫霄", "白鹤"));
-  EXPECT_EQ(Get("a").menpaiDataList.at(1).state, 3);
+  EXPECT_EQ(Code("CreateBabelTower", CreateBabelTowerRequest{"1001", Tower(0), Sect("1001", 1, "青云")}), kSectExisted);
+  EXPECT_THAT(SectNames("1001"), ElementsAre("紫霄", "白鹤"));
+  EXPECT_EQ(Get("1001").menpaiDataList.at(1).state, 3);
 }
 
 TEST_F(TowerBackendTest, ASectIdThatTheTowerHoldsIsRefusedAndChangesNothing) {
-  Create("a");
-  Call("AddOrReplaceMenpai", Sect("a", 2, "紫霄"));
+  Create("1001");
+  Call("AddOrReplaceMenpai", Sect("1001", 2, "紫霄"));
   const std::pair<const char*, std::string> refused[] = {
-      {"CreateBabelTower", JsonMapper::ToJson(CreateBabelTowerRequest{"a", Tower(0), Sect("a", 1, "白鹤")})},
-      {"AddOrReplaceMenpai", JsonMapper::ToJson(Sect("a", 2, "白鹤"))},
+      {"CreateBabelTower", JsonMapper::ToJson(CreateBabelTowerRequest{"1001", Tower(0), Sect("1001", 1, "白鹤")})},
+      {"AddOrReplaceMenpai", JsonMapper::ToJson(Sect("1001", 2, "白鹤"))},
       // Replacing sect 1 by one under the id of sect 2.
-      {"AddOrReplaceMenpai", JsonMapper::ToJson(Sect("a", 2, "白鹤", 1))},
+      {"AddOrReplaceMenpai", JsonMapper::ToJson(Sect("1001", 2, "白鹤", 1))},
   };
   for (const auto& [function, request] : refused) {
     const auto reply = Await(Tarn::OldService::TapTapService::Call(function, request));
     EXPECT_EQ(static_cast<int>(reply->errorInfo->errorCode), kSectExisted) << request;
     EXPECT_THAT(reply->errorInfo->errorInfo, testing::HasSubstr("门派")) << request;
   }
-  EXPECT_THAT(SectNames("a"), ElementsAre("青云", "紫霄"));
+  EXPECT_THAT(SectNames("1001"), ElementsAre("青云", "紫霄"));
 }
 
 TEST_F(TowerBackendTest, MatchesTowersWithSectsWhetherTheirOwnersPlayOrNot) {
-  Create("a");
-  Create("b");
-  Create("c");
-  Call("UpdateBabelTower", UpdateTowerRequest{"empty", Tower(5)});
-  for (const char* user : {"a", "b", "c"}) Call("SetUserOnLine", OnLineRequest{user});
-  EXPECT_THAT(Matches(), UnorderedElementsAre("a", "b", "c"));
+  Create("1001");
+  Create("1002");
+  Create("1003");
+  Call("UpdateBabelTower", UpdateTowerRequest{"1004", Tower(5)});
+  for (const char* user : {"1001", "1002", "1003"}) Call("SetUserOnLine", OnLineRequest{user});
+  EXPECT_THAT(Matches(), UnorderedElementsAre("1001", "1002", "1003"));
   // One more than asked for, so that the asker still has enough when he drops his own.
   EXPECT_EQ(Matches(2).size(), 3u);
   EXPECT_EQ(Matches(1).size(), 2u);
 }
 
 TEST_F(TowerBackendTest, ReportsChangeTheVictimAndNeverTheReportersTower) {
-  Create("a", 70);
-  Create("b", 100);
-  Call("UpdateBabelTower", UpdateTowerRequest{"b", Tower(100, 3, 2)});
-  const TowerAttackResult attacker{"a", Tower(0), 1, 2, 500};
+  Create("1001", 70);
+  Create("1002", 100);
+  Call("UpdateBabelTower", UpdateTowerRequest{"1002", Tower(100, 3, 2)});
+  const TowerAttackResult attacker{"1001", Tower(0), 1, 2, 500};
   Call("ReportMenPaiBattleResult",
-       AttackResultRequest{attacker, TowerAttackResult{"b", Tower(60, 2, 2), 1, 4, 500}, Attack(1), "{}"});
-  EXPECT_EQ(Get("b").towerData->coin, 60);
-  EXPECT_EQ(Get("b").towerData->lvl, 2);
-  Call("ReportMenPaiDefineResult", AttackDefineRequest{"b", Tower(60, 2, 1), Attack(2)});
-  EXPECT_EQ(Get("b").towerData->define, 1);
-  Call("ReportRobResult", RobResultRequest{{"a", Tower(0)}, TowerSeekData{"b", Tower(10)}, Attack(3), Theft(50)});
+       AttackResultRequest{attacker, TowerAttackResult{"1002", Tower(60, 2, 2), 1, 4, 500}, Attack(1), "{}"});
+  EXPECT_EQ(Get("1002").towerData->coin, 60);
+  EXPECT_EQ(Get("1002").towerData->lvl, 2);
+  Call("ReportMenPaiDefineResult", AttackDefineRequest{"1002", Tower(60, 2, 1), Attack(2)});
+  EXPECT_EQ(Get("1002").towerData->define, 1);
+  Call("ReportRobResult", RobResultRequest{{"1001", Tower(0)}, TowerSeekData{"1002", Tower(10)}, Attack(3), Theft(50)});
 
-  EXPECT_EQ(Get("b").towerData->coin, 10);
-  EXPECT_EQ(Get("b").menpaiDataList.at(0).state, 4);
-  EXPECT_THAT(Get("b").attackInfoList, ElementsAre(Attack(3), Attack(2), Attack(1)));
-  EXPECT_THAT(Get("b", false).attackInfoList, IsEmpty());
-  EXPECT_EQ(Get("a").menpaiDataList.at(0).state, 2);
+  EXPECT_EQ(Get("1002").towerData->coin, 10);
+  EXPECT_EQ(Get("1002").menpaiDataList.at(0).state, 4);
+  EXPECT_THAT(Get("1002").attackInfoList, ElementsAre(Kept(3), Kept(2), Kept(1)));
+  EXPECT_THAT(Get("1002", false).attackInfoList, IsEmpty());
+  EXPECT_EQ(Get("1001").menpaiDataList.at(0).state, 2);
 
   // Against robots.
-  Call("ReportMenPaiBattleResult", AttackResultRequest{TowerAttackResult{"a", Tower(0), 1, 3, 600}});
-  Call("ReportRobResult", RobResultRequest{{"a", Tower(0)}});
-  EXPECT_EQ(Get("a").menpaiDataList.at(0).lastAttackedTime, 600);
-  EXPECT_EQ(Get("a").towerData->coin, 70);
-  EXPECT_THAT(Get("a").attackInfoList, IsEmpty());
+  Call("ReportMenPaiBattleResult", AttackResultRequest{TowerAttackResult{"1001", Tower(0), 1, 3, 600}});
+  Call("ReportRobResult", RobResultRequest{{"1001", Tower(0)}});
+  EXPECT_EQ(Get("1001").menpaiDataList.at(0).lastAttackedTime, 600);
+  EXPECT_EQ(Get("1001").towerData->coin, 70);
+  EXPECT_THAT(Get("1001").attackInfoList, IsEmpty());
 }
 
 TEST_F(TowerBackendTest, WhatReportsTakeStaysTakenThroughTheOwnersUploadsUntilHeFetchesHisTower) {
-  Create("a");
-  Create("b");
-  Call("UpdateBabelTower", UpdateTowerRequest{"b", Tower(2000, 3, 1)});
-  Get("b");
+  Create("1001");
+  Create("1002");
+  Call("UpdateBabelTower", UpdateTowerRequest{"1002", Tower(2000, 3, 1)});
+  Get("1002");
   const auto stored = [this] {
-    const TowerData tower = Get("b", false).towerData.value();
+    const TowerData tower = Get("1002", false).towerData.value();
     return std::tuple(tower.coin, tower.lvl, tower.define);
   };
-  const TowerAttackResult attacker{"a", Tower(0), 1, 2, 500};
-  Call("ReportMenPaiDefineResult", AttackDefineRequest{"b", Tower(2000, 3, 0), Attack(1)});
+  const TowerAttackResult attacker{"1001", Tower(0), 1, 2, 500};
+  Call("ReportMenPaiDefineResult", AttackDefineRequest{"1002", Tower(2000, 3, 0), Attack(1)});
   Call("ReportMenPaiBattleResult",
-       AttackResultRequest{attacker, TowerAttackResult{"b", Tower(1900, 2, 0), 1, 4, 500}, Attack(2), "{}"});
+       AttackResultRequest{attacker, TowerAttackResult{"1002", Tower(1900, 2, 0), 1, 4, 500}, Attack(2), "{}"});
   // A thief saw the tower when it was matched; his report says what he took.
-  Call("ReportRobResult", RobResultRequest{{"a", Tower(0)}, TowerSeekData{"b", Tower(9999)}, Attack(3), Theft(50)});
+  Call("ReportRobResult",
+       RobResultRequest{{"1001", Tower(0)}, TowerSeekData{"1002", Tower(9999)}, Attack(3), Theft(50)});
   EXPECT_EQ(stored(), std::tuple(1850, 2, 0));
 
   // The owner, at the wheel all along, wins 30 coin and a formation, then builds a level.
-  Call("UpdateBabelTower", UpdateTowerRequest{"b", Tower(2030, 3, 2)});
+  Call("UpdateBabelTower", UpdateTowerRequest{"1002", Tower(2030, 3, 2)});
   EXPECT_EQ(stored(), std::tuple(1880, 2, 1));
-  Call("UpdateBabelTower", UpdateTowerRequest{"b", Tower(1530, 4, 2)});
+  Call("UpdateBabelTower", UpdateTowerRequest{"1002", Tower(1530, 4, 2)});
   EXPECT_EQ(stored(), std::tuple(1380, 3, 1));
 
   // The sect that the battle struck, dying since 500, stays so through his uploads of its state after a soar.
-  Call("UpLoadAllMenpaiState", UpLoadAllMenpaiStateRequest{"b", {{.id = 1, .state = 2, .lastAttackedTime = 400}}});
-  EXPECT_EQ(Get("b", false).menpaiDataList.at(0).state, 4);
-  EXPECT_EQ(Get("b", false).menpaiDataList.at(0).lastAttackedTime, 500);
+  Call("UpLoadAllMenpaiState", UpLoadAllMenpaiStateRequest{"1002", {{.id = 1, .state = 2, .lastAttackedTime = 400}}});
+  EXPECT_EQ(Get("1002", false).menpaiDataList.at(0).state, 4);
+  EXPECT_EQ(Get("1002", false).menpaiDataList.at(0).lastAttackedTime, 500);
 
   // His own fetch shows him the losses, and his copy holds them from then on.
-  EXPECT_EQ(Get("b").towerData->coin, 1380);
-  Call("UpdateBabelTower", UpdateTowerRequest{"b", Tower(1400, 3, 1)});
+  EXPECT_EQ(Get("1002").towerData->coin, 1380);
+  Call("UpdateBabelTower", UpdateTowerRequest{"1002", Tower(1400, 3, 1)});
   EXPECT_EQ(stored(), std::tuple(1400, 3, 1));
-  Call("UpLoadAllMenpaiState", UpLoadAllMenpaiStateRequest{"b", {{.id = 1, .state = 1, .lastAttackedTime = 500}}});
-  EXPECT_EQ(Get("b").menpaiDataList.at(0).state, 1);
+  Call("UpLoadAllMenpaiState", UpLoadAllMenpaiStateRequest{"1002", {{.id = 1, .state = 1, .lastAttackedTime = 500}}});
+  EXPECT_EQ(Get("1002").menpaiDataList.at(0).state, 1);
 }
 
 TEST_F(TowerBackendTest, AReportThatRaisesItsVictimOrTakesMoreThanOneBlowIsRefused) {
-  Create("a");
-  Create("b");
-  Call("UpdateBabelTower", UpdateTowerRequest{"b", Tower(1000, 3, 1)});
-  const TowerAttackResult attacker{"a", Tower(0), 1, 3, 500};
+  Create("1001");
+  Create("1002");
+  Call("UpdateBabelTower", UpdateTowerRequest{"1002", Tower(1000, 3, 1)});
+  const TowerAttackResult attacker{"1001", Tower(0), 1, 3, 500};
   const auto battle = [&](TowerData left) {
-    return JsonMapper::ToJson(AttackResultRequest{attacker, TowerAttackResult{"b", left, 1, 4, 500}, Attack(1), "{}"});
+    return JsonMapper::ToJson(
+        AttackResultRequest{attacker, TowerAttackResult{"1002", left, 1, 4, 500}, Attack(1), "{}"});
   };
-  const auto breaking = [&](TowerData left) { return JsonMapper::ToJson(AttackDefineRequest{"b", left, Attack(2)}); };
+  const auto breaking = [&](TowerData left) {
+    return JsonMapper::ToJson(AttackDefineRequest{"1002", left, Attack(2)});
+  };
   const auto theft = [&](int coin) {
-    return JsonMapper::ToJson(RobResultRequest{{"a", Tower(0)}, TowerSeekData{"b", Tower(0)}, Attack(3), Theft(coin)});
+    return JsonMapper::ToJson(
+        RobResultRequest{{"1001", Tower(0)}, TowerSeekData{"1002", Tower(0)}, Attack(3), Theft(coin)});
   };
   const std::pair<const char*, std::string> refused[] = {
       {"ReportMenPaiBattleResult", battle(Tower(1001, 3, 1))},  // adds coin
@@ -207,78 +265,104 @@ TEST_F(TowerBackendTest, AReportThatRaisesItsVictimOrTakesMoreThanOneBlowIsRefus
       {"ReportRobResult", theft(301)},
   };
   for (const auto& [function, request] : refused) {
-    EXPECT_EQ(static_cast<int>(Await(Tarn::OldService::TapTapService::Call(function, request))->errorInfo->errorCode),
-              kReportRefused)
-        << request;
+    EXPECT_EQ(static_cast<int>(SendJson(function, request)->errorInfo->errorCode), kReportRefused) << request;
   }
-  EXPECT_FALSE(StaticHelper::CheckLeanCloudReturn(Send("ReportRobResult", RobResultRequest{{"a"}, {{"b", Tower(0)}}})));
-  EXPECT_EQ(Get("b").towerData->coin, 1000);
-  EXPECT_EQ(Get("b").towerData->lvl, 3);
-  EXPECT_EQ(Get("b").towerData->define, 1);
-  EXPECT_THAT(Get("b").attackInfoList, IsEmpty());
-  EXPECT_EQ(Get("a").menpaiDataList.at(0).state, 1);
+  EXPECT_FALSE(
+      StaticHelper::CheckLeanCloudReturn(Send("ReportRobResult", RobResultRequest{{"1001"}, {{"1002", Tower(0)}}})));
+  EXPECT_EQ(Get("1002").towerData->coin, 1000);
+  EXPECT_EQ(Get("1002").towerData->lvl, 3);
+  EXPECT_EQ(Get("1002").towerData->define, 1);
+  EXPECT_THAT(Get("1002").attackInfoList, IsEmpty());
+  EXPECT_EQ(Get("1001").menpaiDataList.at(0).state, 1);
 
   // The most that one blow takes.
   Call("ReportMenPaiBattleResult",
-       AttackResultRequest{attacker, TowerAttackResult{"b", Tower(600, 2, 1), 1, 4, 500}, Attack(4), "{}"});
-  Call("ReportMenPaiDefineResult", AttackDefineRequest{"b", Tower(600, 2, 0), Attack(5)});
-  Call("ReportRobResult", RobResultRequest{{"a", Tower(0)}, TowerSeekData{"b", Tower(300)}, Attack(6), Theft(300)});
-  EXPECT_EQ(Get("b").towerData->coin, 300);
+       AttackResultRequest{attacker, TowerAttackResult{"1002", Tower(600, 2, 1), 1, 4, 500}, Attack(4), "{}"});
+  Call("ReportMenPaiDefineResult", AttackDefineRequest{"1002", Tower(600, 2, 0), Attack(5)});
+  Call("ReportRobResult",
+       RobResultRequest{{"1001", Tower(0)}, TowerSeekData{"1002", Tower(300)}, Attack(6), Theft(300)});
+  EXPECT_EQ(Get("1002").towerData->coin, 300);
   // A victim loses no more than it has.
-  Call("ReportRobResult", RobResultRequest{{"a", Tower(0)}, TowerSeekData{"b", Tower(0)}, Attack(7), Theft(300)});
-  EXPECT_EQ(Get("b").towerData->coin, 0);
+  Call("ReportRobResult", RobResultRequest{{"1001", Tower(0)}, TowerSeekData{"1002", Tower(0)}, Attack(7), Theft(300)});
+  EXPECT_EQ(Get("1002").towerData->coin, 0);
 }
 
 TEST_F(TowerBackendTest, TheMostThatABlowTakesIsWhatTheGamesRulesGive) {
   LoadShippedTables();
   const VerticalDefine& tuning = *StaticHelper::configExcel->GetVertical();
-  Create("a");
-  Create("b");
-  Call("UpdateBabelTower", UpdateTowerRequest{"b", Tower(10'000)});
+  Create("1001");
+  Create("1002");
+  Call("UpdateBabelTower", UpdateTowerRequest{"1002", Tower(10'000)});
   const int theft = 3 * tuning.menpaiRobCoinFactor;
   const int battle = 4 * tuning.menpaiBattleCoinFactor;
-  EXPECT_TRUE(StaticHelper::CheckLeanCloudReturn(Send(
-      "ReportRobResult", RobResultRequest{{"a", Tower(0)}, TowerSeekData{"b", Tower(0)}, Attack(1), Theft(theft)})));
+  EXPECT_TRUE(StaticHelper::CheckLeanCloudReturn(
+      Send("ReportRobResult",
+           RobResultRequest{{"1001", Tower(0)}, TowerSeekData{"1002", Tower(0)}, Attack(1), Theft(theft)})));
   EXPECT_TRUE(StaticHelper::CheckLeanCloudReturn(
       Send("ReportMenPaiBattleResult",
-           AttackResultRequest{TowerAttackResult{"a", Tower(0), 1, 1},
-                               TowerAttackResult{"b", Tower(10'000 - theft - battle), 1, 4}, Attack(2), "{}"})));
-  EXPECT_EQ(Get("b").towerData->coin, 10'000 - theft - battle);
+           AttackResultRequest{TowerAttackResult{"1001", Tower(0), 1, 1},
+                               TowerAttackResult{"1002", Tower(10'000 - theft - battle), 1, 4}, Attack(2), "{}"})));
+  EXPECT_EQ(Get("1002").towerData->coin, 10'000 - theft - battle);
 }
 
 TEST_F(TowerBackendTest, ARefusedReportChangesNothing) {
-  Create("a");
-  Create("b", 100);
-  const AttackResultRequest report{TowerAttackResult{"a", Tower(0), 1, 2}, TowerAttackResult{"b", Tower(0), 1, 4},
+  Create("1001");
+  Create("1002", 100);
+  const AttackResultRequest report{TowerAttackResult{"1001", Tower(0), 1, 2}, TowerAttackResult{"1002", Tower(0), 1, 4},
                                    "not a record"};
   EXPECT_FALSE(StaticHelper::CheckLeanCloudReturn(Send("ReportMenPaiBattleResult", report)));
-  EXPECT_EQ(Get("a").menpaiDataList.at(0).state, 1);
-  EXPECT_EQ(Get("b").towerData->coin, 100);
+  EXPECT_EQ(Get("1001").menpaiDataList.at(0).state, 1);
+  EXPECT_EQ(Get("1002").towerData->coin, 100);
 }
 
 TEST_F(TowerBackendTest, RanksByForceAndByTimeWithinACycle) {
-  Create("a", 70);
+  Create("1001", 70);
   const auto rank = [this](const char* function, const char* user, int count = 50) {
     return Call<GetRankResponse>(function, GetRankRequest{user, count});
   };
-  for (const auto& [user, force] : {std::pair{"a", 9}, {"b", 100}, {"c", 20}, {"a", 9}}) {
+  for (const auto& [user, force] : {std::pair{"1001", 9}, {"1002", 100}, {"1003", 20}, {"1001", 9}}) {
+    Soarer(user);
     Call("UpLoadEnterRankData", EnterRankRequest{user, {user, "", 0, 9}, force});
     Pass(10);
   }
-  const GetRankResponse force = rank("GetForceRankData", "a", 2);
+  const GetRankResponse force = rank("GetForceRankData", "1001", 2);
   ASSERT_EQ(force.rankDataList.size(), 2u);
   EXPECT_EQ(force.rankDataList[0].data, "100");
   EXPECT_EQ(force.myOrder, 3);
-  EXPECT_EQ(force.myRank.value().name, "a");
-  EXPECT_EQ(rank("GetTimeRankData", "a").myOrder, 1);
-  EXPECT_EQ(rank("GetTimeRankData", "nobody").myOrder, -1);
-  EXPECT_EQ(Get("a").towerData->coin, 70);
+  // The entry names the tower as the store holds it, whatever the entry says.
+  EXPECT_EQ(force.myRank.value().name, "塔");
+  EXPECT_EQ(rank("GetTimeRankData", "1001").myOrder, 1);
+  EXPECT_EQ(rank("GetTimeRankData", "1005").myOrder, -1);
+  EXPECT_EQ(Get("1001").towerData->coin, 70);
 
   const int64_t cycle_end = DateTime::Now().Date().AddDays(7).ToUnixMilliseconds();
   platform.SetUtcNow(cycle_end - 5000);
-  EXPECT_EQ(rank("GetForceRankData", "b").myOrder, 1);
+  EXPECT_EQ(rank("GetForceRankData", "1002").myOrder, 1);
   platform.SetUtcNow(cycle_end);
-  EXPECT_THAT(rank("GetForceRankData", "b").rankDataList, IsEmpty());
+  EXPECT_THAT(rank("GetForceRankData", "1002").rankDataList, IsEmpty());
+}
+
+TEST_F(TowerBackendTest, AnEntryThatWaitedOutAnOutageKeepsTheTimeOfItsSoarWithinItsCycle) {
+  const int64_t cycle_start = DateTime::Now().Date().ToUnixSeconds();
+  Pass(3600);
+  const int64_t soared = DateTime::Now().ToUnixSeconds();
+  const auto enter = [&](const char* name, std::optional<int64_t> at) {
+    EnterRankRequest entry{Soarer(name), {name, "", 0, kTopLevel}, 5};
+    entry.soaredAt = at;
+    Call("UpLoadEnterRankData", entry);
+  };
+  Pass(600);
+  enter("arrived", std::nullopt);
+  Pass(60);
+  // It soared before the other arrived, and arrives after it.
+  enter("waited", soared);
+  enter("ahead", DateTime::Now().ToUnixSeconds() + 60);
+  enter("before its cycle", cycle_start - 1);
+  std::vector<std::string> names;
+  for (const RankData& row : Call<GetRankResponse>("GetTimeRankData", GetRankRequest{"1001", 50}).rankDataList) {
+    names.push_back(row.name);
+  }
+  EXPECT_THAT(names, ElementsAre("waited", "arrived", "ahead", "before its cycle"));
 }
 
 TEST_F(TowerBackendTest, EachSoarIsFiledUnderTheCycleThatItsPlayersClockShows) {
@@ -306,11 +390,12 @@ TEST_F(TowerBackendTest, EachSoarIsFiledUnderTheCycleThatItsPlayersClockShows) {
     return BabelTowerManager::CycleNumber(now);
   };
   const auto soar = [&](const std::string& user, int zone_hours) {
-    Call("UpLoadEnterRankData", EnterRankRequest{user, {user, "", 0, 9}, 5, playAt(zone_hours)});
+    const std::string id = Soarer(user);
+    Call("UpLoadEnterRankData", EnterRankRequest{id, {user, "", 0, 9}, 5, playAt(zone_hours)});
   };
   const auto ranked = [&](int zone_hours) {
     std::vector<std::string> names;
-    const auto reply = Call<GetRankResponse>("GetTimeRankData", GetRankRequest{"a", 50, playAt(zone_hours)});
+    const auto reply = Call<GetRankResponse>("GetTimeRankData", GetRankRequest{"1001", 50, playAt(zone_hours)});
     for (const RankData& row : reply.rankDataList) names.push_back(row.name);
     return names;
   };
@@ -329,19 +414,19 @@ TEST_F(TowerBackendTest, EachSoarIsFiledUnderTheCycleThatItsPlayersClockShows) {
 
   // An entry that is resent in a later cycle stays in its own.
   at(1, 10, 12);
-  const EnterRankRequest late{"late", {"late", "", 0, 9}, 5, playAt(8)};
+  const EnterRankRequest late{Soarer("late"), {"late", "", 0, 9}, 5, playAt(8)};
   at(1, 11, 12);
   Call("UpLoadEnterRankData", late);
   EXPECT_THAT(ranked(8), IsEmpty());
   platform.localOffsetSeconds = 8 * 3600;
-  EXPECT_EQ(Call<GetRankResponse>("GetTimeRankData", GetRankRequest{"late", 50, 1}).myOrder, 2);
+  EXPECT_EQ(Call<GetRankResponse>("GetTimeRankData", GetRankRequest{late.userId, 50, 1}).myOrder, 2);
 
   // One that names no cycle, as a resend from before cycles were named, is filed under the server's own; and no clock
   // on earth is in a cycle that has not begun anywhere.
-  Call("UpLoadEnterRankData", EnterRankRequest{"unnamed", {"unnamed", "", 0, 9}, 5});
+  Call("UpLoadEnterRankData", EnterRankRequest{Soarer("unnamed"), {"unnamed", "", 0, 9}, 5});
   EXPECT_THAT(ranked(-5), ElementsAre("unnamed"));
   EXPECT_FALSE(StaticHelper::CheckLeanCloudReturn(
-      Send("UpLoadEnterRankData", EnterRankRequest{"early", {"early", "", 0, 9}, 5, 3})));
+      Send("UpLoadEnterRankData", EnterRankRequest{Soarer("early"), {"early", "", 0, 9}, 5, 3})));
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 
 #include <cstdio>
 
+#include "cloud/account/account_key.h"
 #include "cloud/client/old_client.h"
 #include "cloud/protocol/web_game_records.h"
 #include "cloud/service/cloud_service.h"
 #include "engine/engine.h"
 #include "engine/platform/files.h"
+#include "engine/platform/preferences.h"
 #include "framework/core/json_mapper.h"
 #include "game/model/static_helper.h"
 #include "startup/entry/init.h"
@@ -42,8 +44,13 @@ class WorldTest : public CloudTest {
     Connect();
   }
   ResponseInfo Call(const char* function, std::string json = "{}") { return *Await(OldClient::Call(function, json)); }
-  /// The reward text of a redemption, or its error code.
-  std::string Redeem(int user, const char* code) {
+  /// The reward text of a redemption by the game of the player's own device, or its error code.
+  std::string Redeem(int player, const char* code) {
+    Preferences::DeleteKey(AccountKey::kPreference);
+    const web::SimpleUserProtoRequest login{"device-" + std::to_string(player)};
+    const int user = std::stoi(JsonMapper::ToObject<web::SimpleUserProtoResponse>(
+                                   Call("CreateOrGetSimpleUserInfo", JsonMapper::ToJson(login)).result)
+                                   .uid);
     const ResponseInfo reply = Call("UseRedeemCode", JsonMapper::ToJson(web::RedeemCodeUseRequest{user, code}));
     if (!StaticHelper::CheckLeanCloudReturn(reply)) return std::to_string(static_cast<int>(reply.errorInfo->errorCode));
     return JsonMapper::ToObject<web::RedeemCodeUseResponse>(reply.result).reward;

@@ -46,10 +46,17 @@ class OutageTest : public TowerTest {
     Step("buttonSure", "UITowerMenPaiDetailsView");
   }
 
+  /// Builds the tower to its last level, from which it soars.
+  void RaiseToTheTop() {
+    Manager().curBabelTowerData.safeTowerData->lvl = Manager().towerMaxLvl;
+    Await(Manager().UpdateBabelTowerToServer());
+  }
+
   /// Brings the device to the moment of the upload, stops the backend and makes the upload. Returns its function.
   std::string UploadIntoTheOutage(Upload upload) {
     if (upload != Upload::Tower) FoundTower();
     if (upload == Upload::RankEntry) {
+      RaiseToTheTop();
       server.Stop();
       Await(Manager().UpLoadEnterRank());
       return "UpLoadEnterRankData";
@@ -161,6 +168,7 @@ TEST_F(OutageTest, OutagesAtATowerUploadLoseNothingWhetherTheGameRunsOnOrIsResta
 
 TEST_F(OutageTest, TwoSoarsOfTwoCyclesInAnOutageBothEnterTheirRankings) {
   FoundTower();
+  RaiseToTheTop();
   user = StaticHelper::uid;
   server.Stop();
   const int cycle = BabelTowerManager::CycleNumber(StaticHelper::GetServerTime()).value();

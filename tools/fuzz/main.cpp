@@ -27,12 +27,12 @@ Launch* launch = nullptr;
 const Target* target = nullptr;
 
 const Target& ChosenTarget() {
-  const std::map<std::string, const Target*> targets = {{"tables", &kTables},  {"save", &kSave}, {"markup", &kMarkup},
-                                                        {"zip", &kZip},        {"png", &kPng},   {"replies", &kReplies},
-                                                        {"backend", &kBackend}};
+  const std::map<std::string, const Target*> targets = {
+      {"tables", &kTables}, {"save", &kSave},       {"markup", &kMarkup},   {"zip", &kZip},
+      {"png", &kPng},       {"replies", &kReplies}, {"backend", &kBackend}, {"http", &kHttp}};
   const char* name = std::getenv("FUZZ_TARGET");
   if (name && targets.contains(name)) return *targets.at(name);
-  fmt::print(stderr, "FUZZ_TARGET must be tables, save, markup, zip, png, replies or backend\n");
+  fmt::print(stderr, "FUZZ_TARGET must be tables, save, markup, zip, png, replies, backend or http\n");
   std::exit(2);
 }
 

@@ -14,7 +14,7 @@ struct Target {
   void (*run)(std::string_view input);
 };
 
-extern const Target kTables, kSave, kMarkup, kZip, kPng, kReplies, kBackend;
+extern const Target kTables, kSave, kMarkup, kZip, kPng, kReplies, kBackend, kHttp;
 
 /// Ends the process, so that the fuzzer keeps the input.
 void Require(bool holds, std::string_view promise);

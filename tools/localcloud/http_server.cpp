@@ -1,26 +1,27 @@
 #include "http_server.h"
 
+#include <arpa/inet.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
-#include <strings.h>
 #include <sys/epoll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <deque>
+#include <limits>
 #include <stdexcept>
-#include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/log.h"
 #include "framework/core/json.h"
+#include "http_parser.h"
 
 namespace yx::localcloud {
 namespace {
@@ -28,54 +29,46 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr size_t kReadBytes = 64 << 10;
-constexpr size_t kMaxChunkLine = 1024;
-constexpr size_t kMaxChunkDigits = 15;
-constexpr size_t kLargeReply = 1 << 20;  ///< Only a reply this large waits for room; the others are small.
+/// A reply this small is always sent: it is what every call gets, and it is only counted.
+constexpr size_t kSmallReply = 64 << 10;
 constexpr int kMaxEvents = 1024;
 constexpr auto kSweepInterval = std::chrono::milliseconds(250);
 constexpr int kRequestsPerTurn = 64;
 constexpr int kAcceptsPerTurn = 256;
 constexpr rlim_t kSpareFiles = 64;  ///< Descriptors kept for the store and the listener.
 constexpr uint64_t kListener = 0;
+constexpr size_t kIpv6NetworkBytes = 8;  ///< One machine holds a whole /64 of IPv6 addresses.
 
-enum class Stage {
-  Idle,  ///< No byte of a request yet.
-  Head,
-  Body,  ///< Of a length given in advance.
-  ChunkSize,
-  ChunkData,
-  ChunkEnd,
-  Trailers,
+using Stage = RequestParser::Stage;
+
+enum class Phase {
+  Reading,
   Ready,  ///< Whole, and waiting for its turn.
   Writing,
   Closing,  ///< The last reply goes out, and whatever comes is dropped.
 };
 
-bool IsReceivingBody(Stage stage) { return stage >= Stage::Body && stage <= Stage::Trailers; }
-
 struct Connection {
   int fd = -1;
-  Stage stage = Stage::Idle;
-  Clock::time_point since;  ///< When the stage's clock started.
-  size_t moved = 0;         ///< Bytes received for the body, or sent of the reply, since then.
-  std::string in;
-  size_t scanned = 0;  ///< Of `in`, searched for the end of the head.
-  Request request;
-  size_t counted = 0;  ///< Of the body, against the bound on bodies in memory.
-  size_t left = 0;     ///< Of the body or the chunk.
-  size_t trailers = 0;
-  bool keep_alive = true;
-  bool head_only = false;
+  std::string address;  ///< The machine that it counts against.
+  std::string peer;     ///< The caller's address, as the backend is told it.
+  RequestParser parser;
+  Phase phase = Phase::Reading;
+  Stage stage = Stage::Idle;    ///< The parser's, as the clock last saw it.
+  Clock::time_point since;      ///< When the stage's clock started.
+  size_t charged = 0;           ///< Of the bound on bodies in memory.
+  size_t reply_sent = 0;        ///< Of the reply being sent, which has its time by what has gone.
   std::deque<std::string> out;  ///< What waits to be sent, in pieces, so that a large body is never copied.
   size_t sent = 0;              ///< Of the first piece.
   uint32_t events = 0;          ///< As the poller has them.
   bool dead = false;
 };
 
-/// Ends a request at the transport, before it reaches the handler.
-struct Refused {
-  int status;
-  const char* message;
+/// What one machine holds of the server.
+struct Machine {
+  size_t connections = 0;
+  size_t bodies = 0;
+  size_t replies = 0;
 };
 
 const char* Reason(int status) {
@@ -100,6 +93,8 @@ const char* Reason(int status) {
       return "Content Too Large";
     case 417:
       return "Expectation Failed";
+    case 429:
+      return "Too Many Requests";
     case 431:
       return "Request Header Fields Too Large";
     case 500:
@@ -117,50 +112,33 @@ const char* Reason(int status) {
   }
 }
 
-std::string_view Trimmed(std::string_view text) {
-  const size_t first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-bool IsToken(std::string_view text) {
-  if (text.empty()) return false;
-  return std::ranges::all_of(text, [](unsigned char c) {
-    return std::isalnum(c) || std::string_view("!#$%&'*+-.^_`|~").find(static_cast<char>(c)) != std::string_view::npos;
-  });
-}
-
-bool Equals(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
-}
-
-/// Where the head ends: just past its first empty line, or npos. A line may end in a bare new line.
-size_t HeadEnd(const std::string& in, size_t& scanned) {
-  for (size_t at = in.find('\n', scanned); at != std::string::npos; at = in.find('\n', at + 1)) {
-    if (at >= 1 && in[at - 1] == '\n') return at + 1;
-    if (at >= 2 && in[at - 1] == '\r' && in[at - 2] == '\n') return at + 1;
-  }
-  scanned = in.size() < 2 ? 0 : in.size() - 2;
-  return std::string::npos;
-}
-
-std::vector<std::string_view> Lines(std::string_view head) {
-  std::vector<std::string_view> lines;
-  while (!head.empty()) {
-    const size_t end = head.find('\n');
-    std::string_view line = head.substr(0, end);
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    lines.push_back(line);
-    head.remove_prefix(end == std::string_view::npos ? head.size() : end + 1);
-  }
-  while (!lines.empty() && lines.back().empty()) lines.pop_back();
-  return lines;
-}
-
 std::string ReplyHead(int status, const std::string& type, size_t length, bool keep_alive) {
   return "HTTP/1.1 " + std::to_string(status) + " " + Reason(status) + "\r\nContent-Type: " + type +
          "\r\nContent-Length: " + std::to_string(length) + "\r\nConnection: " + (keep_alive ? "keep-alive" : "close") +
          "\r\n\r\n";
+}
+
+/// The caller's address as text, and the machine that it counts against: the address itself, or for IPv6 its
+/// network, of which one machine may hold any address.
+std::pair<std::string, std::string> Peer(const sockaddr_storage& address) {
+  char text[INET6_ADDRSTRLEN] = "";
+  if (address.ss_family == AF_INET) {
+    const auto& ipv4 = reinterpret_cast<const sockaddr_in&>(address);
+    inet_ntop(AF_INET, &ipv4.sin_addr, text, sizeof text);
+    return {text, text};
+  }
+  if (address.ss_family != AF_INET6) return {"", ""};
+  const auto& ipv6 = reinterpret_cast<const sockaddr_in6&>(address);
+  if (IN6_IS_ADDR_V4MAPPED(&ipv6.sin6_addr)) {
+    inet_ntop(AF_INET, ipv6.sin6_addr.s6_addr + 12, text, sizeof text);
+    return {text, text};
+  }
+  inet_ntop(AF_INET6, &ipv6.sin6_addr, text, sizeof text);
+  in6_addr network{};
+  std::copy_n(ipv6.sin6_addr.s6_addr, kIpv6NetworkBytes, network.s6_addr);
+  char prefix[INET6_ADDRSTRLEN] = "";
+  inet_ntop(AF_INET6, &network, prefix, sizeof prefix);
+  return {text, std::string(prefix) + "/64"};
 }
 
 }  // namespace
@@ -171,11 +149,12 @@ struct HttpServer::Loop {
   int listener = -1;
   int poller = -1;
   std::unordered_map<uint64_t, Connection> connections;
+  std::unordered_map<std::string, Machine> machines;
   std::vector<uint64_t> dead;
   std::deque<uint64_t> ready;
   uint64_t last_serial = kListener;
   size_t live = 0;
-  size_t bodies = 0;   ///< Bytes of bodies in memory.
+  size_t bodies = 0;   ///< Bytes that bodies being received may take.
   size_t replies = 0;  ///< Bytes of replies waiting to be sent.
   Clock::time_point now = Clock::now();
 
@@ -187,8 +166,12 @@ struct HttpServer::Loop {
     if (poller >= 0) close(poller);
   }
 
+  /// What one machine may hold of bodies or of replies: half, so that another always has room, but at least a body
+  /// of the largest size.
+  size_t Share(size_t bound) const { return std::max(bound / 2, std::min(bound, limits.max_body_bytes)); }
+
   void Watch(Connection& c, uint64_t serial) {
-    const bool reading = c.stage != Stage::Ready && c.stage != Stage::Writing;
+    const bool reading = c.phase == Phase::Reading || c.phase == Phase::Closing;
     const uint32_t events = (reading ? EPOLLIN : 0) | (c.out.empty() ? 0 : EPOLLOUT);
     if (events == c.events) return;
     epoll_event event{.events = events, .data = {.u64 = serial}};
@@ -196,14 +179,37 @@ struct HttpServer::Loop {
     c.events = events;
   }
 
+  void Uncharge(Connection& c) {
+    bodies -= c.charged;
+    machines[c.address].bodies -= c.charged;
+    c.charged = 0;
+  }
+
+  /// Takes `more` bytes of the bound on bodies for the connection, if they are there.
+  bool Charge(Connection& c, size_t more) {
+    Machine& machine = machines[c.address];
+    if (bodies + more > limits.bodies_in_memory || machine.bodies + more > Share(limits.bodies_in_memory)) {
+      return false;
+    }
+    bodies += more;
+    machine.bodies += more;
+    c.charged += more;
+    return true;
+  }
+
   void Close(Connection& c) {
     if (c.dead) return;
     epoll_ctl(poller, EPOLL_CTL_DEL, c.fd, nullptr);
     close(c.fd);
-    bodies -= c.counted;
+    Uncharge(c);
     size_t waiting = 0;
     for (const std::string& piece : c.out) waiting += piece.size();
-    replies -= waiting - c.sent;
+    waiting -= c.sent;
+    replies -= waiting;
+    const auto machine = machines.find(c.address);
+    machine->second.replies -= waiting;
+    if (--machine->second.connections == 0) machines.erase(machine);
+    c.out.clear();
     c.dead = true;
     --live;
   }
@@ -222,20 +228,19 @@ struct HttpServer::Loop {
   void Queue(Connection& c, std::string piece) {
     if (piece.empty()) return;
     replies += piece.size();
+    machines[c.address].replies += piece.size();
     c.out.push_back(std::move(piece));
   }
 
   /// Tells the caller why its request is refused, and closes the connection once it has heard.
   void Refuse(Connection& c, uint64_t serial, int status, const char* message) {
-    bodies -= c.counted;
-    c.counted = 0;
-    c.request = {};
-    c.in.clear();
-    c.stage = Stage::Closing;
+    c.parser.Abandon();
+    Uncharge(c);
+    c.phase = Phase::Closing;
     c.since = now;
     std::string body = Json::Object({{"code", status}, {"error", message}}).ToString();
     Queue(c, ReplyHead(status, "application/json", body.size(), false));
-    if (!c.head_only) Queue(c, std::move(body));
+    if (!c.parser.head_only()) Queue(c, std::move(body));
     Flush(c, serial);
   }
 
@@ -246,7 +251,8 @@ struct HttpServer::Loop {
       if (n > 0) {
         c.sent += n;
         replies -= n;
-        if (c.stage == Stage::Writing) c.moved += n;
+        machines[c.address].replies -= n;
+        if (c.phase == Phase::Writing) c.reply_sent += n;
         if (c.sent == piece.size()) {
           c.out.pop_front();
           c.sent = 0;
@@ -259,231 +265,94 @@ struct HttpServer::Loop {
         return Drop(c, serial);
       }
     }
-    if (c.stage == Stage::Writing) return FinishReply(c, serial);
+    if (c.phase == Phase::Writing) return FinishReply(c, serial);
     // The caller may still be sending what is refused: it is read and dropped for a moment, so that the refusal is
     // not lost in a reset.
-    if (c.stage == Stage::Closing) shutdown(c.fd, SHUT_WR);
+    if (c.phase == Phase::Closing) shutdown(c.fd, SHUT_WR);
     Watch(c, serial);
   }
 
   void FinishReply(Connection& c, uint64_t serial) {
-    if (!c.keep_alive) {
-      c.stage = Stage::Closing;
+    if (!c.parser.keep_alive()) {
+      c.phase = Phase::Closing;
       c.since = now;
       shutdown(c.fd, SHUT_WR);
       return Watch(c, serial);
     }
+    c.phase = Phase::Reading;
     c.stage = Stage::Idle;
     c.since = now;
-    c.moved = 0;
-    c.keep_alive = true;
-    c.head_only = false;
     Watch(c, serial);
     // A request that came right behind the last one is read now.
     Advance(c, serial);
   }
 
-  void TakeBody(Connection& c, size_t size) {
-    if (bodies + size > limits.bodies_in_memory) throw Refused{503, "服务器繁忙，请稍后再试"};
-    c.request.body.append(c.in, 0, size);
-    c.in.erase(0, size);
-    bodies += size;
-    c.counted += size;
-  }
-
-  void ParseHead(Connection& c, uint64_t serial, std::string_view head) {
-    const std::vector<std::string_view> lines = Lines(head);
-    if (lines.empty()) throw Refused{400, "请求无效"};
-    std::string_view line = lines[0];
-    const size_t first = line.find(' '), last = line.rfind(' ');
-    if (first == std::string_view::npos || first == last) throw Refused{400, "请求行无效"};
-    const std::string_view method = line.substr(0, first), target = line.substr(first + 1, last - first - 1),
-                           version = line.substr(last + 1);
-    if (!IsToken(method) || !target.starts_with('/') ||
-        std::ranges::any_of(target, [](unsigned char c) { return c <= ' ' || c == 0x7f; })) {
-      throw Refused{400, "请求行无效"};
-    }
-    if (version != "HTTP/1.1" && version != "HTTP/1.0") {
-      throw Refused{version.starts_with("HTTP/") ? 505 : 400, "不支持这个协议版本"};
-    }
-    const bool older = version == "HTTP/1.0";
-    c.head_only = method == "HEAD";
-    c.request.method = c.head_only ? "GET" : std::string(method);
-    c.request.target = target;
-    c.keep_alive = !older;
-
-    std::optional<size_t> length;
-    bool chunked = false, wants_continue = false;
-    for (size_t i = 1; i < lines.size(); ++i) {
-      const std::string_view header = lines[i];
-      const size_t colon = header.find(':');
-      if (colon == std::string_view::npos || !IsToken(header.substr(0, colon))) throw Refused{400, "请求头无效"};
-      const std::string_view name = header.substr(0, colon), value = Trimmed(header.substr(colon + 1));
-      if (std::ranges::any_of(value, [](unsigned char c) { return (c < ' ' && c != '\t') || c == 0x7f; })) {
-        throw Refused{400, "请求头无效"};
-      }
-      c.request.headers.emplace(name, value);
-      if (Equals(name, "Content-Length")) {
-        if (value.empty() || value.size() > 18 ||
-            !std::ranges::all_of(value, [](unsigned char c) { return std::isdigit(c) != 0; })) {
-          throw Refused{400, "请求体长度无效"};
-        }
-        const size_t given = std::stoull(std::string(value));
-        if (length && *length != given) throw Refused{400, "请求体长度无效"};
-        length = given;
-      } else if (Equals(name, "Transfer-Encoding")) {
-        if (!Equals(value, "chunked") || chunked) throw Refused{501, "不支持这种传输编码"};
-        chunked = true;
-      } else if (Equals(name, "Connection")) {
-        for (std::string_view options = value; !options.empty();) {
-          const size_t comma = options.find(',');
-          const std::string_view option = Trimmed(options.substr(0, comma));
-          if (Equals(option, "close")) c.keep_alive = false;
-          if (Equals(option, "keep-alive") && older) c.keep_alive = true;
-          options.remove_prefix(comma == std::string_view::npos ? options.size() : comma + 1);
-        }
-      } else if (Equals(name, "Expect")) {
-        if (!Equals(value, "100-continue")) throw Refused{417, "不支持这个期望"};
-        wants_continue = !older;
-      } else if (Equals(name, "Host") && c.request.origin.empty()) {
-        c.request.origin = "http://" + std::string(value);
-      }
-    }
-    if (c.request.origin.empty()) c.request.origin = "http://";
-
-    // Two lengths that disagree are how a request is smuggled past whatever stands in front of the server.
-    if (chunked && (length || older)) throw Refused{400, "请求体长度无效"};
-    if (chunked) {
-      c.stage = Stage::ChunkSize;
-    } else if (length) {
-      if (*length > limits.max_body_bytes) throw Refused{413, "请求体过大"};
-      // What others are sending now is known, so a body that could not fit beside it is turned away before it comes.
-      if (bodies + *length > limits.bodies_in_memory) throw Refused{503, "服务器繁忙，请稍后再试"};
-      c.left = *length;
-      c.stage = *length > 0 ? Stage::Body : Stage::Ready;
-    } else if (method == "POST" || method == "PUT" || method == "PATCH") {
-      // Read to its end, a body without a length would have no bound but the caller's patience.
-      throw Refused{411, "请求须注明长度"};
-    } else {
-      c.stage = Stage::Ready;
-    }
-    if (IsReceivingBody(c.stage)) {
-      c.since = now;
-      c.moved = 0;
-      if (wants_continue) {
-        Queue(c, "HTTP/1.1 100 Continue\r\n\r\n");
-        Flush(c, serial);
-      }
-    }
-  }
-
-  /// Reads what `in` holds as far as it goes.
+  /// Reads what the parser holds as far as it goes, and grants its bodies room while there is some.
   void Advance(Connection& c, uint64_t serial) {
-    try {
-      while (!c.dead) {
-        switch (c.stage) {
-          case Stage::Idle: {
-            const size_t start = c.in.find_first_not_of("\r\n");
-            c.in.erase(0, start == std::string::npos ? c.in.size() : start);
-            if (c.in.empty()) return;
-            c.stage = Stage::Head;
-            c.since = now;
-            c.scanned = 0;
-            c.request = {};
-            break;
-          }
-          case Stage::Head: {
-            const size_t end = HeadEnd(c.in, c.scanned);
-            if (end == std::string::npos ? c.in.size() > limits.max_head_bytes : end > limits.max_head_bytes) {
-              throw Refused{431, "请求头过长"};
-            }
-            if (end == std::string::npos) return;
-            const std::string head = c.in.substr(0, end);
-            c.in.erase(0, end);
-            ParseHead(c, serial, head);
-            break;
-          }
-          case Stage::Body:
-          case Stage::ChunkData: {
-            const size_t size = std::min(c.left, c.in.size());
-            TakeBody(c, size);
-            c.left -= size;
-            if (c.left > 0) return;
-            c.stage = c.stage == Stage::Body ? Stage::Ready : Stage::ChunkEnd;
-            break;
-          }
-          case Stage::ChunkSize: {
-            const size_t end = c.in.find('\n');
-            if ((end == std::string::npos ? c.in.size() : end) > kMaxChunkLine) throw Refused{400, "分块无效"};
-            if (end == std::string::npos) return;
-            const std::string_view line(c.in.data(), end);
-            const std::string_view digits = Trimmed(line.substr(0, line.find_first_of(";\r")));
-            if (digits.empty() || !std::ranges::all_of(digits, [](unsigned char c) { return std::isxdigit(c) != 0; }))
-              throw Refused{400, "分块无效"};
-            // A chunk that cannot fit is refused at its size, before any of it is read.
-            if (digits.size() > kMaxChunkDigits) throw Refused{413, "请求体过大"};
-            const size_t size = std::stoull(std::string(digits), nullptr, 16);
-            if (c.request.body.size() + size > limits.max_body_bytes) throw Refused{413, "请求体过大"};
-            c.in.erase(0, end + 1);
-            c.left = size;
-            c.stage = size > 0 ? Stage::ChunkData : Stage::Trailers;
-            break;
-          }
-          case Stage::ChunkEnd: {
-            if (c.in.empty() || c.in == "\r") return;
-            const size_t size = c.in.starts_with("\r\n") ? 2 : c.in.starts_with('\n') ? 1 : 0;
-            if (size == 0) throw Refused{400, "分块无效"};
-            c.in.erase(0, size);
-            c.stage = Stage::ChunkSize;
-            break;
-          }
-          case Stage::Trailers: {
-            const size_t end = c.in.find('\n');
-            if ((end == std::string::npos ? c.in.size() : c.trailers + end) > limits.max_head_bytes) {
-              throw Refused{431, "请求头过长"};
-            }
-            if (end == std::string::npos) return;
-            const bool last = end == 0 || (end == 1 && c.in[0] == '\r');
-            c.trailers += end + 1;
-            c.in.erase(0, end + 1);
-            if (last) c.stage = Stage::Ready;
-            break;
-          }
-          case Stage::Ready:
-            ready.push_back(serial);
-            return Watch(c, serial);
-          case Stage::Writing:
-          case Stage::Closing:
-            return;
-        }
+    RequestParser& parser = c.parser;
+    while (!c.dead && c.phase == Phase::Reading) {
+      const RequestParser::Event event = parser.Next();
+      if (parser.stage() != c.stage) {
+        c.stage = parser.stage();
+        c.since = now;
       }
-    } catch (const Refused& refused) {
-      Refuse(c, serial, refused.status, refused.message);
+      switch (event) {
+        case RequestParser::Event::More:
+          return Watch(c, serial);
+        case RequestParser::Event::Head:
+          // A body of a known length is given its room whole, before it comes, or is turned away.
+          if (parser.length()) {
+            if (!Charge(c, *parser.length())) return Refuse(c, serial, 503, "服务器繁忙，请稍后再试");
+            parser.Grant(*parser.length());
+          }
+          if (parser.wants_continue()) {
+            Queue(c, "HTTP/1.1 100 Continue\r\n\r\n");
+            Flush(c, serial);
+          }
+          break;
+        case RequestParser::Event::Room: {
+          // Chunks grow their body by doubling, so that many small ones are not copied again and again.
+          const size_t needed = parser.RoomNeeded(), had = parser.Granted();
+          const size_t ample = std::min(limits.max_body_bytes, std::max(needed, 2 * had));
+          if (Charge(c, ample - had)) {
+            parser.Grant(ample);
+          } else if (Charge(c, needed - had)) {
+            parser.Grant(needed);
+          } else {
+            return Refuse(c, serial, 503, "服务器繁忙，请稍后再试");
+          }
+          break;
+        }
+        case RequestParser::Event::Request:
+          c.phase = Phase::Ready;
+          ready.push_back(serial);
+          return Watch(c, serial);
+        case RequestParser::Event::Refused:
+          return Refuse(c, serial, parser.refusal().status, parser.refusal().message);
+      }
     }
   }
 
   void Read(Connection& c, uint64_t serial) {
-    if (c.stage == Stage::Ready || c.stage == Stage::Writing) return;
+    if (c.phase == Phase::Ready || c.phase == Phase::Writing) return;
     char buffer[kReadBytes];
     size_t wanted = sizeof buffer;
     // A head is kept whole until it ends, so that is read no further than its bound.
-    if (c.stage == Stage::Idle || c.stage == Stage::Head) {
-      wanted = std::min(wanted, limits.max_head_bytes + 1 - std::min(c.in.size(), limits.max_head_bytes));
+    if (c.phase == Phase::Reading && c.parser.stage() != Stage::Body) {
+      const size_t held = std::min(c.parser.buffered(), limits.max_head_bytes);
+      wanted = std::min(wanted, limits.max_head_bytes + 1 - held);
     }
     const ssize_t n = recv(c.fd, buffer, wanted, 0);
     if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return;
     if (n <= 0) return Drop(c, serial);
-    if (c.stage == Stage::Closing) return;
-    if (IsReceivingBody(c.stage)) c.moved += n;
-    c.in.append(buffer, n);
+    if (c.phase == Phase::Closing) return;
+    c.parser.Push({buffer, static_cast<size_t>(n)});
     Advance(c, serial);
   }
 
   void Serve(Connection& c, uint64_t serial) {
-    Request request = std::move(c.request);
-    c.request = {};
-    bodies -= c.counted;
-    c.counted = 0;
+    Request request = c.parser.Take();
+    request.peer = c.peer;
     Reply reply;
     try {
       reply = handler(std::move(request));
@@ -491,16 +360,22 @@ struct HttpServer::Loop {
       Log::Error(std::string("A request failed: ") + error.what());
       reply = {500, Json::Object({{"code", 500}, {"error", error.what()}}).ToString()};
     }
+    // The body is gone with the request.
+    Uncharge(c);
     now = Clock::now();
-    // Only downloads are large. One that would not fit beside those still going out is refused, before it is kept.
-    if (reply.body.size() > kLargeReply && replies + reply.body.size() > limits.replies_in_memory) {
+    const size_t size = c.parser.head_only() ? 0 : reply.body.size();
+    // A large reply that would not fit beside those still going out is refused, before it is kept.
+    const Machine& machine = machines[c.address];
+    if (size > kSmallReply &&
+        (replies + size > limits.replies_in_memory || machine.replies + size > Share(limits.replies_in_memory))) {
       return Refuse(c, serial, 503, "服务器繁忙，请稍后再试");
     }
-    c.stage = Stage::Writing;
+    c.phase = Phase::Writing;
+    c.stage = Stage::Idle;
     c.since = now;
-    c.moved = 0;
-    Queue(c, ReplyHead(reply.status, reply.content_type, reply.body.size(), c.keep_alive));
-    if (!c.head_only) Queue(c, std::move(reply.body));
+    c.reply_sent = 0;
+    Queue(c, ReplyHead(reply.status, reply.content_type, reply.body.size(), c.parser.keep_alive()));
+    if (size > 0) Queue(c, std::move(reply.body));
     Flush(c, serial);
   }
 
@@ -509,73 +384,77 @@ struct HttpServer::Loop {
       const uint64_t serial = ready.front();
       ready.pop_front();
       const auto found = connections.find(serial);
-      if (found == connections.end() || found->second.dead || found->second.stage != Stage::Ready) continue;
+      if (found == connections.end() || found->second.dead || found->second.phase != Phase::Ready) continue;
       Serve(found->second, serial);
     }
   }
 
-  bool TooSlow(const Connection& c) const {
-    const auto late = now - c.since - limits.grace_time;
-    if (late <= Clock::duration::zero()) return false;
-    return static_cast<double>(c.moved) <
-           static_cast<double>(limits.min_bytes_per_second) * std::chrono::duration<double>(late).count();
+  /// Whether a body or a reply of which `moved` bytes have gone is too slow: it has the grace, and the time that they
+  /// take at the slowest pace. So the whole has the time of its size, and one that stalls is not kept long.
+  bool Late(const Connection& c, size_t moved) const {
+    const auto allowed = limits.grace_time + std::chrono::duration<double>(
+                                                 static_cast<double>(moved) /
+                                                 static_cast<double>(std::max<size_t>(1, limits.min_bytes_per_second)));
+    return now - c.since > allowed;
   }
 
   void Sweep() {
     for (auto& [serial, c] : connections) {
       if (c.dead) continue;
-      if (c.stage == Stage::Idle && now - c.since > limits.idle_time) {
-        Drop(c, serial);
-      } else if (c.stage == Stage::Head && now - c.since > limits.head_time) {
-        Refuse(c, serial, 408, "请求头超时");
-      } else if (IsReceivingBody(c.stage) && TooSlow(c)) {
-        Refuse(c, serial, 408, "请求体太慢");
-      } else if ((c.stage == Stage::Writing && TooSlow(c)) ||
-                 (c.stage == Stage::Closing && now - c.since > limits.linger_time)) {
+      if (c.phase == Phase::Reading) {
+        if (c.stage == Stage::Idle && now - c.since > limits.idle_time) {
+          Drop(c, serial);
+        } else if (c.stage == Stage::Head && now - c.since > limits.head_time) {
+          Refuse(c, serial, 408, "请求头超时");
+        } else if (c.stage == Stage::Body && Late(c, c.parser.body_bytes())) {
+          Refuse(c, serial, 408, "请求体太慢");
+        }
+      } else if ((c.phase == Phase::Writing && Late(c, c.reply_sent)) ||
+                 (c.phase == Phase::Closing && now - c.since > limits.linger_time)) {
         Drop(c, serial);
       }
     }
   }
 
-  /// Makes room for one connection more: first of all one that is only being closed, then the one idle longest, then
-  /// the one whose request has taken longest. One whose request is whole goes last.
-  bool Evict() {
-    const auto rank = [](Stage stage) {
-      switch (stage) {
-        case Stage::Closing:
-          return 0;
-        case Stage::Idle:
-          return 1;
-        case Stage::Ready:
-        case Stage::Writing:
-          return 3;
-        default:
-          return 2;
-      }
+  /// The connection to close to make room: one that is only being closed, then of the machine holding most, one whose
+  /// request is coming, slowest first, then the one idle longest. One whose request is whole is never closed, and so
+  /// one just opened goes last.
+  Connection* Victim(const std::string* address, uint64_t& victim_serial) {
+    // Connections accepted in one turn share a time: the earlier is the older.
+    const auto rank = [this](const Connection& c, uint64_t serial) {
+      const int stage = c.phase == Phase::Closing ? 0 : c.stage == Stage::Idle ? 2 : 1;
+      const size_t held = c.phase == Phase::Closing ? 0 : machines[c.address].connections;
+      return std::tuple(stage == 0 ? 0 : 1, std::numeric_limits<size_t>::max() - held, stage, c.since, serial);
     };
     Connection* victim = nullptr;
-    uint64_t victim_serial = 0;
     for (auto& [serial, c] : connections) {
-      if (c.dead) continue;
-      if (!victim || rank(c.stage) < rank(victim->stage) ||
-          (rank(c.stage) == rank(victim->stage) && c.since < victim->since)) {
+      if (c.dead || c.phase == Phase::Ready || c.phase == Phase::Writing || (address && c.address != *address))
+        continue;
+      if (!victim || rank(c, serial) < rank(*victim, victim_serial)) {
         victim = &c;
         victim_serial = serial;
       }
     }
+    return victim;
+  }
+
+  bool Evict(const std::string* address) {
+    uint64_t serial = 0;
+    Connection* victim = Victim(address, serial);
     if (!victim) return false;
-    Drop(*victim, victim_serial);
+    Drop(*victim, serial);
     return true;
   }
 
   void Accept() {
     for (int accepted = 0; accepted < kAcceptsPerTurn; ++accepted) {
-      if (live >= limits.max_connections && !Evict()) return;
-      const int fd = accept4(listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+      sockaddr_storage address{};
+      socklen_t size = sizeof address;
+      const int fd = accept4(listener, reinterpret_cast<sockaddr*>(&address), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
       if (fd < 0) {
         if (errno == EINTR || errno == ECONNABORTED) continue;
-        // Out of descriptors: the oldest idle connection gives its own up.
-        if ((errno == EMFILE || errno == ENFILE) && Evict()) continue;
+        // Out of descriptors: a connection gives its own up, as it would to a connection past the bound.
+        if ((errno == EMFILE || errno == ENFILE) && Evict(nullptr)) continue;
         return;
       }
       const int yes = 1;
@@ -583,11 +462,20 @@ struct HttpServer::Loop {
       const uint64_t serial = ++last_serial;
       Connection& c = connections[serial];
       c.fd = fd;
+      std::tie(c.peer, c.address) = Peer(address);
+      c.parser = RequestParser({.max_head_bytes = limits.max_head_bytes, .max_body_bytes = limits.max_body_bytes});
       c.since = now;
       c.events = EPOLLIN;
       epoll_event event{.events = EPOLLIN, .data = {.u64 = serial}};
       epoll_ctl(poller, EPOLL_CTL_ADD, fd, &event);
       ++live;
+      // The connection is taken first, and then one makes room for it: of its own machine when that holds its share,
+      // so that one machine's crowd cannot push the others out.
+      if (++machines[c.address].connections > limits.connections_per_address) {
+        Evict(&c.address);
+      } else if (live > limits.max_connections) {
+        Evict(nullptr);
+      }
     }
   }
 

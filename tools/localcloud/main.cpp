@@ -1,5 +1,7 @@
 // Serves the local backend over HTTP, so that several players can share one world.
 
+#include <malloc.h>
+
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -15,15 +17,28 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: localcloud [--port N] [--data DIR] [--host ADDRESS] [--player-files N] [--player-megabytes N]\n"
-    "                  [--store-megabytes N]\n"
+    "                  [--store-megabytes N] [--new-accounts-per-hour N] [--connections N]\n"
+    "                  [--address-connections N] [--memory-megabytes N] [--slowest-kilobytes N] [--wait-seconds N]\n"
     "  --port              8620 unless given; 0 picks a free one\n"
     "  --data              the folder of the store and of world.json; the current one unless given\n"
     "  --host              the address to listen on; 127.0.0.1 unless given\n"
     "  --player-files      how many uploaded files a player may keep; 8 unless given\n"
     "  --player-megabytes  how much they may hold together; 32 unless given\n"
-    "  --store-megabytes   how much all files may hold, saves included; 1024 unless given\n";
+    "  --store-megabytes   how much the store may hold, files, saves and towers; 1024 unless given\n"
+    "  --new-accounts-per-hour  how many accounts one network address may make in an hour; 20 unless given\n"
+    "  --connections       how many connections may be open at once; 1024 unless given\n"
+    "  --address-connections  how many of them one address may hold; 64 unless given\n"
+    "  --memory-megabytes  how much the bodies being received may take, and the replies being sent; 64 each unless\n"
+    "                      given; one address may take half\n"
+    "  --slowest-kilobytes the slowest pace, in KB a second, at which a body or a reply may move once its time\n"
+    "                      of grace is out; 4 unless given\n"
+    "  --wait-seconds      how long a request's head, an idle connection and a body's grace may take; 10 unless "
+    "given\n";
 constexpr int kMaxPort = 65535;
 constexpr int64_t kMegabyte = 1 << 20;
+constexpr int64_t kKilobyte = 1 << 10;
+constexpr int kOwnMapping = 128 << 10;
+constexpr int kMaxSeconds = 24 * 60 * 60;
 constexpr int64_t kMaxMegabytes = int64_t{1} << 30;
 
 struct Options {
@@ -31,12 +46,34 @@ struct Options {
   std::filesystem::path data = ".";
   std::string host = "127.0.0.1";
   FileLimits files;
+  HttpLimits http;
 };
 
 std::optional<int64_t> ParseMegabytes(const std::string& text) {
   const std::optional<int> megabytes = TryParseInt(text);
   if (!megabytes || *megabytes < 0 || *megabytes > kMaxMegabytes) return std::nullopt;
   return *megabytes * kMegabyte;
+}
+
+/// Reads one option of the server's limits; false when it is none, or its value is out of range.
+bool ParseHttpLimit(const std::string& name, const std::string& text, HttpLimits& limits) {
+  const std::optional<int> value = TryParseInt(text);
+  if (!value || *value < 1) return false;
+  const auto count = static_cast<size_t>(*value);
+  if (name == "--connections") {
+    limits.max_connections = count;
+  } else if (name == "--address-connections") {
+    limits.connections_per_address = count;
+  } else if (name == "--memory-megabytes" && *value <= kMaxMegabytes) {
+    limits.bodies_in_memory = limits.replies_in_memory = count * kMegabyte;
+  } else if (name == "--slowest-kilobytes" && *value <= kMaxMegabytes) {
+    limits.min_bytes_per_second = count * kKilobyte;
+  } else if (name == "--wait-seconds" && *value <= kMaxSeconds) {
+    limits.head_time = limits.idle_time = limits.grace_time = std::chrono::seconds(*value);
+  } else {
+    return false;
+  }
+  return true;
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& arguments) {
@@ -53,11 +90,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& arguments) {
     } else if (arguments[i] == "--player-files") {
       options.files.files_per_account = TryParseInt(value).value_or(-1);
       if (options.files.files_per_account < 0) return std::nullopt;
+    } else if (arguments[i] == "--new-accounts-per-hour") {
+      options.files.new_accounts_per_hour = TryParseInt(value).value_or(-1);
+      if (options.files.new_accounts_per_hour < 0) return std::nullopt;
     } else if (arguments[i] == "--player-megabytes" || arguments[i] == "--store-megabytes") {
       const std::optional<int64_t> bytes = ParseMegabytes(value);
       if (!bytes) return std::nullopt;
       (arguments[i] == "--player-megabytes" ? options.files.bytes_per_account : options.files.bytes_in_all) = *bytes;
-    } else {
+    } else if (!ParseHttpLimit(arguments[i], value, options.http)) {
       return std::nullopt;
     }
   }
@@ -86,13 +126,18 @@ HostClock SystemClock() {
 }
 
 void Serve(const Options& options) {
+  // Large bodies and replies come and go. Kept apart from the heap, each gives its memory back as it goes, so that
+  // what the server holds stays what its bounds count.
+  mallopt(M_MMAP_THRESHOLD, kOwnMapping);
   Backend backend(options.data / Backend::kFileName, ReadCredentials(), SystemClock(), ReadWorld(options.data));
   // An unusable folder should stop the server now, not fail every request.
   if (backend.Store(); backend.IsScratch()) throw std::runtime_error("cannot keep a store in " + options.data.string());
   backend.LimitFiles(options.files);
+  // Each player is bounded as the game that it serves bounds him.
+  backend.SetRules(ReadGameRules(InstallFolder() / "content/tables/tabtoyData.bytes"));
 
   // The backend answers one request at a time, which the server hands it whole.
-  HttpServer server({}, [&](Request request) { return backend.Handle(request); });
+  HttpServer server(options.http, [&](Request request) { return backend.Handle(request); });
   const int port = server.Listen(options.host, options.port);
   if (port < 0) throw std::runtime_error("cannot listen on " + options.host + ":" + std::to_string(options.port));
   std::printf("http://%s:%d\n", options.host.c_str(), port);

@@ -1,15 +1,26 @@
 #!/usr/bin/env python3
 """Measures what hostile and crowding callers cost a running localcloud, as a player sees it.
 
-usage: measure.py URL PID chunked|dribble|idle|burst [COUNT]
-URL is the one that the server prints as it starts, PID its process id (for its peak memory).
-  chunked  sends a body of COUNT MB (200) in chunks, and tells the reply and the server's peak memory
-  dribble  holds COUNT connections (48) that send a header line every 2 s, and times a player's request among them
-  idle     holds COUNT idle connections (3000), and times a player's request among them
-  burst    opens COUNT connections at once (256), each asking once, and tells how many were answered and how fast
+usage: measure.py URL PID chunked|dribble|idle|burst|crowd|bodies|downloads|upload [COUNT [RATE]]
+URL is the one that the server prints as it starts, PID its process id (for its peak memory, which is the most since
+it started: measure memory on a fresh server).
+The hostile machine calls from 127.0.0.1; "another player", on a machine of his own, from 127.0.0.2.
+  chunked    sends a body of COUNT MB (200) in chunks, and tells the reply and the server's peak memory
+  dribble    holds COUNT connections (48) that send a header line every 2 s, and times a player's request among them
+  idle       holds COUNT idle connections (3000), and times a player's request among them
+  burst      opens COUNT connections at once (256), each asking once, and tells how many were answered and how fast
+  crowd      holds COUNT connections (1030) that each sent 11 bytes, opens RATE more a second (20; measure.py URL
+             PID crowd COUNT RATE), and for 60 s has
+             another player call twice a second: how many of his calls were answered, and within 1 s
+  bodies     has COUNT callers (200) send a body of 4 MB each at once, from 8 addresses, and tells their replies and
+             the server's peak memory; with RATE "chunked" the bodies come in chunks
+  downloads  has two slow readers download a file of 32 MB each, and another player one of 16 MB beside them (the
+             server needs --player-megabytes 64 for the files)
+  upload     uploads a save of COUNT KB (2048) at 32 KB/s, as a slow uplink does, and tells the reply
 """
 
 import http.client
+import resource
 import select
 import socket
 import sys
@@ -26,17 +37,37 @@ def peak_memory(pid):
     return "unknown"
 
 
-def app_id():
+def setting():
     import json
     import pathlib
-    setting = pathlib.Path(__file__).resolve().parents[2] / "content/settings/TapTapServiceSetting.json"
-    return json.loads(setting.read_text())["AppId"]
+    path = pathlib.Path(__file__).resolve().parents[2] / "content/settings/TapTapServiceSetting.json"
+    return json.loads(path.read_text())
 
 
-def ask(host, port, timeout=30):
+def app_id():
+    return setting()["AppId"]
+
+
+def signed():
+    """The headers of a signed call, as the game signs it."""
+    import hashlib
+    now = time.time()
+    stamp = f"{int(now)}.{int(now * 1000) % 1000:03d}"
+    sign = hashlib.md5((stamp + setting()["AppKey"]).encode()).hexdigest()
+    return f"X-LC-Id: {app_id()}\r\nX-LC-Sign: {sign},{stamp}\r\n"
+
+
+HOSTILE, PLAYER = "127.0.0.1", "127.0.0.2"
+
+
+def connect(host, port, source=HOSTILE):
+    return socket.create_connection((host, port), source_address=(source, 0))
+
+
+def ask(host, port, timeout=30, source=HOSTILE):
     """Times one plain request of a player, as the game makes it."""
     began = time.monotonic()
-    connection = http.client.HTTPConnection(host, port, timeout=timeout)
+    connection = http.client.HTTPConnection(host, port, timeout=timeout, source_address=(source, 0))
     connection.request("GET", "/1.1/date", headers={"X-LC-Id": app_id()})
     status = connection.getresponse().status
     connection.close()
@@ -140,6 +171,173 @@ def burst(host, port, count):
           f"{max(answered, default=0) * 1000:.0f} ms")
 
 
+def crowd(host, port, count, rate=20):
+    """One machine holds half-sent connections and keeps opening more, while another player plays."""
+    resource.setrlimit(resource.RLIMIT_NOFILE, (resource.getrlimit(resource.RLIMIT_NOFILE)[1],) * 2)
+    held, stop, opened = [], threading.Event(), [0]
+
+    def open_one():
+        try:
+            caller = connect(host, port)
+            caller.setblocking(False)
+            caller.send(b"GET / HTTP/")  # 11 bytes, and never the rest
+            held.append(caller)
+        except OSError:
+            pass
+
+    def keep_crowding():
+        while not stop.wait(0.05):
+            while opened[0] < rate * (time.monotonic() - began):
+                open_one()
+                opened[0] += 1
+            # What the server has closed is closed here too, so that the crowd never runs out of descriptors.
+            watch = select.poll()
+            by_number = {caller.fileno(): caller for caller in held}
+            for number in by_number:
+                watch.register(number, select.POLLIN)
+            for number, _ in watch.poll(0):
+                held.remove(by_number[number])
+                by_number[number].close()
+
+    for _ in range(count):
+        open_one()
+    began = time.monotonic()
+    thread = threading.Thread(target=keep_crowding)
+    thread.start()
+    calls = []
+    while time.monotonic() - began < 60:
+        try:
+            status, seconds = ask(host, port, timeout=10, source=PLAYER)
+        except OSError:
+            status, seconds = "failed", 10.0
+        calls.append((status, seconds))
+        time.sleep(0.5)
+    stop.set()
+    thread.join()
+    answered = [seconds for status, seconds in calls if status == 200]
+    in_time = [seconds for seconds in answered if seconds <= 1]
+    print(f"beside {count} half-sent connections and {rate} new a second from one machine, another player's "
+          f"{len(calls)} calls: {len(answered)} answered ({100 * len(answered) / len(calls):.1f} %), "
+          f"{len(in_time)} within 1 s ({100 * len(in_time) / len(calls):.1f} %), the slowest in "
+          f"{max(answered, default=0) * 1000:.0f} ms")
+    print(f"the machine opened {opened[0]} more in {time.monotonic() - began:.0f} s, and held {len(held)} that the "
+          "server had not closed at the end")
+    for caller in held:
+        caller.close()
+
+
+def bodies(host, port, pid, count, chunked=False, megabytes=4, addresses=8):
+    """Many callers send bodies at once, as fast as they can."""
+    results = []
+    start = threading.Barrier(count)
+    piece = b"x" * 0x10000
+
+    def one(number):
+        try:
+            caller = connect(host, port, f"127.0.1.{1 + number % addresses}")
+            start.wait()
+            framing = "Transfer-Encoding: chunked" if chunked else f"Content-Length: {megabytes << 20}"
+            caller.sendall(f"POST /1.1/files/{number}.zip HTTP/1.1\r\nHost: {host}\r\n{signed()}{framing}\r\n\r\n"
+                           .encode())
+            for _ in range((megabytes << 20) // len(piece)):
+                if select.select([caller], [], [], 0)[0]:
+                    break
+                caller.sendall(b"10000\r\n" + piece + b"\r\n" if chunked else piece)
+            if chunked:
+                caller.sendall(b"0\r\n\r\n")
+            caller.settimeout(120)
+            reply = caller.recv(4096)
+            results.append(reply.split(b" ", 2)[1].decode() if reply else "closed")
+        except (OSError, IndexError, threading.BrokenBarrierError):
+            results.append("failed")
+
+    threads = [threading.Thread(target=one, args=(number,)) for number in range(count)]
+    for thread in threads:
+        thread.start()
+    for thread in threads:
+        thread.join()
+    tally = {status: results.count(status) for status in sorted(set(results))}
+    print(f"{count} callers from {addresses} addresses sent {megabytes} MB each at once"
+          f"{' in chunks' if chunked else ''}: replies {tally}; "
+          f"server peak memory (VmHWM): {peak_memory(pid)}")
+
+
+def upload(host, port, path, size, source=HOSTILE, pace=None):
+    """Sends a file, at `pace` bytes a second if given, and gives the reply's status and body."""
+    caller = connect(host, port, source)
+    caller.sendall(f"POST {path} HTTP/1.1\r\nHost: {host}\r\n{signed()}"
+                   f"Content-Length: {size}\r\n\r\n".encode())
+    began, sent, step = time.monotonic(), 0, 4096
+    try:
+        while sent < size and not select.select([caller], [], [], 0)[0]:
+            part = min(step, size - sent)
+            caller.sendall(b"u" * part)
+            sent += part
+            if pace:
+                time.sleep(max(0, began + sent / pace - time.monotonic()))
+    except OSError:
+        pass  # The server has refused it: its reply says why.
+    caller.settimeout(60)
+    reply = b""
+    while b"\r\n\r\n" not in reply:
+        try:
+            got = caller.recv(65536)
+        except OSError:
+            break
+        if not got:
+            break
+        reply += got
+    head, _, body = reply.partition(b"\r\n\r\n")
+    length = int(head.split(b"Content-Length: ")[1].split(b"\r\n")[0]) if b"Content-Length: " in head else 0
+    while len(body) < length:
+        got = caller.recv(65536)
+        if not got:
+            break
+        body += got
+    caller.close()
+    return (head.split(b" ", 2)[1].decode() if head else "no reply"), body, time.monotonic() - began
+
+
+def slow_upload(host, port, kilobytes):
+    status, body, seconds = upload(host, port, "/1.1/files/late.zip", kilobytes << 10, PLAYER, 32 << 10)
+    print(f"an upload of {kilobytes} KB at 32 KB/s got {status} after {seconds:.1f} s ({body.decode(errors='replace')})")
+
+
+def downloads(host, port):
+    import json
+    files = {}
+    for name, megabytes in (("large", 32), ("other", 16)):
+        status, body, _ = upload(host, port, f"/1.1/files/{name}.zip", megabytes << 20)
+        if status != "200":
+            sys.exit(f"the {megabytes} MB file was not stored ({status}): start the server with --player-megabytes 64")
+        files[name] = "/files/" + json.loads(body)["objectId"]
+    readers = []
+    for _ in range(2):
+        reader = connect(host, port)
+        reader.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 4096)
+        reader.sendall(f"GET {files['large']} HTTP/1.1\r\nHost: {host}\r\n\r\n".encode())
+        readers.append(reader)
+    began, heard = time.monotonic(), [bytearray(), bytearray()]
+    for second in (3, 11, 19):
+        time.sleep(max(0, began + second - time.monotonic()))
+        start = time.monotonic()
+        player = http.client.HTTPConnection(host, port, timeout=30, source_address=(PLAYER, 0))
+        player.request("GET", files["other"])
+        reply = player.getresponse()
+        size = len(reply.read())
+        player.close()
+        print(f"at {second} s, beside two slow readers of 32 MB, another player's download of 16 MB got "
+              f"{reply.status} with {size >> 20} MB in {(time.monotonic() - start) * 1000:.0f} ms")
+        # The slow readers read a little as they go.
+        for number, reader in enumerate(readers):
+            if select.select([reader], [], [], 0)[0]:
+                heard[number] += reader.recv(4096)
+    said = [bytes(first).split(b"\r\n", 1)[0].decode() or "nothing" for first in heard]
+    for reader in readers:
+        reader.close()
+    print(f"the slow readers were told: {said}")
+
+
 def main():
     if len(sys.argv) < 4:
         sys.exit(__doc__)
@@ -154,6 +352,14 @@ def main():
         idle(host, port, count or 3000)
     elif what == "burst":
         burst(host, port, count or 256)
+    elif what == "crowd":
+        crowd(host, port, count or 1030, int(sys.argv[5]) if len(sys.argv) > 5 else 20)
+    elif what == "bodies":
+        bodies(host, port, pid, count or 200, len(sys.argv) > 5 and sys.argv[5] == "chunked")
+    elif what == "downloads":
+        downloads(host, port)
+    elif what == "upload":
+        slow_upload(host, port, count or 2048)
     else:
         sys.exit(__doc__)
 

@@ -220,8 +220,10 @@ struct EnterRankRequest {
   int64_t menpaiTotalForce = 0;
   /// The number of the player's ranking cycle, counted from the first; the cloud reckons it itself without one.
   std::optional<int> cycle;
+  /// When the tower soared, in the server's seconds: an entry that waited out an outage keeps its place.
+  std::optional<int64_t> soaredAt;
 
-  RECORD_FIELDS(userId, towerData, menpaiTotalForce, cycle)
+  RECORD_FIELDS(userId, towerData, menpaiTotalForce, cycle, soaredAt)
 };
 
 struct EnterRankResponse {

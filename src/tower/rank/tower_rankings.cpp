@@ -46,7 +46,8 @@ Task<> BabelTowerManager::UpLoadEnterRank() {
   web::EnterRankRequest request{curBabelTowerData.userId,
                                 {.name = Tower().name, .icon = Tower().icon, .lvl = Tower().lvl},
                                 0,
-                                CycleNumber(StaticHelper::GetServerTime())};
+                                CycleNumber(StaticHelper::GetServerTime()),
+                                StaticHelper::GetServerTime()};
   for (const TowerSectPtr& sect : curBabelTowerData.menPaiSoarDatas) {
     request.menpaiTotalForce = SaturatingAdd(request.menpaiTotalForce, sect->totalFight);
   }

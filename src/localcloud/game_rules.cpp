@@ -1,0 +1,28 @@
+#include "localcloud/game_rules.h"
+
+#include "engine/platform/files.h"
+#include "game/config/parse_excel_data.h"
+#include "game/config/table_format.h"
+
+namespace yx::localcloud {
+
+GameRules ReadGameRules(const std::filesystem::path& tables) {
+  ParseExcelData parser;
+  parser.bytes = ReadWholeFile(tables).value_or("");
+  parser.InitData();
+  const Config& config = *parser.config;
+  if (config.Vertical.empty() || config.BabelTower.empty()) throw TableError("no tables in " + tables.string());
+  const VerticalDefine& rules = config.Vertical.front();
+  return {rules.BabelMaxSprite,
+          rules.SpriteRecoverInterval,
+          rules.SeekingEachSpend,
+          rules.SeekingADLimit,
+          1 + int64_t{rules.revengeVedioAddTimes},
+          rules.BabelMaxMenPaiCount,
+          rules.BabelMaxDefine,
+          rules.menpaiBattleCoinFactor,
+          rules.menpaiRobCoinFactor,
+          static_cast<int64_t>(config.BabelTower.size())};
+}
+
+}  // namespace yx::localcloud

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+namespace yx::localcloud {
+
+/// What the game's tables let one player do to the shared world, by which the backend bounds each player. The defaults
+/// are those of the tables that the game ships; a server reads the installed ones.
+struct GameRules {
+  int64_t max_power = 30;           ///< `BabelMaxSprite`: what a full bar of power holds.
+  int64_t power_seconds = 360;      ///< `SpriteRecoverInterval`: the time in which one point comes back.
+  int64_t spin_cost = 1;            ///< `SeekingEachSpend`: the power that a turn of the wheel costs.
+  int64_t videos_per_day = 3;       ///< `SeekingADLimit`: videos a day, each of which fills the bar.
+  int64_t revenges_per_attack = 2;  ///< One for each attack suffered, and `revengeVedioAddTimes` more for a video.
+  int64_t max_sects = 3;            ///< `BabelMaxMenPaiCount`: the sects that a tower holds.
+  int64_t max_formations = 2;       ///< `BabelMaxDefine`.
+  int64_t battle_coin = 100;        ///< `menpaiBattleCoinFactor`: a battle takes four times this at most.
+  int64_t theft_coin = 100;         ///< `menpaiRobCoinFactor`: a theft takes three times this at most.
+  int64_t top_level = 20;           ///< The tower's last level, from which a soar starts.
+
+  bool operator==(const GameRules&) const = default;
+};
+
+/// The rules of the compiled tables in that file. Throws `std::runtime_error` when they cannot be read.
+GameRules ReadGameRules(const std::filesystem::path& tables);
+
+}  // namespace yx::localcloud
