@@ -596,5 +596,14 @@ TEST_F(RulesTest, ObjectCallsAreTakenOnlyWithinAWindowOfTheBackendsClock) {
   EXPECT_TRUE(Await(OldClient::QueryObject("FunctionTwo", R"({"id":1})"))->Get("results").IsArray());
 }
 
+TEST_F(RulesTest, AGameWhoseClockHasLeftTheBackendsIsServedOnceItHasReadTheDateAgain) {
+  const Player player = LogIn("device-clock");
+  Found(player, Tower(10, 1));
+  // The clock runs two hours ahead of the date that the game read: its proofs lie outside the backend's hour.
+  platform.SetUtcNow(platform.UtcNowMilliseconds() + 2 * 3600 * 1000);
+  Succeed("UpdateBabelTower", UpdateTowerRequest{player.uid, Tower(20, 1)});
+  EXPECT_EQ(std::get<0>(Stored(player)), 20);
+}
+
 }  // namespace
 }  // namespace yx
