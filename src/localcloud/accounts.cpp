@@ -1,6 +1,7 @@
 #include "framework/core/bytes.h"
 #include "framework/services/security/aes.h"
 #include "framework/services/security/digests.h"
+#include "framework/services/security/request_proof.h"
 #include "localcloud/call.h"
 #include "localcloud/objects.h"
 
@@ -42,13 +43,13 @@ void CountNewAccount(Call& call) {
   call.db.Run("INSERT INTO arrivals VALUES (?, ?)", {call.peer, call.Now()});
 }
 
-/// Only the hash of a key is kept, so that the store does not open the accounts that it holds.
-std::string KeyHash(std::string_view key) { return key.empty() ? "" : SHA::GetSHA256Hash(key); }
+/// Only the hash of a key is kept: the secret of its proofs, which a caller shows without sending it.
+std::string KeyHash(std::string_view key) { return key.empty() ? "" : RequestProof::SecretOf(key); }
 
-/// Whether the caller sends the key whose hash is `held`.
+/// Whether the caller proves the key whose hash is `held`.
 bool SendsKey(const Call& call, const std::string& held) {
-  const std::string sent = KeyHash(call.key);
-  if (sent.size() != held.size()) return false;
+  const std::string& sent = call.key_hash;
+  if (sent.empty() || sent.size() != held.size()) return false;
   unsigned char difference = 0;
   for (size_t i = 0; i < held.size(); ++i) difference |= static_cast<unsigned char>(sent[i] ^ held[i]);
   return difference == 0;
@@ -57,9 +58,9 @@ bool SendsKey(const Call& call, const std::string& held) {
 /// Gives the rows of a login the key that its game sends from then on: the device's older player, its visitor account
 /// and the account that the login names share one, so that a game needs a single key. The login proves the device (or
 /// the login source's own id), which only its game knows; the ids that calls name are shown to other players. A caller
-/// who sends the login's key keeps it. One who sends none or another gets a new key, and the old one no longer works:
-/// the game has lost its own. A login without a key takes the caller's, when it is one that the store knows, or a new
-/// one. Either way the key travels only in the reply to the login.
+/// who proves the login's key keeps it. One who proves none or another gets a new key, and the old one no longer
+/// works: the game has lost its own. A login without a key takes the caller's, when it is one that the store knows, or
+/// a new one. Either way the key travels only in the reply to the login.
 void GiveKey(Call& call, const std::string& device, std::optional<int64_t> account) {
   if (call.db.IsReadOnly()) return;
   const int64_t id = account.value_or(0);
@@ -68,7 +69,7 @@ void GiveKey(Call& call, const std::string& device, std::optional<int64_t> accou
       "SELECT key_hash FROM accounts WHERE ((auth_source = 0 AND auth_id = ?1 AND ?1 <> '') OR id = ?2) "
       "AND key_hash <> '' LIMIT 1",
       {device, id});
-  const std::string sent = KeyHash(call.key);
+  const std::string& sent = call.key_hash;
   std::string hash;
   if (held && SendsKey(call, held->Text(0))) {
     hash = held->Text(0);
@@ -176,9 +177,9 @@ bool CheckAccount(Call& call, int64_t id) {
 }
 
 std::optional<std::string> KeyHolder(Call& call) {
-  if (call.key.empty()) return std::nullopt;
+  if (call.key_hash.empty()) return std::nullopt;
   const std::optional<Row> player =
-      call.db.First("SELECT CAST(id AS TEXT) FROM players WHERE key_hash = ?", {KeyHash(call.key)});
+      call.db.First("SELECT CAST(id AS TEXT) FROM players WHERE key_hash = ?", {call.key_hash});
   if (!player) return std::nullopt;
   return player->Text(0);
 }

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/web/url.h"
 #include "framework/services/security/digests.h"
+#include "framework/services/security/request_proof.h"
 #include "localcloud/call.h"
 #include "localcloud/objects.h"
 #include "localcloud/schema.h"
@@ -25,6 +26,9 @@ constexpr int kNewerFail = -1;
 constexpr double kSignatureWindowSeconds = 3600;
 // A time without a point above this is in milliseconds: in seconds it would lie thousands of years ahead.
 constexpr double kMillisecondsFrom = 1e11;
+// So many proofs are remembered at most, some megabytes: a minute of a thousand calls a second, more than the players
+// of a world make in the window.
+constexpr size_t kMostProofsRemembered = 1 << 16;
 
 const std::string* FindHeader(const Request& request, const char* name) {
   for (const auto& [key, value] : request.headers) {
@@ -146,7 +150,9 @@ Backend::Backend(std::filesystem::path file, Credentials credentials, HostClock 
     : file_(std::move(file)),
       credentials_(std::move(credentials)),
       clock_(std::move(clock)),
-      world_(std::move(world)) {}
+      world_(std::move(world)),
+      // The proofs taken before a restart are forgotten with it, so none made before the start is taken.
+      proofs_taken_after_(clock_.utc_now().ToUnixMilliseconds() - 1) {}
 
 Backend::~Backend() = default;
 
@@ -179,7 +185,7 @@ Reply Backend::Route(const Request& request) {
   Call call{Store(), clock_.utc_now(), request.origin, request.peer, clock_.local_offset_seconds,
             &world_, file_limits_};
   call.rules = rules_;
-  if (const std::string* key = FindHeader(request, kKeyHeader)) call.key = *key;
+  call.key_hash = TakeProof(request);
   if (is_scratch_) call.db.SetAccess(Database::Access::ReadOnly);
   if (is_download) return {200, ReadFile(call, path), "application/octet-stream"};
   if (!TakePrefix(path, "/1.1/")) throw HttpError(404, "没有这个地址");
@@ -217,6 +223,41 @@ void Backend::CheckSignatureTime(const Request& request) const {
   if (!has_point && seconds > kMillisecondsFrom) seconds /= 1000;
   const double now = static_cast<double>(clock_.utc_now().ToUnixMilliseconds()) / 1000;
   if (!(std::abs(seconds - now) <= kSignatureWindowSeconds)) throw HttpError(401, "签名已过期");
+}
+
+std::string Backend::TakeProof(const Request& request) {
+  const std::string* header = FindHeader(request, RequestProof::kHeader);
+  if (!header) return "";
+  const std::optional<RequestProof> proof = RequestProof::Parse(*header);
+  if (!proof) throw HttpError(401, "身份证明不正确");
+  // The key's id is the front of its hash; the rest stays unknown to whoever reads the header.
+  std::string secret;
+  for (const Row& held : Store().All("SELECT key_hash FROM players WHERE key_hash >= ?1 AND key_hash < ?1 || 'g' UNION "
+                                     "SELECT key_hash FROM accounts WHERE key_hash >= ?1 AND key_hash < ?1 || 'g'",
+                                     {proof->keyId})) {
+    if (proof->IsMadeWith(held.Text(0), request.method, request.target, request.body)) secret = held.Text(0);
+  }
+  // A key that the store does not know, or a proof that none of its keys made, proves nothing: a login then gives a new
+  // key, as to a game that has lost its own, and a call in a keyed player's name is refused.
+  if (secret.empty()) return "";
+  const int64_t now = clock_.utc_now().ToUnixMilliseconds();
+  const int64_t window = static_cast<int64_t>(kSignatureWindowSeconds * 1000);
+  if (std::abs(proof->milliseconds - now) > window || proof->milliseconds <= proofs_taken_after_) {
+    throw HttpError(401, "签名已过期");
+  }
+  while (!used_proofs_by_time_.empty() && used_proofs_by_time_.begin()->first < now - window) {
+    used_proofs_.erase(used_proofs_by_time_.begin()->second);
+    used_proofs_by_time_.erase(used_proofs_by_time_.begin());
+  }
+  if (!used_proofs_.insert(proof->digest).second) throw HttpError(401, "这一请求已受理过");
+  used_proofs_by_time_.emplace(proof->milliseconds, proof->digest);
+  if (used_proofs_.size() > kMostProofsRemembered) {
+    const auto oldest = used_proofs_by_time_.begin();
+    proofs_taken_after_ = std::max(proofs_taken_after_, oldest->first);
+    used_proofs_.erase(oldest->second);
+    used_proofs_by_time_.erase(oldest);
+  }
+  return secret;
 }
 
 void Backend::CheckCredentials(const Request& request) const {

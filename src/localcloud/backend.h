@@ -4,7 +4,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <unordered_set>
 
 #include "engine/time/date_time.h"
 #include "localcloud/file_limits.h"
@@ -73,6 +75,9 @@ class Backend {
   void CheckCredentials(const Request& request) const;
   /// Refuses an object call whose signature was not made within a window of the backend's clock.
   void CheckSignatureTime(const Request& request) const;
+  /// The hash of the key that the request's proof shows, or empty when it shows none that the store knows. Refuses a
+  /// proof made outside the window, or taken before.
+  std::string TakeProof(const Request& request);
   Reply Route(const Request& request);
   void Open();
   bool TryOpenToRead();
@@ -87,6 +92,11 @@ class Backend {
   bool is_scratch_ = false;  ///< The store is in memory, for want of a disk that takes one.
   FileLimits file_limits_;
   GameRules rules_;
+  /// The digests of the proofs taken within the window, and when each was made. When they are too many the oldest
+  /// are forgotten, and no proof made before the last one forgotten is taken.
+  std::unordered_set<std::string> used_proofs_;
+  std::set<std::pair<int64_t, std::string>> used_proofs_by_time_;
+  int64_t proofs_taken_after_;  ///< In milliseconds.
 };
 
 }  // namespace yx::localcloud

@@ -26,7 +26,7 @@ struct Call {
   const World* world = nullptr;  ///< What the world's keeper publishes.
   FileLimits file_limits;
   GameRules rules;
-  std::string key;         ///< The account key that the caller's game sent; empty without one.
+  std::string key_hash;    ///< The hash of the account key that the caller's proof showed; empty without one.
   std::string issued_key;  ///< A key that this call gives the caller's game, which it sends from then on.
 
   int64_t Now() const { return now.ToUnixSeconds(); }
@@ -64,8 +64,6 @@ struct Function {
   Json (*run)(Call& call, const Json& arguments);
 };
 
-/// The header in which a game sends the key of its accounts. A backend that does not know it ignores it.
-inline constexpr const char* kKeyHeader = "X-Yunxiu-Key";
 /// The member beside "result" in which the backend gives a game its key, once.
 inline constexpr const char* kKeyMember = "accountKey";
 

@@ -222,6 +222,7 @@ class BabelTowerManager : public MonoSingleton<BabelTowerManager> {
   struct Placement {
     bool isPlaced = false;               ///< The cloud holds it.
     bool isQueued = false;               ///< The resend queue holds it.
+    bool isServerFault = false;          ///< It waits because the cloud failed, not the network.
     std::optional<std::string> refusal;  ///< The cloud's word, when it will never take it as it is.
   };
   Task<Placement> CreateBabelTowerServer();

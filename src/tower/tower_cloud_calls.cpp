@@ -32,7 +32,12 @@ Task<std::optional<std::string>> Call(std::string function, std::string request)
 struct Outcome {
   std::optional<std::string> result;
   std::optional<std::string> refusal;
+  bool isServerFault = false;  ///< The cloud was reached and failed on its side.
 };
+
+bool IsServerFault(const std::optional<ResponseInfo>& reply) {
+  return reply && reply->errorInfo && reply->errorInfo->errorCode == Tarn::OldService::ErrorCode::ServerException;
+}
 
 /// The same, logging how `deed` went.
 Task<Outcome> Attempt(std::string function, std::string request, std::string deed) {
@@ -41,7 +46,7 @@ Task<Outcome> Attempt(std::string function, std::string request, std::string dee
   DebugLine("{0}{1}", deed, succeeded ? "成功" : "失败");
   if (succeeded) co_return Outcome{reply->result};
   if (StaticHelper::IsRefusedForGood(reply)) co_return Outcome{std::nullopt, reply->errorInfo->errorInfo};
-  co_return Outcome{};
+  co_return Outcome{.isServerFault = IsServerFault(reply)};
 }
 
 /// The same, only the result. A failed upload waits in the queue, in the place `slot` names there; one that is refused
@@ -52,6 +57,10 @@ Task<std::optional<std::string>> Send(std::string function, std::string request,
   if (!outcome.result && onFailure == OnFailure::Resend) {
     if (outcome.refusal) {
       ShowGameToast(*outcome.refusal);
+    } else if (outcome.isServerFault) {
+      if (RetransmissionHelper::AddData(function, request, slot, /*isTold=*/true)) {
+        ShowGameToast(RetransmissionHelper::kServerFaultText);
+      }
     } else {
       RetransmissionHelper::AddData(function, request, slot);
     }
@@ -204,7 +213,9 @@ Task<BabelTowerManager::Placement> BabelTowerManager::CreateBabelTowerServer() {
   const std::string text = JsonMapper::ToJson(request);
   const Outcome sent = co_await Attempt("CreateBabelTower", text, "创建通天塔");
   if (sent.refusal) co_return Placement{.refusal = sent.refusal};
-  if (!sent.result) co_return Placement{.isQueued = ResendEntryUpload("CreateBabelTower", text)};
+  if (!sent.result) {
+    co_return Placement{.isQueued = ResendEntryUpload("CreateBabelTower", text), .isServerFault = sent.isServerFault};
+  }
   ForgetWaitingEntry();
   ToastMessage<web::CreateBabelTowerResponse>(*sent.result);
   co_return Placement{.isPlaced = true};
@@ -222,7 +233,9 @@ Task<BabelTowerManager::Placement> BabelTowerManager::AddOrReplaceMenpai(TowerSe
   const std::string text = JsonMapper::ToJson(MenPaiSoarData2Request(*sect));
   const Outcome sent = co_await Attempt("AddOrReplaceMenpai", text, "门派上传或替换");
   if (sent.refusal) co_return Placement{.refusal = sent.refusal};
-  if (!sent.result) co_return Placement{.isQueued = ResendEntryUpload("AddOrReplaceMenpai", text)};
+  if (!sent.result) {
+    co_return Placement{.isQueued = ResendEntryUpload("AddOrReplaceMenpai", text), .isServerFault = sent.isServerFault};
+  }
   if (!std::exchange(Local().isHaveData, true)) LocalSave();
   ForgetWaitingEntry();
   EventListenerManager::Trigger(kUpdateMenpaiInfo);

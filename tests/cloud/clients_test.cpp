@@ -1,14 +1,18 @@
 #include <algorithm>
 #include <map>
+#include <set>
 
+#include "cloud/account/account_key.h"
 #include "cloud/client/new_client.h"
 #include "cloud/client/old_client.h"
 #include "cloud/client/service_setting.h"
 #include "cloud/protocol/account_records.h"
 #include "cloud/protocol/web_game_records.h"
 #include "engine/platform/files.h"
+#include "engine/platform/preferences.h"
 #include "framework/services/clock/time_util.h"
 #include "framework/services/security/digests.h"
+#include "framework/services/security/request_proof.h"
 #include "game/model/static_helper.h"
 #include "kits/object_client/object_client.h"
 #include "support/cloud_test.h"
@@ -21,6 +25,8 @@ using NewClient = Tarn::Service::TapTapService;
 using OldCode = Tarn::OldService::ErrorCode;
 using Tarn::Service::ErrorCode;
 using ClientsTest = CloudTest;
+using testing::HasSubstr;
+using testing::Not;
 
 TEST_F(ClientsTest, RequestsHaveTheFormThatTheBackendExpects) {
   TapTapServiceSetting::Require() = {"id", "key", "http://live", "test-id", "test-key", "http://test", false};
@@ -82,10 +88,37 @@ TEST_F(ClientsTest, ObjectCallsAreSignedAsTheRestClientsSignThem) {
   }
 }
 
+TEST_F(ClientsTest, AGameWithAKeySendsAProofOfItForEachRequestAndNeverTheKey) {
+  const std::string key = "0123456789abcdef0123456789abcdef";
+  Preferences::SetString(AccountKey::kPreference, key);
+  Await(OldClient::Call("F", R"({"a":1})"));
+  Await(ObjectClient::FindAll("SimpleUser", "deviceId", std::string("device-0123456789")));
+  const std::vector<WebRequest> sent = cloud->Requests();
+  ASSERT_EQ(sent.size(), 2u);
+  std::set<std::string> nonces;
+  for (const WebRequest& request : sent) {
+    SCOPED_TRACE(request.method + " " + request.url);
+    EXPECT_THAT(request.body, Not(HasSubstr(key)));
+    const auto proof = std::ranges::find(request.headers, RequestProof::kHeader, &WebHeaders::value_type::first);
+    ASSERT_NE(proof, request.headers.end());
+    for (const auto& header : request.headers) EXPECT_THAT(header.second, Not(HasSubstr(key)));
+    const std::optional<RequestProof> read = RequestProof::Parse(proof->second);
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(read->IsMadeWith(RequestProof::SecretOf(key), request.method, TargetOf(request.url), request.body));
+    EXPECT_TRUE(nonces.insert(read->nonce).second);
+  }
+  // A game without a key, as of a hosted backend, sends none.
+  Preferences::DeleteKey(AccountKey::kPreference);
+  Await(OldClient::Call("F", "{}"));
+  EXPECT_FALSE(std::ranges::any_of(cloud->Requests().back().headers,
+                                   [](const auto& header) { return header.first == RequestProof::kHeader; }));
+}
+
 TEST_F(ClientsTest, EveryFailedFunctionCallBecomesACode) {
-  const auto expect_codes = [this] {
+  // A backend that was reached and failed on its side is told apart from an outage.
+  const auto expect_codes = [this](OldCode older_code = OldCode::Fail) {
     const auto older = Await(OldClient::Call("F", "{}"));
-    EXPECT_EQ(older->errorInfo->errorCode, OldCode::Fail);
+    EXPECT_EQ(older->errorInfo->errorCode, older_code);
     EXPECT_FALSE(StaticHelper::CheckLeanCloudReturn(older));
     const auto newer = Await(NewClient::CallFunc<CreateUserResp>("F", "{}"));
     EXPECT_EQ(newer.errorCode, ErrorCode::ClientException);
@@ -97,7 +130,7 @@ TEST_F(ClientsTest, EveryFailedFunctionCallBecomesACode) {
   };
   for (const Failure failure : kFailures) {
     cloud->Fail("", failure);
-    expect_codes();
+    expect_codes(failure == Failure::Status500 ? OldCode::ServerException : OldCode::Fail);
     EXPECT_ANY_THROW(Await(OldClient::GetServerDateTime()));
     EXPECT_ANY_THROW(Await(NewClient::GetServerUnixTime()));
   }

@@ -146,7 +146,7 @@ TEST_F(RulesTest, TheFirstLoginGivesTheDevicesAccountsOneKeyThatOnlyItsGameSends
   EXPECT_EQ(AccountKey::Get(), player.key);
   Found(player, Tower(10, 1));
 
-  // The store keeps no key that would open the accounts.
+  // The store keeps the key's hash, never the key.
   for (const char* file : {"localcloud.db", "localcloud.db-wal"}) {
     EXPECT_THAT(ReadWholeFile(DataFolder() / "server" / file).value_or(""), Not(HasSubstr(player.key))) << file;
   }
@@ -594,6 +594,15 @@ TEST_F(RulesTest, ObjectCallsAreTakenOnlyWithinAWindowOfTheBackendsClock) {
   EXPECT_THROW(Await(OldClient::QueryObject("FunctionTwo", R"({"id":1})")), std::runtime_error);
   Await(OldClient::GetServerDateTime());
   EXPECT_TRUE(Await(OldClient::QueryObject("FunctionTwo", R"({"id":1})"))->Get("results").IsArray());
+}
+
+TEST_F(RulesTest, AGameWhoseClockHasLeftTheBackendsIsServedOnceItHasReadTheDateAgain) {
+  const Player player = LogIn("device-clock");
+  Found(player, Tower(10, 1));
+  // The clock runs two hours ahead of the date that the game read: its proofs lie outside the backend's hour.
+  platform.SetUtcNow(platform.UtcNowMilliseconds() + 2 * 3600 * 1000);
+  Succeed("UpdateBabelTower", UpdateTowerRequest{player.uid, Tower(20, 1)});
+  EXPECT_EQ(std::get<0>(Stored(player)), 20);
 }
 
 }  // namespace

@@ -10,11 +10,11 @@
 #include <fstream>
 #include <thread>
 
-#include "cloud/account/account_key.h"
 #include "engine/platform/files.h"
 #include "engine/web/url.h"
 #include "framework/core/json.h"
 #include "framework/services/security/digests.h"
+#include "framework/services/security/request_proof.h"
 #include "localcloud/backend.h"
 #include "localcloud/database.h"
 #include "support/cloud_server.h"
@@ -57,6 +57,18 @@ std::string Head(std::string_view method, std::string_view target, std::string_v
   return std::string(method) + " " + std::string(target) +
          " HTTP/1.1\r\nHost: 127.0.0.1\r\nX-LC-Id: " + Setting().Get("AppId").AsString() + "\r\nX-LC-Sign: " + Sign() +
          "\r\n" + std::string(headers) + "\r\n";
+}
+
+int64_t NowMilliseconds() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+/// The header with which the game proves its key for a request, made at that time.
+std::string ProofHeader(const std::string& key, std::string_view method, std::string_view target, std::string_view body,
+                        int64_t milliseconds = NowMilliseconds()) {
+  return std::string(RequestProof::kHeader) + ": " +
+         RequestProof::Make(key, milliseconds, method, target, body).ToString() + "\r\n";
 }
 
 std::string Request(std::string_view method, std::string_view target, std::string_view body = "",
@@ -162,12 +174,16 @@ class ServerTest : public testing::Test {
  protected:
   void Start(std::vector<std::string> arguments = {}) { server.emplace(folder.Path(), std::move(arguments)); }
 
-  /// A call from the game whose player holds `key`, or from a stranger when it is empty.
+  /// A call from the game whose player holds `key`, with a proof of it, or from a stranger when it is empty.
   Answer Ask(std::string_view method, std::string_view target, std::string_view body = "",
              const std::string& key = "") {
     Caller caller(server->Port());
-    caller.Send(
-        Request(method, target, body, key.empty() ? "" : std::string(AccountKey::kHeader) + ": " + key + "\r\n"));
+    return AskAs(Request(method, target, body, key.empty() ? "" : ProofHeader(key, method, target, body)));
+  }
+  /// The same for a request as it stands.
+  Answer AskAs(std::string_view request) {
+    Caller caller(server->Port());
+    caller.Send(request);
     return caller.Read();
   }
 
@@ -592,6 +608,43 @@ TEST_F(ServerFilesTest, OnlyAPlayersGameUploadsAndDeletesTheFilesNamedAfterHim) 
   }
   EXPECT_EQ(Upload(Archive(victim), 10 * kKilobyte).status, 403);
   EXPECT_EQ(FilesInStore(), 1);
+}
+
+TEST_F(ServerFilesTest, AProofOfTheKeyServesItsOwnRequestOnceWithinTheHour) {
+  Start();
+  const Player player = LogIn("device-proof");
+  const std::string target = "/1.1/files/" + Archive(player), body(kKilobyte, 'z');
+  const int64_t now = NowMilliseconds();
+  const std::string proof = ProofHeader(player.key, "POST", target, body, now);
+  const std::string sent = Request("POST", target, body, proof);
+  ASSERT_EQ(AskAs(sent).status, 200);
+
+  // What a listener who saw that request can make of it. A proof that shows no key leaves the caller a stranger.
+  const struct {
+    const char* what;
+    std::string request;
+    int status;
+  } cases[] = {
+      {"the request again", sent, 401},
+      {"its proof over another body", Request("POST", target, std::string(kKilobyte, 'y'), proof), 403},
+      {"its proof for another target", Request("POST", target + "s", body, proof), 403},
+      {"a proof made over an hour ago",
+       Request("POST", target, body, ProofHeader(player.key, "POST", target, body, now - 3601 * 1000)), 401},
+      {"a proof made over an hour ahead",
+       Request("POST", target, body, ProofHeader(player.key, "POST", target, body, now + 3601 * 1000)), 401},
+      {"the key itself, as games sent it before", Request("POST", target, body, "X-Yunxiu-Key: " + player.key + "\r\n"),
+       403},
+      {"a proof that is no proof", Request("POST", target, body, std::string(RequestProof::kHeader) + ": 1:2:3:4\r\n"),
+       401},
+  };
+  for (const auto& [what, request, status] : cases) {
+    SCOPED_TRACE(what);
+    EXPECT_EQ(AskAs(request).status, status);
+    EXPECT_EQ(FilesInStore(), 1);
+  }
+  // The player's own fresh proofs still serve him.
+  EXPECT_EQ(Upload(Archive(player), kKilobyte, player.key).status, 200);
+  EXPECT_EQ(FilesInStore(), 2);
 }
 
 }  // namespace

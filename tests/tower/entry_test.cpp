@@ -162,7 +162,9 @@ TEST_F(TowerEntryTest, AFullTowerTakesASectInAnothersPlaceAndResendsAFailedUploa
   Step("buttonConfirm", "btnReplace");
   Step("btnReplace", "UIComomPopView");
   Wait(5);
-  EXPECT_TRUE(Shows(RetransmissionHelper::kWaitingText)) << "the word stays until it is read";
+  // The cloud was reached and failed: the player is not told of a network outage.
+  EXPECT_TRUE(Shows(RetransmissionHelper::kServerFaultText)) << "the word stays until it is read";
+  EXPECT_FALSE(Shows(RetransmissionHelper::kWaitingText));
   Tap("buttonConfirm");
   ASSERT_TRUE(RunUntil([this] { return Shows("通天塔核心数据上传成功，需要重新进入游戏"); }, 30));
   EXPECT_EQ(cloud->Calls("AddOrReplaceMenpai").size(), 3u);

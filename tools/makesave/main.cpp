@@ -98,7 +98,9 @@ int main(int argc, char** argv) {
       yx::Sect().UID = yx::NewSectId();
       if (device) {
         data.gameSettingUserData->DeviceID = *device;
-        yx::LoaderInfo{.userId = yx::AccountOf(*device)}.Save();
+        // A visitor's login on that device, as the game makes one: the backend knows the account by the device, and
+        // the game's first login gives the account the key of the device's player.
+        yx::LoaderInfo{.userId = yx::AccountOf(*device), .authId = *device}.Save();
       }
       data.awakeningData->spiritPoint += extras.points;
       yx::AchievementData& counters = *data.achievementData;

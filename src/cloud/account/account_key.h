@@ -5,11 +5,10 @@
 namespace yx {
 
 /// The key that a backend of our own gives the device's accounts at a login, kept with the login record. The game sends
-/// it with every call, so that nobody else can act for its player; a backend that gives none is sent none. It is never
-/// logged or shown.
+/// a proof of it (`RequestProof`) with every call, so that nobody else can act for its player; a backend that gives
+/// none is sent none. The key itself never leaves the device again, and is never logged or shown.
 struct AccountKey {
   static constexpr const char* kPreference = "Tarn.LoginKey";
-  static constexpr const char* kHeader = "X-Yunxiu-Key";
 
   /// Empty when there is none.
   static std::string Get();

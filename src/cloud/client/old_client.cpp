@@ -27,6 +27,9 @@ Task<std::optional<ResponseInfo>> TapTapService::Call(std::string functionName, 
     const bool succeeded = reply.errorInfo->errorCode == ErrorCode::Succ;
     Log::Info(succeeded ? "[Success] " + reply.result : "[Error] " + reply.errorInfo->errorInfo);
     co_return reply;
+  } catch (const ServerFault& error) {
+    Log::Error(functionName + ": " + error.what());
+    co_return ResponseInfo{ErrorInfo{ErrorCode::ServerException, error.what()}};
   } catch (const std::exception& error) {
     Log::Error(functionName + ": " + error.what());
     co_return ResponseInfo{.errorInfo = ErrorInfo{ErrorCode::Fail, error.what()}, .isUnanswered = true};

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "engine/time/date_time.h"
@@ -9,6 +10,13 @@
 #include "framework/core/json_mapper.h"
 
 namespace yx {
+
+/// The backend was reached and failed on its own side (a status of 500 or above): neither the network nor the request
+/// is at fault, and the player is told so.
+class ServerFault : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 /// The backend's REST interface as both clients speak it. Every operation throws on a failed request or an unreadable
 /// reply. The endpoint itself is read only before an operation first waits, so a temporary one will do.

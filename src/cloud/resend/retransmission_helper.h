@@ -51,6 +51,8 @@ class RetransmissionHelper {
                       bool isTold = false);
   /// The text that tells the player a tower upload waits for the network.
   static constexpr const char* kWaitingText = "云路一时不通，通天塔的消息已妥善收存，待网络恢复后自会送达。";
+  /// The same when the cloud was reached and failed on its side.
+  static constexpr const char* kServerFaultText = "云端出了差错，通天塔的消息已妥善收存，稍后自会重新送达。";
   /// One step of the queue. Start it every frame: `Spawn(kApplication, RetransmissionHelper::Update())`.
   static Task<> Update();
   static void QuitGameAction();

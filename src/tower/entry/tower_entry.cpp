@@ -156,8 +156,9 @@ void BabelTowerManager::LeaveRunIfPlaced(const Placement& placement, BabelTowerD
   if (placement.isPlaced) return StaticHelper::EnterRebirth();
   // Leaving the run at once would take the word away with the screen.
   if (placement.isQueued) {
-    return ShowPop("数据上传", Format("{0}\n消息一到，门派即入驻通天塔。", RetransmissionHelper::kWaitingText),
-                   &StaticHelper::EnterRebirth);
+    const char* why =
+        placement.isServerFault ? RetransmissionHelper::kServerFaultText : RetransmissionHelper::kWaitingText;
+    return ShowPop("数据上传", Format("{0}\n消息一到，门派即入驻通天塔。", why), &StaticHelper::EnterRebirth);
   }
   // The cloud does not hold the sect: the tower in memory is as it was, and the sect stays on offer.
   curBabelTowerData.safeTowerData = std::move(before.safeTowerData);
