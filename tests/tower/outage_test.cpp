@@ -111,7 +111,8 @@ class OutageTest : public TowerTest {
                                [&](const auto& entry) { return entry.second.FunctionOr(entry.first) == function; });
   }
 
-  CloudServer server{DataFolder() / "server"};
+  // Every case is a new device on this one address, more than a stranger may make in an hour.
+  CloudServer server{DataFolder() / "server", {"--new-accounts-per-hour", "1000"}};
   std::string user;
   int sectId = 0;
 };
