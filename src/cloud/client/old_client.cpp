@@ -29,7 +29,8 @@ Task<std::optional<ResponseInfo>> TapTapService::Call(std::string functionName, 
     co_return reply;
   } catch (const ServerFault& error) {
     Log::Error(functionName + ": " + error.what());
-    co_return ResponseInfo{ErrorInfo{ErrorCode::ServerException, error.what()}};
+    // The server's fault is told as one, but it is no answer of the function's: nothing is given up for it.
+    co_return ResponseInfo{.errorInfo = ErrorInfo{ErrorCode::ServerException, error.what()}, .isUnanswered = true};
   } catch (const std::exception& error) {
     Log::Error(functionName + ": " + error.what());
     co_return ResponseInfo{.errorInfo = ErrorInfo{ErrorCode::Fail, error.what()}, .isUnanswered = true};
