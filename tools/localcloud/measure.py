@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Measures what hostile and crowding callers cost a running localcloud, as a player sees it.
 
-usage: measure.py URL PID chunked|dribble|idle|burst|crowd|bodies|downloads|upload [COUNT [RATE]]
+usage: measure.py URL PID chunked|dribble|idle|burst|crowd|bodies|downloads|upload|devices [COUNT [RATE]]
 URL is the one that the server prints as it starts, PID its process id (for its peak memory, which is the most since
 it started: measure memory on a fresh server).
 The hostile machine calls from 127.0.0.1; "another player", on a machine of his own, from 127.0.0.2.
@@ -17,6 +17,11 @@ The hostile machine calls from 127.0.0.1; "another player", on a machine of his 
   downloads  has two slow readers download a file of 32 MB each, and another player one of 16 MB beside them (the
              server needs --player-megabytes 64 for the files)
   upload     uploads a save of COUNT KB (2048) at 32 KB/s, as a slow uplink does, and tells the reply
+  devices    logs in COUNT made-up devices (40) from one machine, each uploading a file of 32 MB with its key, then has
+             a new player log in from another and save his first save of 20 KB, as the game does: what was taken,
+             what refused and with what, and how much the store holds (its folder is the server's --data); with RATE
+             "fill" the devices whose files did not fit first fill the store's last room with smaller ones; a player
+             who saved before they came saves again beside him
 """
 
 import http.client
@@ -262,10 +267,12 @@ def bodies(host, port, pid, count, chunked=False, megabytes=4, addresses=8):
           f"server peak memory (VmHWM): {peak_memory(pid)}")
 
 
-def upload(host, port, path, size, source=HOSTILE, pace=None):
-    """Sends a file, at `pace` bytes a second if given, and gives the reply's status and body."""
+def upload(host, port, path, size, source=HOSTILE, pace=None, key=""):
+    """Sends a file, at `pace` bytes a second if given, and with the proof of `key` if given, and gives the reply's
+    status and body."""
     caller = connect(host, port, source)
-    caller.sendall(f"POST {path} HTTP/1.1\r\nHost: {host}\r\n{signed()}"
+    proven = f"{PROOF_HEADER}: {proof(key, 'POST', path, b'u' * size)}\r\n" if key else ""
+    caller.sendall(f"POST {path} HTTP/1.1\r\nHost: {host}\r\n{signed()}{proven}"
                    f"Content-Length: {size}\r\n\r\n".encode())
     began, sent, step = time.monotonic(), 0, 4096
     try:
@@ -296,6 +303,137 @@ def upload(host, port, path, size, source=HOSTILE, pace=None):
         body += got
     caller.close()
     return (head.split(b" ", 2)[1].decode() if head else "no reply"), body, time.monotonic() - began
+
+
+def wire():
+    """The world's own wire script, whose proof of a key is the game's."""
+    import importlib.util
+    import pathlib
+    path = pathlib.Path(__file__).resolve().parents[2] / "scripts/world-wire.py"
+    spec = importlib.util.spec_from_file_location("world_wire", path)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+PROOF_HEADER = wire().PROOF_HEADER
+
+
+def proof(key, method, target, body):
+    """The header's value with which a game shows that it holds the key, for this request alone."""
+    return wire().proof(key, method, target, body)
+
+
+def function(host, port, name, request, source, key=""):
+    """Calls a cloud function as the game does, and gives the HTTP status, the code of the reply's envelope (None
+    without one), its record and the key that a login gives."""
+    import json
+    body = json.dumps({"jsonString": json.dumps(request)}).encode()
+    target = f"/1.1/functions/{name}"
+    headers = {"X-LC-Id": app_id(), "Content-Type": "application/json"}
+    if key:
+        headers[PROOF_HEADER] = proof(key, "POST", target, body)
+    connection = http.client.HTTPConnection(host, port, timeout=60, source_address=(source, 0))
+    try:
+        connection.request("POST", target, body, headers)
+        answer = connection.getresponse()
+        text = answer.read()
+    finally:
+        connection.close()
+    if answer.status != 200:
+        return answer.status, None, {}, ""
+    outer = json.loads(text)
+    reply, key = json.loads(outer["result"]), outer.get("accountKey", "")
+    if "errorInfo" in reply:
+        record = json.loads(reply["result"]) if reply["result"].startswith("{") else {}
+        return answer.status, reply["errorInfo"]["errorCode"], record, key
+    return answer.status, reply["errorCode"], reply, key
+
+
+def store_size(pid):
+    """The bytes that the server's store holds in its files, and its folder on disk, found from the server's own
+    command line."""
+    import pathlib
+    import sqlite3
+    with open(f"/proc/{pid}/cmdline", "rb") as line:
+        words = line.read().decode().split("\0")
+    folder = pathlib.Path(f"/proc/{pid}/cwd", words[words.index("--data") + 1] if "--data" in words else ".")
+    disk = sum(path.stat().st_size for path in folder.iterdir() if path.is_file())
+    database = sqlite3.connect(f"file:{folder / 'localcloud.db'}?mode=ro", uri=True)
+    files = database.execute("SELECT coalesce(sum(length(content)), 0) FROM files").fetchone()[0]
+    database.close()
+    return f"{files / (1 << 20):.2f} MB in files, {disk / (1 << 20):.1f} MB on disk"
+
+
+def devices(host, port, pid, count, fill=False, megabytes=32, kilobytes=20):
+    """One machine makes up devices, each filling its player's room; then a new player saves for the first time, and
+    one who had saved before saves again."""
+    import os
+    old = Saver(host, port, f"old-{os.getpid()}")
+    first = old.save(kilobytes)
+    logins, uploads, refused = {}, {}, []
+    began = time.monotonic()
+    for number in range(count):
+        status, code, record, key = function(host, port, "CreateOrGetSimpleUserInfo",
+                                             {"uniqueIdInfo": f"made-up-{os.getpid()}-{number}"}, HOSTILE)
+        told = f"{status}" if code is None else f"{status}/{code}"
+        logins[told] = logins.get(told, 0) + 1
+        if not key:
+            continue
+        # The archive's name says whose it is, and so whose room it takes.
+        path = f"/1.1/files/{record['uid']}_Archive"
+        status, _, _ = upload(host, port, path, megabytes << 20, HOSTILE, key=key)
+        uploads[status] = uploads.get(status, 0) + 1
+        if status != "200":
+            refused.append([path, key, 0])
+    print(f"from {HOSTILE}, {count} logins with made-up devices in {time.monotonic() - began:.1f} s: "
+          f"replies {logins} (HTTP status/the game's code); their uploads of {megabytes} MB each: {uploads}; "
+          f"the store then held {store_size(pid)}")
+    # Then the devices whose files did not fit fill what room is left, with ever smaller files, each within its own
+    # player's bound.
+    size, topped, tally = megabytes << 19, 0, {}
+    while fill and refused and size >= 4 << 10:
+        path, key, kept = refused[0]
+        status, _, _ = upload(host, port, path, size, HOSTILE, key=key)
+        tally[status] = tally.get(status, 0) + 1
+        if status == "200":
+            topped += size
+            refused[0][2] += 1
+            if refused[0][2] == 7:
+                refused.pop(0)
+        size //= 2
+    if tally:
+        print(f"they filled the rest with files of {megabytes // 2} MB down to 4 KB: {tally}, {topped >> 10} KB "
+              f"taken; the store then held {store_size(pid)}")
+    new = Saver(host, port, f"new-{os.getpid()}")
+    print(f"a new player's login from {PLAYER}: {new.login}; his first save of {kilobytes} KB: {new.save(kilobytes)}; "
+          f"a player who had saved before the devices came ({first}) saves again: {old.save(kilobytes)}; the store "
+          f"then held {store_size(pid)}")
+
+
+class Saver:
+    """A player who logs in and saves his cloud save as the game does, from the players' machine."""
+
+    def __init__(self, host, port, login):
+        self.host, self.port, self.progress = host, port, 0
+        status, code, record, self.key = function(host, port, "CreateUser", {"authSource": 1, "authId": login}, PLAYER)
+        self.login = f"{status}/{code}{'' if self.key else ', without a key'}"
+        self.account = record.get("userId")
+
+    def save(self, kilobytes):
+        import base64
+        import hashlib
+        import os
+        if not self.key:
+            return "not sent"
+        save = base64.b64encode(os.urandom(kilobytes << 10)).decode()
+        # The game asks what the cloud holds before it uploads, and uploads a save that has got further.
+        function(self.host, self.port, "GetGameSaveInfoV2", {"userId": self.account}, PLAYER, self.key)
+        self.progress += 1
+        status, code, _, _ = function(self.host, self.port, "UploadGameSaveV2",
+                                      {"userId": self.account, "hash": hashlib.md5(save.encode()).hexdigest().upper(),
+                                       "data": save, "progress": self.progress}, PLAYER, self.key)
+        return f"{status}/{code} ({'taken' if status == 200 and code == 0 else 'refused'})"
 
 
 def slow_upload(host, port, kilobytes):
@@ -360,6 +498,8 @@ def main():
         downloads(host, port)
     elif what == "upload":
         slow_upload(host, port, count or 2048)
+    elif what == "devices":
+        devices(host, port, pid, count or 40, len(sys.argv) > 5 and sys.argv[5] == "fill")
     else:
         sys.exit(__doc__)
 
