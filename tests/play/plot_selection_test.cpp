@@ -56,6 +56,23 @@ TEST_F(PlotSelection, EachConditionHoldsUpToItsOwnBounds) {
   }
 }
 
+TEST_F(PlotSelection, ARivalComesBackInOneOfItsRevengesVariants) {
+  MenPai& sect = BuildRun({.year = 23, .month = 12});
+  sect.AddXianMen(901, 30);
+  sect.AddXianMen(902, 30);
+  StaticHelper::configExcel->Plot = {
+      {.ID = 10, .Revenge = {901, 0}}, {.ID = 20, .Revenge = {901, 0}}, {.ID = 30, .Revenge = {902, 0}}};
+  std::set<int> drawn;
+  for (int i = 0; i < 2; ++i) {
+    const PlotDefine* row = DrawPlot(FilterNotPidOrNotYearAndMonthDefine());
+    ASSERT_NE(row, nullptr) << "draw " << i;
+    drawn.insert(row->Revenge.X);
+    sect.AddRevengePlot(row->ID);
+  }
+  EXPECT_EQ(drawn, (std::set{901, 902}));
+  EXPECT_EQ(DrawPlot(FilterNotPidOrNotYearAndMonthDefine()), nullptr) << "901's other variant stays untold";
+}
+
 TEST_F(PlotSelection, RowsAreDrawnByWeight) {
   const PlotDefine never{.weight = 0}, rare{.weight = 1}, common{.weight = 3};
   std::map<const PlotDefine*, int> draws;

@@ -83,10 +83,12 @@ StoryFigures MeasureStory(const Config& config, int mode) {
 
   StoryFigures figures;
   figures.events = figures.fewestFoundingVariants = static_cast<int>(events.size());
+  std::set<int> rivalsThatComeBack;  // A rival's revenge may be told in several variants.
   for (const PlotDefine& event : events) {
     figures.choices += IsRealChoice(config, event);
-    figures.revenges += event.Revenge.X != 0;
+    if (event.Revenge.X != 0) rivalsThatComeBack.insert(event.Revenge.X);
   }
+  figures.revenges = static_cast<int>(rivalsThatComeBack.size());
   for (int year = 1; year <= kFoundingYears; ++year) {
     const auto variants = static_cast<int>(std::ranges::count(events, year, &PlotDefine::year));
     figures.fewestFoundingVariants = std::min(figures.fewestFoundingVariants, variants);

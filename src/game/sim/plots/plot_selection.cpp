@@ -27,11 +27,18 @@ PlotList KeepInRange(PlotList list, Range PlotDefine::* field, UpperEnd upperEnd
   return list;
 }
 
+/// A rival comes back once, in whichever of its revenge's variants was drawn.
+bool HasComeBack(const MenPai& sect, int rival) {
+  return sect.IsRevenged(rival) || std::ranges::any_of(Tables().Plot, [&](const PlotDefine& told) {
+           return told.Revenge.X == rival && sect.isRevengedPlotExe(told.ID);
+         });
+}
+
 bool IsRevengeDue(const PlotDefine& row) {
   const MenPai& sect = Sect();
   const auto [rival, months] = row.Revenge;
   return sect.IsAttackXianMen(rival) && sect.Month >= int64_t{sect.GetAttackMonth(rival)} + months &&
-         !sect.IsRevenged(rival) && !sect.isRevengedPlotExe(row.ID);
+         !sect.isRevengedPlotExe(row.ID) && !HasComeBack(sect, rival);
 }
 
 }  // namespace
