@@ -12,24 +12,11 @@
 #include "game/sim/main_screen/item_auto.h"
 #include "game/sim/main_screen/main_view.h"
 #include "game/sim/plots/item_main_plot.h"
+#include "support/contrast.h"
 #include "support/quiet_run_test.h"
 
 namespace yx {
 namespace {
-
-/// As a contrast ratio counts it.
-double Luminance(Color32 color) {
-  const auto linear = [](int c) {
-    const double v = c / 255.0;
-    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(color.r) + 0.7152 * linear(color.g) + 0.0722 * linear(color.b);
-}
-
-double Contrast(Color32 a, Color32 b) {
-  const double one = Luminance(a), other = Luminance(b);
-  return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
-}
 
 /// The main screen as the player sees it, drawn by the game's own renderer.
 class MainScreenLook : public QuietRunTest {
