@@ -157,6 +157,47 @@ TEST_F(RenderTest, ShapesThatComeOrGoAndPicturesEditedInPartChangeOnlyWhereTheyS
   }
 }
 
+TEST_F(RenderTest, APictureWithClearPartsIsFilledOnlyWhereItShowsAnything) {
+  // A ray that narrows down the picture and fades at its wide end, in a clear square, with a speck near a corner.
+  constexpr int kSide = 128;
+  std::vector<Color32> ray(kSide * kSide, Color32{0, 0, 0, 0});
+  for (int y = 0; y < kSide; ++y) {
+    const int half = (kSide - y) * 3 / 8;
+    for (int x = kSide / 2 - half; x < kSide / 2 + half; ++x) {
+      const auto alpha = static_cast<uint8_t>(y * 2);
+      ray[y * kSide + x] = {static_cast<uint8_t>(x * 2), 90, static_cast<uint8_t>(y), alpha};
+    }
+  }
+  ray[120 * kSide + 4] = {200, 10, 10, 255};
+  const auto texture = std::make_shared<Texture>(kSide, kSide, ray);
+  struct Case {
+    const char* name;
+    float degrees;
+    Vector2 scale;
+    Rect uv;
+  };
+  for (const auto& [name, degrees, scale, uv] : {
+           Case{"upright", 0, {1, 1}, {0, 0, 1, 1}},
+           Case{"turned", 30, {1, 1}, {0, 0, 1, 1}},
+           Case{"mirrored and upside down", 0, {-1, -1}, {0, 0, 1, 1}},
+           Case{"shrunk to a halved picture", 100, {0.55f, 0.6f}, {0, 0, 1, 1}},
+           Case{"its lower half", -15, {1, 1}, {0, 0.5f, 1, 0.5f}},
+       }) {
+    list_.Clear();
+    const Rect whole{0, 0, 160, 160};
+    PainterFor(whole).DrawRect(nullptr, whole, {}, Color::Rgb(0x204060));
+    PainterFor(whole, {1, 1, 1, 0.8f})
+        .Nested(Transform2D::From({80.3f, 79.6f}, degrees, scale))
+        .DrawRect(texture, {-70, -70, 140, 140}, uv);
+    SoftwareRenderer filledWhole, trimmed;
+    filledWhole.trimming = false;
+    EXPECT_EQ(trimmed.Render(list_, 160, 160).pixels, filledWhole.Render(list_, 160, 160).pixels) << name;
+    // Beside the ground, the ray fills far less than its square.
+    constexpr double kGround = 160 * 160;
+    EXPECT_LT(trimmed.Drawn().pixels - kGround, (filledWhole.Drawn().pixels - kGround) * 0.75) << name;
+  }
+}
+
 std::string BigEndian(uint32_t value) {
   return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
           static_cast<char>(value)};

@@ -22,6 +22,8 @@ constexpr size_t kMostRegions = 6;
 constexpr size_t kLookAhead = 48;
 /// Two boxes become one when that adds at most these many pixels to what they hold apart.
 constexpr int64_t kJoinedPixels = 48 * 48;
+/// A shape that covers fewer pixels than this is filled whole, clear parts and all.
+constexpr double kLeastTrimmedArea = 64 * 64;
 
 /// How many times to halve the picture for the shape that begins with these three vertices.
 int LevelForShape(const Texture* texture, const Vertex* corners) {
@@ -167,7 +169,24 @@ void Renderer::LearnOpacity(const std::shared_ptr<Texture>& texture, const Bitma
       }
     }
   }
+  if (const auto known = opacity_.find(texture);
+      known != opacity_.end() && known->second.version == learnt.version && known->second.silhouette) {
+    // The silhouette learnt first stays, so that a shape is filled alike however often its picture is learnt again.
+    learnt.silhouette = std::move(known->second.silhouette);
+  } else if (!opaque) {
+    learnt.silhouette.emplace(pixels, texture->Width());
+  }
   opacity_.insert_or_assign(texture, std::move(learnt));
+}
+
+const Silhouette* Renderer::SilhouetteOf(const std::shared_ptr<Texture>& texture, int level) {
+  auto found = opacity_.find(texture);
+  if (found == opacity_.end() || found->second.version != texture->Version()) {
+    Learn(texture, level);
+    found = opacity_.find(texture);
+    if (found == opacity_.end() || found->second.version != texture->Version()) return nullptr;
+  }
+  return found->second.silhouette ? &*found->second.silhouette : nullptr;
 }
 
 bool Renderer::KnownOpaqueWithin(const std::shared_ptr<Texture>& texture, std::span<const Vertex> corners,
@@ -374,6 +393,34 @@ void Renderer::Align(const DrawList& list, size_t from, size_t end, size_t endBe
   }
 }
 
+bool Renderer::Trim(const DrawList::Batch& batch, std::span<const Vertex> run, int level, bool opaque) {
+  bands_.clear();
+  bandEnds_.clear();
+  if (!trimming || !batch.texture || !batch.quads || opaque) return false;
+  bool large = false;
+  for (size_t first = 0; first + 4 <= run.size() && !large; first += 4) {
+    large = AreaOf(run.subspan(first, 4)) >= kLeastTrimmedArea;
+  }
+  const Silhouette* silhouette = large ? SilhouetteOf(batch.texture, level) : nullptr;
+  if (!silhouette) return false;
+  bool trimmed = false;
+  for (size_t first = 0; first + 4 <= run.size(); first += 4) {
+    const std::span<const Vertex> quad = run.subspan(first, 4);
+    const size_t from = bands_.size();
+    if (AreaOf(quad) >= kLeastTrimmedArea && silhouette->Trim(quad, level, bands_)) {
+      trimmed = true;
+      // Where every target rounds them alike, as the shapes' own corners are.
+      for (size_t corner = from; corner < bands_.size(); ++corner) {
+        bands_[corner].position = {OffCentre(bands_[corner].position.x), OffCentre(bands_[corner].position.y)};
+      }
+    } else {
+      bands_.insert(bands_.end(), quad.begin(), quad.end());
+    }
+    bandEnds_.push_back(bands_.size());
+  }
+  return trimmed;
+}
+
 bool Renderer::Hides(const DrawList& list, const Shape& shape) const {
   const DrawList::Batch& batch = list.batches[shape.batch];
   if (!batch.quads) return false;
@@ -474,13 +521,24 @@ void Renderer::Paint(const DrawList& list, const Box& region, bool backdropHidde
       continue;
     }
     const size_t corners = batch.quads ? 4 : 3;
+    const std::span<const Vertex> run = std::span(vertices_).subspan(shape.first, (end - i) * corners);
+    if (Trim(batch, run, level, shape.opaque)) {
+      for (size_t quad = 0, from = 0; quad < bandEnds_.size(); from = bandEnds_[quad++]) {
+        const Box box = shapes_[i + quad].box.Within(region);
+        for (size_t first = from; first < bandEnds_[quad]; first += 4) {
+          tally_.pixels += std::min(AreaOf(std::span(&bands_[first], 4)), static_cast<double>(box.Area()));
+        }
+      }
+      Fill({batch.texture, level, clips_[shape.batch].Within(region), true, false, run, bands_, bandEnds_});
+      i = end;
+      continue;
+    }
     for (size_t counted = i; counted < end; ++counted) {
       const Shape& filled = shapes_[counted];
       const double area = AreaOf(std::span(&vertices_[filled.first], corners));
       tally_.pixels += std::min(area, static_cast<double>(filled.box.Within(region).Area()));
     }
-    Fill({batch.texture, level, clips_[shape.batch].Within(region), batch.quads, shape.opaque,
-          std::span(vertices_).subspan(shape.first, (end - i) * corners)});
+    Fill({batch.texture, level, clips_[shape.batch].Within(region), batch.quads, shape.opaque, run});
     i = end;
   }
 }

@@ -7,6 +7,7 @@
 
 #include "engine/render/bitmap.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/silhouette.h"
 
 namespace yx {
 
@@ -35,6 +36,8 @@ class Renderer {
 
   /// Off draws every shape, hidden or not, and all the target each time: the picture is the same, only dearer.
   bool sparing = true;
+  /// Off fills a shape whole where its picture is clear, which changes nothing that the game's own rasteriser draws.
+  bool trimming = true;
 
  protected:
   /// Whole pixels, from the top left; `right` and `bottom` lie outside.
@@ -64,6 +67,11 @@ class Renderer {
     /// Every shape hides what lies behind it, so that it may be drawn without blending.
     bool opaque;
     std::span<const Vertex> vertices;
+    /// Where the shapes' pictures show anything, as quads that lie within them: those of the first shape up to the
+    /// first end, and so on. A pixel of a shape outside them would be filled with clear texels alone. Empty when the
+    /// shapes are filled whole.
+    std::span<const Vertex> bands;
+    std::span<const size_t> bandEnds;
   };
 
   /// Draws the list into that part of the target. When `kept` is true the target still holds the last list that was
@@ -115,6 +123,8 @@ class Renderer {
   virtual void Clear(const Box& box) = 0;
   virtual void Fill(const Run& run) = 0;
   virtual bool IsOpaque(const std::shared_ptr<Texture>& texture) { return KnownOpaque(texture).value_or(false); }
+  /// Learns the opacity of a picture that is about to be filled at that level, from its pixels.
+  virtual void Learn(const std::shared_ptr<Texture>& texture, int level) = 0;
 
   void Outline(const DrawList& list, const Box& viewport, std::vector<Vertex>& vertices, std::vector<Shape>& shapes,
                std::vector<Box>& clips) const;
@@ -131,6 +141,9 @@ class Renderer {
   /// backdrop is hidden too. `large` is given the box of the largest opaque shape that hides much of the region but
   /// not all of it, if there is one.
   bool Hide(const DrawList& list, const Box& region, Box* large = nullptr);
+  /// Gives each quad of a run the bands that its picture shows anything in, when some of them are worth filling only
+  /// there. False when all are filled whole.
+  bool Trim(const DrawList::Batch& batch, std::span<const Vertex> run, int level, bool opaque);
   /// Draws the shapes that `Hide` left, in the region.
   void Paint(const DrawList& list, const Box& region, bool backdropHidden);
   bool Hides(const DrawList& list, const Shape& shape) const;
@@ -140,6 +153,9 @@ class Renderer {
   std::vector<Vertex> vertices_;
   std::vector<Shape> shapes_;
   std::vector<Box> clips_;  ///< One for each batch.
+  /// Of the run being filled, where each shape's picture shows anything.
+  std::vector<Vertex> bands_;
+  std::vector<size_t> bandEnds_;
 
   /// The last frame drawn, to compare with the next.
   DrawList last_;
@@ -162,7 +178,11 @@ class Renderer {
     /// The size of the pixels learnt from, and whether each block of them is opaque, by rows.
     int width = 0, height = 0, columns = 0;
     std::vector<bool> opaqueBlocks;
+    /// Where a picture that is not opaque shows anything.
+    std::optional<Silhouette> silhouette;
   };
+  /// Where the picture shows anything, learnt now if need be, before it is first filled.
+  const Silhouette* SilhouetteOf(const std::shared_ptr<Texture>& texture, int level);
   /// Whether the part of the picture that a shape drawn with that many halvings shows is opaque, as far as learnt.
   bool KnownOpaqueWithin(const std::shared_ptr<Texture>& texture, std::span<const Vertex> corners, int level) const;
   std::map<std::weak_ptr<Texture>, Opacity, std::owner_less<>> opacity_;

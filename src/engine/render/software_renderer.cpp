@@ -84,6 +84,62 @@ class SoftwareRenderer::Sampler {
   bool smooth_;
 };
 
+/// A triangle made ready to fill, its corners turned to run one way round.
+class SoftwareRenderer::Triangle {
+ public:
+  Triangle(Vertex a, Vertex b, Vertex c) : a_(a), b_(b), c_(c) {
+    if (Side(a_.position, b_.position, c_.position) < 0) std::swap(b_, c_);
+    area_ = Side(a_.position, b_.position, c_.position);
+  }
+
+  /// Calls `visit(x, y, centre)` for each pixel within the clip whose centre the triangle may hold.
+  template <typename Visit>
+  void ForEachPixel(const Box& clip, const Visit& visit) const {
+    if (!std::isnormal(area_)) return;
+    const Vector2 p = a_.position, q = b_.position, r = c_.position;
+    const Box box = Covered({std::min({p.x, q.x, r.x}), std::min({p.y, q.y, r.y})},
+                            {std::max({p.x, q.x, r.x}), std::max({p.y, q.y, r.y})}, clip);
+    for (int y = box.top; y < box.bottom; ++y) {
+      for (int x = box.left; x < box.right; ++x)
+        visit(x, y, Vector2{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
+    }
+  }
+
+  /// Blends what the triangle shows at a pixel's centre into it, if it holds that centre.
+  bool ShadeAt(Vector2 centre, const Sampler& sampler, Color32& pixel) const {
+    if (!std::isnormal(area_)) return false;
+    const Vector2 p = a_.position, q = b_.position, r = c_.position;
+    const double ofA = Side(q, r, centre), ofB = Side(r, p, centre), ofC = Side(p, q, centre);
+    if (!IsInside(ofA, q, r) || !IsInside(ofB, r, p) || !IsInside(ofC, p, q)) return false;
+    const auto towardB = static_cast<float>(ofB / area_), towardC = static_cast<float>(ofC / area_);
+    const Vector2 uv = a_.uv + (b_.uv - a_.uv) * towardB + (c_.uv - a_.uv) * towardC;
+    const auto channel = [&](uint8_t Color32::* of) {
+      const float value =
+          a_.color.*of + (b_.color.*of - a_.color.*of) * towardB + (c_.color.*of - a_.color.*of) * towardC;
+      return static_cast<uint8_t>(std::clamp(value + 0.5f, 0.f, 255.f));
+    };
+    Blend(pixel, sampler.Read(sampler.Column(uv.x), sampler.Row(uv.y)),
+          {channel(&Color32::r), channel(&Color32::g), channel(&Color32::b), channel(&Color32::a)});
+    return true;
+  }
+
+  /// Whether it holds a pixel's centre. A pixel on the edge between two triangles belongs to one of them.
+  bool Holds(Vector2 centre) const {
+    const Vector2 p = a_.position, q = b_.position, r = c_.position;
+    return IsInside(Side(q, r, centre), q, r) && IsInside(Side(r, p, centre), r, p) &&
+           IsInside(Side(p, q, centre), p, q);
+  }
+  /// Whether a row of pixels whose centres lie at that height may meet it.
+  bool Spans(float y) const {
+    return std::isnormal(area_) && y >= std::min({a_.position.y, b_.position.y, c_.position.y}) &&
+           y <= std::max({a_.position.y, b_.position.y, c_.position.y});
+  }
+
+ private:
+  Vertex a_, b_, c_;
+  double area_;
+};
+
 const Bitmap& SoftwareRenderer::Render(const DrawList& list, int width, int height) {
   own_.width = width;
   own_.height = height;
@@ -136,22 +192,59 @@ bool SoftwareRenderer::IsOpaque(const std::shared_ptr<Texture>& texture) {
   return *KnownOpaque(texture);
 }
 
+void SoftwareRenderer::Learn(const std::shared_ptr<Texture>& texture, int) { LearnOpacity(texture, texture->Level(0)); }
+
 void SoftwareRenderer::Fill(const Run& run) {
   static const Bitmap kWhite = Bitmap::Filled(1, 1, {});
   const Sampler sampler(run.texture ? run.texture->Level(run.level) : kWhite, run.texture && run.texture->smooth);
   const size_t corners = run.quads ? 4 : 3;
-  for (size_t first = 0; first < run.vertices.size(); first += corners) {
-    const std::span<const Vertex> shape = run.vertices.subspan(first, corners);
-    if (run.quads && IsUpright(shape)) {
-      FillUpright(shape[0], shape[2], sampler, run.clip);
+  for (size_t first = 0, shape = 0; first < run.vertices.size(); first += corners, ++shape) {
+    const std::span<const Vertex> corner = run.vertices.subspan(first, corners);
+    const bool upright = run.quads && IsUpright(corner);
+    const Triangle one(corner[0], corner[1], corner[2]), other(corner[0], corner[2], run.quads ? corner[3] : corner[2]);
+    if (!run.bands.empty()) {
+      const size_t from = shape == 0 ? 0 : run.bandEnds[shape - 1], end = run.bandEnds[shape];
+      const std::span<const Vertex> own = run.bands.subspan(from, end - from);
+      if (!std::ranges::equal(own, corner)) {
+        // Only the pixels within the bands are filled, each as the whole shape would fill it: those outside it
+        // would take clear texels alone.
+        std::vector<Triangle> bands;
+        for (size_t band = 0; band + 4 <= own.size(); band += 4) {
+          const std::span<const Vertex> q = own.subspan(band, 4);
+          bands.emplace_back(q[0], q[1], q[2]);
+          bands.emplace_back(q[0], q[2], q[3]);
+        }
+        if (upright) {
+          FillUpright(corner[0], corner[2], sampler, run.clip, bands);
+          continue;
+        }
+        for (const Triangle& within : bands) {
+          within.ForEachPixel(run.clip, [&](int x, int y, Vector2 centre) {
+            if (!within.Holds(centre)) return;
+            Color32& pixel = target_->At(x - left_, y - top_);
+            if (!one.ShadeAt(centre, sampler, pixel) && run.quads) other.ShadeAt(centre, sampler, pixel);
+          });
+        }
+        continue;
+      }
+    }
+    if (upright) {
+      FillUpright(corner[0], corner[2], sampler, run.clip);
       continue;
     }
-    FillTriangle(shape[0], shape[1], shape[2], sampler, run.clip);
-    if (run.quads) FillTriangle(shape[0], shape[2], shape[3], sampler, run.clip);
+    one.ForEachPixel(run.clip, [&](int x, int y, Vector2 centre) {
+      one.ShadeAt(centre, sampler, target_->At(x - left_, y - top_));
+    });
+    if (run.quads) {
+      other.ForEachPixel(run.clip, [&](int x, int y, Vector2 centre) {
+        other.ShadeAt(centre, sampler, target_->At(x - left_, y - top_));
+      });
+    }
   }
 }
 
-void SoftwareRenderer::FillUpright(const Vertex& from, const Vertex& to, const Sampler& sampler, const Box& clip) {
+void SoftwareRenderer::FillUpright(const Vertex& from, const Vertex& to, const Sampler& sampler, const Box& clip,
+                                   std::span<const Triangle> within) {
   const Vector2 a = from.position, b = to.position;
   const Box box = Covered({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}, clip);
   if (box.IsEmpty()) return;
@@ -161,33 +254,24 @@ void SoftwareRenderer::FillUpright(const Vertex& from, const Vertex& to, const S
   std::vector<Tap> columns(box.right - box.left);
   for (int x = box.left; x < box.right; ++x) columns[x - box.left] = sampler.Column(uvAt(x, 0));
   const Color32 tint = from.color;
+  std::vector<const Triangle*> inRow;
   for (int y = box.top; y < box.bottom; ++y) {
     const Tap row = sampler.Row(uvAt(y, 1));
     Color32* pixel = &target_->At(box.left - left_, y - top_);
-    for (const Tap& column : columns) Blend(*pixel++, sampler.Read(column, row), tint);
-  }
-}
-
-void SoftwareRenderer::FillTriangle(Vertex a, Vertex b, Vertex c, const Sampler& sampler, const Box& clip) {
-  if (Side(a.position, b.position, c.position) < 0) std::swap(b, c);
-  const Vector2 p = a.position, q = b.position, r = c.position;
-  const double area = Side(p, q, r);
-  if (!std::isnormal(area)) return;
-  const Box box = Covered({std::min({p.x, q.x, r.x}), std::min({p.y, q.y, r.y})},
-                          {std::max({p.x, q.x, r.x}), std::max({p.y, q.y, r.y})}, clip);
-  for (int y = box.top; y < box.bottom; ++y) {
-    for (int x = box.left; x < box.right; ++x) {
-      const Vector2 centre{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
-      const double ofA = Side(q, r, centre), ofB = Side(r, p, centre), ofC = Side(p, q, centre);
-      if (!IsInside(ofA, q, r) || !IsInside(ofB, r, p) || !IsInside(ofC, p, q)) continue;
-      const auto towardB = static_cast<float>(ofB / area), towardC = static_cast<float>(ofC / area);
-      const Vector2 uv = a.uv + (b.uv - a.uv) * towardB + (c.uv - a.uv) * towardC;
-      const auto channel = [&](uint8_t Color32::* of) {
-        const float value = a.color.*of + (b.color.*of - a.color.*of) * towardB + (c.color.*of - a.color.*of) * towardC;
-        return static_cast<uint8_t>(std::clamp(value + 0.5f, 0.f, 255.f));
-      };
-      Blend(target_->At(x - left_, y - top_), sampler.Read(sampler.Column(uv.x), sampler.Row(uv.y)),
-            {channel(&Color32::r), channel(&Color32::g), channel(&Color32::b), channel(&Color32::a)});
+    if (within.empty()) {
+      for (const Tap& column : columns) Blend(*pixel++, sampler.Read(column, row), tint);
+      continue;
+    }
+    const float centreY = static_cast<float>(y) + 0.5f;
+    inRow.clear();
+    for (const Triangle& triangle : within) {
+      if (triangle.Spans(centreY)) inRow.push_back(&triangle);
+    }
+    for (int x = box.left; x < box.right; ++x, ++pixel) {
+      const Vector2 centre{static_cast<float>(x) + 0.5f, centreY};
+      if (std::ranges::any_of(inRow, [&](const Triangle* triangle) { return triangle->Holds(centre); })) {
+        Blend(*pixel, sampler.Read(columns[x - box.left], row), tint);
+      }
     }
   }
 }

@@ -29,12 +29,15 @@ class SoftwareRenderer : public Renderer {
 
  private:
   class Sampler;
+  class Triangle;
 
   void Clear(const Box& box) override;
   void Fill(const Run& run) override;
   bool IsOpaque(const std::shared_ptr<Texture>& texture) override;
-  void FillUpright(const Vertex& from, const Vertex& to, const Sampler& sampler, const Box& clip);
-  void FillTriangle(Vertex a, Vertex b, Vertex c, const Sampler& sampler, const Box& clip);
+  void Learn(const std::shared_ptr<Texture>& texture, int level) override;
+  /// Fills an upright picture. When `within` is given, only the pixels that one of those triangles holds.
+  void FillUpright(const Vertex& from, const Vertex& to, const Sampler& sampler, const Box& clip,
+                   std::span<const Triangle> within = {});
 
   Bitmap own_;
   Bitmap* target_ = &own_;

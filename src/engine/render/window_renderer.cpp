@@ -159,6 +159,7 @@ class WindowRenderer::Card : public Renderer {
     LearnOpacity(texture, texture->Level(0));
     return KnownOpaque(texture).value_or(false);
   }
+  void Learn(const std::shared_ptr<Texture>& texture, int level) override { Upload(texture, level); }
   /// The pictures that this frame shows for the first time decode side by side, not one after another as the drawing
   /// reaches them.
   void DecodeNewPictures(const DrawList& list);
@@ -527,7 +528,9 @@ void WindowRenderer::Card::Clear(const Box& box) {
 void WindowRenderer::Card::Fill(const Run& run) {
   const SDL_Rect clip{run.clip.left, run.clip.top, run.clip.right - run.clip.left, run.clip.bottom - run.clip.top};
   SDL_RenderSetClipRect(renderer_, &clip);
-  const int count = static_cast<int>(run.vertices.size()), indexCount = run.quads ? count / 4 * 6 : 0;
+  // The card fills the bands where the shapes' pictures show anything, in their place.
+  const std::span<const Vertex> vertices = run.bands.empty() ? run.vertices : run.bands;
+  const int count = static_cast<int>(vertices.size()), indexCount = run.quads ? count / 4 * 6 : 0;
   while (std::ssize(quadIndices_) < indexCount) {
     const int first = static_cast<int>(quadIndices_.size()) / 6 * 4;
     for (const int corner : {0, 1, 2, 0, 2, 3}) quadIndices_.push_back(first + corner);
@@ -536,7 +539,7 @@ void WindowRenderer::Card::Fill(const Run& run) {
   const SDL_BlendMode blend = run.opaque ? SDL_BLENDMODE_NONE : PremultipliedBlend();
   SDL_Texture* texture = run.texture ? Upload(run.texture, run.level) : nullptr;
   texture ? SDL_SetTextureBlendMode(texture, blend) : SDL_SetRenderDrawBlendMode(renderer_, blend);
-  const Vertex& first = run.vertices.front();
+  const Vertex& first = vertices.front();
   SDL_RenderGeometryRaw(renderer_, texture, &first.position.x, sizeof(Vertex),
                         reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x, sizeof(Vertex),
                         count, run.quads ? quadIndices_.data() : nullptr, indexCount, sizeof(int));
@@ -566,7 +569,8 @@ SDL_Texture* WindowRenderer::Card::Upload(const std::shared_ptr<Texture>& textur
   OwnedTexture& copy = uploaded.levels[level];
   if (!copy) {
     copy.reset(CreateTexture(renderer_, texture->Level(level)));
-    LearnOpacity(texture, texture->Level(level));
+    // From the full-size pixels, which making any level has at hand, as finely as they show it.
+    LearnOpacity(texture, texture->Level(0));
     SDL_SetTextureBlendMode(copy.get(), PremultipliedBlend());
     SDL_SetTextureScaleMode(copy.get(), texture->smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     // The card holds the picture now. Should it lose its memory, the file is decoded again.
