@@ -134,11 +134,23 @@ class WindowRenderer::Card : public Renderer {
   }
   /// The whole window anew: the backdrop, and the list within the viewport.
   void DrawWhole(const DrawList& list, const Box& viewport, int width, int height) {
-    SDL_SetRenderDrawColor(renderer_, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_RenderClear(renderer_);
-    CountFilled(int64_t{width} * height);
+    ClearAround(viewport, width, height);
     Walk(list, viewport, false);
+  }
+  /// Fills what lies around the viewport in a window of that size with the backdrop. Within it, a list that is drawn
+  /// whole shows the backdrop itself where nothing hides it, and a window filled first would be filled twice.
+  /// Unsparing, it fills the whole window, as a picture to hold the others against would.
+  void ClearAround(const Box& viewport, int width, int height) {
+    const Box window{0, 0, width, height};
+    for (const Box& strip : !sparing
+                                ? std::vector{window}
+                                : std::vector{Box{0, 0, width, viewport.top}, Box{0, viewport.bottom, width, height},
+                                              Box{0, viewport.top, viewport.left, viewport.bottom},
+                                              Box{viewport.right, viewport.top, width, viewport.bottom}}) {
+      if (strip.IsEmpty()) continue;
+      Clear(strip);
+      CountFilled(strip.Area());
+    }
   }
 
   SDL_Renderer* renderer_;
@@ -194,10 +206,7 @@ class InPartPath final : public WindowRenderer::Card {
       // A back buffer that is never swapped keeps the size that it had: a swap gives it the window's, and what it
       // shows meanwhile is drawn over at once.
       if (!sized) SDL_RenderPresent(renderer_);
-      SDL_SetRenderDrawColor(renderer_, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
-      SDL_RenderSetClipRect(renderer_, nullptr);
-      SDL_RenderClear(renderer_);
-      CountFilled(window.Area());
+      ClearAround(viewport, width, height);
     } else if (changed.empty()) {
       CountUnshown();
     }
@@ -330,10 +339,7 @@ bool KeptFramePath::DrawKeptAndChanged(const DrawList& list, const Box& viewport
   }
   SDL_SetRenderTarget(renderer_, frame_.get());
   if (!kept) {
-    SDL_SetRenderDrawColor(renderer_, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_RenderClear(renderer_);
-    CountFilled(int64_t{frameWidth_} * frameHeight_);
+    ClearAround(viewport, frameWidth_, frameHeight_);
     for (const Box& box : changed) Draw(list, box);
     stale_.clear();
   } else {
