@@ -21,8 +21,9 @@ class FlatLayer : public CanvasElement {
 
   /// Begins a frame's drawing, when the first of its graphics comes.
   DrawList& Begin();
-  /// Brings the tiles in the window up to what was drawn since `Begin`, and at most one near it. After a resize it
-  /// draws a few a frame, and the old ones show, scaled, until those in the window are drawn.
+  /// Brings the tiles in the window up to what was drawn since `Begin`, and at most one near it. After a resize the
+  /// old ones show, scaled, until those in the window are drawn: none in the frame of the resize but where the old
+  /// ones leave a gap, and a few in each frame after.
   void Render();
   /// Adds the tiles in the window where the graphics stand now, over the nearest whole pixel.
   void Show(DrawList& list) const;
@@ -33,6 +34,8 @@ class FlatLayer : public CanvasElement {
   bool Place(Placement& placement) override;
   /// The pixels of the picture that the window shows, and those near enough to be drawn ahead.
   Box InView(int margin) const;
+  /// Whether the tiles of the size before a resize, scaled, show all of that box of the picture.
+  bool OldTilesShow(const Box& box) const;
   /// Of a picture of that size cut into that many columns.
   static Box TileBox(size_t tile, int columns, int width, int height);
 
