@@ -123,7 +123,7 @@ TEST_F(FlatLayerTest, AContentOfAnySizeComesInTilesAndOnlyThoseNearTheWindowAreH
 TEST_F(FlatLayerTest, AfterAResizeTheOldTilesStandInWhileTheNewOnesComeAFewAFrameInTheFramesAfter) {
   // Three times as dense, so that the window meets many tiles.
   platform.screenSize = {3240, 6480};
-  RunFrames();
+  ShowPlace();
   const std::vector<std::shared_ptr<Texture>> before = Tiles(Frame());
   const auto isNew = [&before](const std::shared_ptr<Texture>& tile) { return std::ranges::count(before, tile) == 0; };
   platform.screenSize = {2700, 5400};
@@ -134,6 +134,8 @@ TEST_F(FlatLayerTest, AfterAResizeTheOldTilesStandInWhileTheNewOnesComeAFewAFram
       << "the frame of the resize, which draws all the window, draws no tile";
   EXPECT_EQ(std::ranges::count_if(during, [&](const auto& tile) { return !isNew(tile); }), std::ssize(before));
   EXPECT_EQ(Gaps(first), 0);
+  // What changes meanwhile shows once the new tiles come.
+  Get<Image>("place").color = Color::Rgb(0xffd070);
   std::ptrdiff_t drawn = 0;
   for (int frame = 0; frame < 20; ++frame) {
     const std::ptrdiff_t now = std::ranges::count_if(Tiles(Frame()), isNew);

@@ -39,9 +39,36 @@ bool FlatLayer::Place(Placement& placement) {
   return true;
 }
 
-DrawList& FlatLayer::Begin() {
+DrawList* FlatLayer::Begin() {
+  Resize();
+  // The frame of a resize draws all the window anew: what only the tiles drawn in later frames would show, the glyphs
+  // of a new size among it, is left to those.
+  const Box view = InView(0);
+  standingIn_ = resized_ && !oldTiles_.empty();
+  for (size_t tile = 0; standingIn_ && tile < tiles_.size(); ++tile) {
+    const Box shown = TileBox(tile, columns_, tiledWidth_, tiledHeight_).Within(view);
+    standingIn_ = shown.IsEmpty() || OldTilesShow(shown);
+  }
+  if (standingIn_) return nullptr;
   list_->Clear();
-  return *list_;
+  return list_.get();
+}
+
+void FlatLayer::Resize() {
+  resized_ = tiledWidth_ != width_ || tiledHeight_ != height_;
+  if (!resized_) return;
+  // What the window showed stands in, scaled, for what is not drawn yet at the new size; while the size changes again
+  // and again, the tiles of the last size that was drawn whole stand in all along.
+  if (oldTiles_.empty() && std::ranges::any_of(tiles_, [](const auto& tile) { return tile != nullptr; })) {
+    oldTiles_ = std::move(tiles_);
+    oldColumns_ = columns_;
+    oldWidth_ = tiledWidth_;
+    oldHeight_ = tiledHeight_;
+  }
+  tiledWidth_ = width_;
+  tiledHeight_ = height_;
+  columns_ = (width_ + kTileSide - 1) / kTileSide;
+  tiles_.assign(static_cast<size_t>(columns_) * ((height_ + kTileSide - 1) / kTileSide), nullptr);
 }
 
 FlatLayer::Box FlatLayer::InView(int margin) const {
@@ -79,22 +106,8 @@ bool FlatLayer::OldTilesShow(const Box& box) const {
 }
 
 void FlatLayer::Render() {
-  if (width_ <= 0 || height_ <= 0) return;
-  const bool kept = tiledWidth_ == width_ && tiledHeight_ == height_;
-  if (!kept) {
-    // What the window showed stands in, scaled, for what is not drawn yet at the new size; while the size changes
-    // again and again, the tiles of the last size that was drawn whole stand in all along.
-    if (oldTiles_.empty() && std::ranges::any_of(tiles_, [](const auto& tile) { return tile != nullptr; })) {
-      oldTiles_ = std::move(tiles_);
-      oldColumns_ = columns_;
-      oldWidth_ = tiledWidth_;
-      oldHeight_ = tiledHeight_;
-    }
-    tiledWidth_ = width_;
-    tiledHeight_ = height_;
-    columns_ = (width_ + kTileSide - 1) / kTileSide;
-    tiles_.assign(static_cast<size_t>(columns_) * ((height_ + kTileSide - 1) / kTileSide), nullptr);
-  }
+  if (width_ <= 0 || height_ <= 0 || standingIn_) return;
+  const bool kept = !resized_;
   const Box whole{0, 0, width_, height_};
   const std::vector<Box> changed = renderer_.Compare(*list_, whole, kept);
   const float windowSide = std::max(clip_.width, clip_.height);
