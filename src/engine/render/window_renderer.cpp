@@ -563,7 +563,8 @@ SDL_Texture* WindowRenderer::Card::Upload(const std::shared_ptr<Texture>& textur
                           static_cast<int>(std::ceil(edited.Max().y)) - static_cast<int>(edited.y)};
       SDL_UpdateTexture(full.mapped().get(), &rect, &pixels.At(rect.x, rect.y),
                         pixels.width * static_cast<int>(sizeof(Color32)));
-      LearnOpacity(texture, pixels);
+      // What this frame has learnt of the same pixels, as it found what they hide, holds.
+      if (!KnownOpaque(texture)) LearnOpacity(texture, pixels);
       uploaded.levels.insert(std::move(full));
       // Pixels that can be made again are held by the card alone.
       texture->ReleasePixels();
@@ -572,7 +573,7 @@ SDL_Texture* WindowRenderer::Card::Upload(const std::shared_ptr<Texture>& textur
   OwnedTexture& copy = uploaded.levels[level];
   if (!copy) {
     copy.reset(CreateTexture(renderer_, texture->Level(level)));
-    LearnOpacity(texture, texture->Level(level));
+    if (!KnownOpaque(texture)) LearnOpacity(texture, texture->Level(level));
     SDL_SetTextureBlendMode(copy.get(), PremultipliedBlend());
     SDL_SetTextureScaleMode(copy.get(), texture->smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     // The card holds the picture now. Should it lose its memory, the file is decoded again.
