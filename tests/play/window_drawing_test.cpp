@@ -132,7 +132,7 @@ class WindowDrawingTest : public MainScreenTest, public testing::WithParamInterf
   Bitmap OnDisplay() const {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
-    const int width = static_cast<int>(platform.screenSize.x), height = static_cast<int>(platform.screenSize.y);
+    const int width = windowWidth_, height = windowHeight_;
     Bitmap picture = Bitmap::Filled(width, height, {});
     if (!SDL_GetWindowWMInfo(windows_[0], &info) || info.subsystem != SDL_SYSWM_X11) return picture;
     XImage* image = XGetImage(info.info.x11.display, info.info.x11.window, 0, 0, width, height, AllPlanes, ZPixmap);
@@ -153,10 +153,9 @@ class WindowDrawingTest : public MainScreenTest, public testing::WithParamInterf
   void Compare() {
     DrawList list;
     engine->BuildDrawList(list);
-    const Rect area{0, 0, platform.screenSize.x, platform.screenSize.y};
-    whole_->Present(list, area);
+    whole_->Present(list, area_);
     const bool lost = frames_ == 0 || std::exchange(exposed_, false);
-    if (list != last_ || lost) shown_->Present(list, area, lost);
+    if (list != last_ || lost) shown_->Present(list, area_, lost);
     last_ = std::move(list);
     ++frames_;
     ASSERT_EQ(shownPicture_.pixels.size(), wholePicture_.pixels.size());
@@ -173,7 +172,8 @@ class WindowDrawingTest : public MainScreenTest, public testing::WithParamInterf
     }
     mostDiffering_ = std::max({mostDiffering_, differing, differingOnDisplay});
   }
-  /// Both windows, as a player or the desktop resizes the game's, and the game with them.
+  /// Both windows, as a player or the desktop resizes the game's, and the game with them: in a window too wide for it,
+  /// the game's screen stands in the middle, and the backdrop around it.
   void Resize(int width, int height) {
     for (SDL_Window* window : windows_) SDL_SetWindowSize(window, width, height);
     for (int tries = 0; tries < 500; ++tries) {
@@ -183,7 +183,11 @@ class WindowDrawingTest : public MainScreenTest, public testing::WithParamInterf
       if (seenWidth == width && seenHeight == height) break;
       SDL_Delay(2);
     }
-    platform.screenSize = {static_cast<float>(width), static_cast<float>(height)};
+    windowWidth_ = width;
+    windowHeight_ = height;
+    const float screenWidth = std::min(static_cast<float>(width), std::floor(static_cast<float>(height) / 2));
+    area_ = {std::floor((static_cast<float>(width) - screenWidth) / 2), 0, screenWidth, static_cast<float>(height)};
+    platform.screenSize = area_.Size();
   }
   /// The desktop lost the window's picture, as when another window lay over it, and what the back buffer held with
   /// it: the game is told, and the next frame is compared.
@@ -227,6 +231,8 @@ class WindowDrawingTest : public MainScreenTest, public testing::WithParamInterf
   std::optional<WindowRenderer> shown_, whole_;
   Bitmap shownPicture_, wholePicture_;
   DrawList last_;
+  int windowWidth_ = kWidth, windowHeight_ = kHeight;
+  Rect area_{0, 0, kWidth, kHeight};  ///< Where the game's screen lies in the windows.
   bool exposed_ = false;
   int frames_ = 0, presented_ = 0, differingFrames_ = 0, differingOnDisplay_ = 0, mostDiffering_ = 0;
 };
@@ -254,6 +260,7 @@ TEST_P(WindowDrawingTest, TheWindowShowsWhatAWholeRedrawWouldFromTheLoaderToAPop
   TapAndCompare("buttonClose", 40);
   Resize(300, 240);
   Compare(20);
+  ExposeAndCompare();
   Resize(260, 500);
   Compare(20);
   TapAndCompare("buttonMaster", 40);

@@ -68,6 +68,22 @@ class FlatLayerTest : public WidgetTest {
     return nullptr;
   }
 
+  /// The pixels of the scroll view's window, drawn at the screen's size, that show no content but the backdrop.
+  int64_t Gaps(const DrawList& list) {
+    const int width = static_cast<int>(platform.screenSize.x), height = static_cast<int>(platform.screenSize.y);
+    const Bitmap picture = SoftwareRenderer().Render(list, width, height);
+    const Rect window = Screen::BoundsOf(Named("scroll"));
+    int64_t gaps = 0;
+    for (int row = 0; row < height; ++row) {
+      for (int column = 0; column < width; ++column) {
+        // The picture's rows run down, the screen's up.
+        const Vector2 centre{static_cast<float>(column) + 0.5f, static_cast<float>(height - row) - 0.5f};
+        gaps += window.Contains(centre) && picture.At(column, row) == kBackdrop;
+      }
+    }
+    return gaps;
+  }
+
   FlatLayer* layer = nullptr;
 };
 
@@ -104,23 +120,46 @@ TEST_F(FlatLayerTest, AContentOfAnySizeComesInTilesAndOnlyThoseNearTheWindowAreH
   EXPECT_EQ(flat.pixels, apart.pixels);
 }
 
-TEST_F(FlatLayerTest, AfterAResizeTheOldTilesStandInWhileAFewNewOnesAreDrawnEachFrame) {
+TEST_F(FlatLayerTest, AfterAResizeTheOldTilesStandInWhileTheNewOnesComeAFewAFrameInTheFramesAfter) {
   // Three times as dense, so that the window meets many tiles.
   platform.screenSize = {3240, 6480};
-  RunFrames();
+  ShowPlace();
   const std::vector<std::shared_ptr<Texture>> before = Tiles(Frame());
+  const auto isNew = [&before](const std::shared_ptr<Texture>& tile) { return std::ranges::count(before, tile) == 0; };
   platform.screenSize = {2700, 5400};
   RunFrames();
   const DrawList first = Frame();
   const std::vector<std::shared_ptr<Texture>> during = Tiles(first);
-  const auto isNew = [&before](const std::shared_ptr<Texture>& tile) { return std::ranges::count(before, tile) == 0; };
-  EXPECT_LE(std::ranges::count_if(during, isNew), 2);
+  EXPECT_EQ(std::ranges::count_if(during, isNew), 0)
+      << "the frame of the resize, which draws all the window, draws no tile";
   EXPECT_EQ(std::ranges::count_if(during, [&](const auto& tile) { return !isNew(tile); }), std::ssize(before));
-  for (int frame = 0; frame < 20; ++frame) Frame();
+  EXPECT_EQ(Gaps(first), 0);
+  // What changes meanwhile shows once the new tiles come.
+  Get<Image>("place").color = Color::Rgb(0xffd070);
+  std::ptrdiff_t drawn = 0;
+  for (int frame = 0; frame < 20; ++frame) {
+    const std::ptrdiff_t now = std::ranges::count_if(Tiles(Frame()), isNew);
+    EXPECT_LE(now - drawn, 2) << "frame " << frame;
+    drawn = now;
+  }
   const std::vector<std::shared_ptr<Texture>> after = Tiles(Frame());
   EXPECT_EQ(std::ranges::count_if(after, isNew), std::ssize(after)) << "the old tiles are gone";
   const auto [flat, apart] = Both();
   EXPECT_EQ(flat.pixels, apart.pixels);
+}
+
+TEST_F(FlatLayerTest, WhatTheOldTilesDoNotShowAfterAResizeIsDrawnInItsFrame) {
+  platform.screenSize = {3240, 6480};
+  RunFrames();
+  const std::vector<std::shared_ptr<Texture>> before = Tiles(Frame());
+  // Resized and dragged far at once: no old tile was held where the window now looks.
+  platform.screenSize = {2700, 5400};
+  Get<ScrollView>("scroll").SetOffset({900, 800});
+  RunFrames();
+  const DrawList first = Frame();
+  EXPECT_GT(
+      std::ranges::count_if(Tiles(first), [&](const auto& tile) { return std::ranges::count(before, tile) == 0; }), 2);
+  EXPECT_EQ(Gaps(first), 0);
 }
 
 TEST_F(FlatLayerTest, OnlyWhatChangesIsDrawnAgainAndAMoveDrawsNothing) {

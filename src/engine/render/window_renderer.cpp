@@ -134,11 +134,23 @@ class WindowRenderer::Card : public Renderer {
   }
   /// The whole window anew: the backdrop, and the list within the viewport.
   void DrawWhole(const DrawList& list, const Box& viewport, int width, int height) {
-    SDL_SetRenderDrawColor(renderer_, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_RenderClear(renderer_);
-    CountFilled(int64_t{width} * height);
+    ClearAround(viewport, width, height);
     Walk(list, viewport, false);
+  }
+  /// Fills what lies around the viewport in a window of that size with the backdrop. Within it, a list that is drawn
+  /// whole shows the backdrop itself where nothing hides it, and a window filled first would be filled twice.
+  /// Unsparing, it fills the whole window, as a picture to hold the others against would.
+  void ClearAround(const Box& viewport, int width, int height) {
+    const Box window{0, 0, width, height};
+    for (const Box& strip : !sparing
+                                ? std::vector{window}
+                                : std::vector{Box{0, 0, width, viewport.top}, Box{0, viewport.bottom, width, height},
+                                              Box{0, viewport.top, viewport.left, viewport.bottom},
+                                              Box{viewport.right, viewport.top, width, viewport.bottom}}) {
+      if (strip.IsEmpty()) continue;
+      Clear(strip);
+      CountFilled(strip.Area());
+    }
   }
 
   SDL_Renderer* renderer_;
@@ -195,10 +207,7 @@ class InPartPath final : public WindowRenderer::Card {
       // A back buffer that is never swapped keeps the size that it had: a swap gives it the window's, and what it
       // shows meanwhile is drawn over at once.
       if (!sized) SDL_RenderPresent(renderer_);
-      SDL_SetRenderDrawColor(renderer_, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
-      SDL_RenderSetClipRect(renderer_, nullptr);
-      SDL_RenderClear(renderer_);
-      CountFilled(window.Area());
+      ClearAround(viewport, width, height);
     } else if (changed.empty()) {
       CountUnshown();
     }
@@ -331,10 +340,7 @@ bool KeptFramePath::DrawKeptAndChanged(const DrawList& list, const Box& viewport
   }
   SDL_SetRenderTarget(renderer_, frame_.get());
   if (!kept) {
-    SDL_SetRenderDrawColor(renderer_, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_RenderClear(renderer_);
-    CountFilled(int64_t{frameWidth_} * frameHeight_);
+    ClearAround(viewport, frameWidth_, frameHeight_);
     for (const Box& box : changed) Draw(list, box);
     stale_.clear();
   } else {
@@ -560,7 +566,8 @@ SDL_Texture* WindowRenderer::Card::Upload(const std::shared_ptr<Texture>& textur
                           static_cast<int>(std::ceil(edited.Max().y)) - static_cast<int>(edited.y)};
       SDL_UpdateTexture(full.mapped().get(), &rect, &pixels.At(rect.x, rect.y),
                         pixels.width * static_cast<int>(sizeof(Color32)));
-      LearnOpacity(texture, pixels);
+      // What this frame has learnt of the same pixels, as it found what they hide, holds.
+      if (!KnownOpaque(texture)) LearnOpacity(texture, pixels);
       uploaded.levels.insert(std::move(full));
       // Pixels that can be made again are held by the card alone.
       texture->ReleasePixels();
@@ -569,8 +576,9 @@ SDL_Texture* WindowRenderer::Card::Upload(const std::shared_ptr<Texture>& textur
   OwnedTexture& copy = uploaded.levels[level];
   if (!copy) {
     copy.reset(CreateTexture(renderer_, texture->Level(level)));
-    // From the full-size pixels, which making any level has at hand, as finely as they show it.
-    LearnOpacity(texture, texture->Level(0));
+    // From the full-size pixels, which making any level has at hand, as finely as they show it, unless this version
+    // was learnt already.
+    if (!KnownOpaque(texture)) LearnOpacity(texture, texture->Level(0));
     SDL_SetTextureBlendMode(copy.get(), PremultipliedBlend());
     SDL_SetTextureScaleMode(copy.get(), texture->smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     // The card holds the picture now. Should it lose its memory, the file is decoded again.

@@ -41,7 +41,8 @@ void CanvasElement::DrawAll(DrawList& list) {
   for (const Placed& p : placed) {
     if (!p.placement.layer || !seen(p)) continue;
     auto layer = std::ranges::find(layers, p.placement.layer, &std::pair<FlatLayer*, DrawList*>::first);
-    if (layer == layers.end()) layer = layers.insert(layer, {p.placement.layer, &p.placement.layer->Begin()});
+    if (layer == layers.end()) layer = layers.insert(layer, {p.placement.layer, p.placement.layer->Begin()});
+    if (!layer->second) continue;
     Placement within = p.placement;
     within.toScreen = within.toLayer;
     within.clip = within.layerClip;

@@ -11,7 +11,8 @@ namespace {
 
 /// Tiles this far from the window, in its own sizes, are drawn ahead of need; those beyond twice as far are let go of.
 constexpr float kAhead = 0.25f;
-/// After a resize, tiles drawn a frame until those in the window are; meanwhile the old ones show, scaled.
+/// After a resize, tiles drawn a frame until those in the window are; meanwhile the old ones show, scaled. The frame of
+/// the resize itself draws only what they do not show, as it draws all the window anew.
 constexpr int kTilesAFrameAfterResize = 2;
 
 }  // namespace
@@ -38,9 +39,36 @@ bool FlatLayer::Place(Placement& placement) {
   return true;
 }
 
-DrawList& FlatLayer::Begin() {
+DrawList* FlatLayer::Begin() {
+  Resize();
+  // The frame of a resize draws all the window anew: what only the tiles drawn in later frames would show, the glyphs
+  // of a new size among it, is left to those.
+  const Box view = InView(0);
+  standingIn_ = resized_ && !oldTiles_.empty();
+  for (size_t tile = 0; standingIn_ && tile < tiles_.size(); ++tile) {
+    const Box shown = TileBox(tile, columns_, tiledWidth_, tiledHeight_).Within(view);
+    standingIn_ = shown.IsEmpty() || OldTilesShow(shown);
+  }
+  if (standingIn_) return nullptr;
   list_->Clear();
-  return *list_;
+  return list_.get();
+}
+
+void FlatLayer::Resize() {
+  resized_ = tiledWidth_ != width_ || tiledHeight_ != height_;
+  if (!resized_) return;
+  // What the window showed stands in, scaled, for what is not drawn yet at the new size; while the size changes again
+  // and again, the tiles of the last size that was drawn whole stand in all along.
+  if (oldTiles_.empty() && std::ranges::any_of(tiles_, [](const auto& tile) { return tile != nullptr; })) {
+    oldTiles_ = std::move(tiles_);
+    oldColumns_ = columns_;
+    oldWidth_ = tiledWidth_;
+    oldHeight_ = tiledHeight_;
+  }
+  tiledWidth_ = width_;
+  tiledHeight_ = height_;
+  columns_ = (width_ + kTileSide - 1) / kTileSide;
+  tiles_.assign(static_cast<size_t>(columns_) * ((height_ + kTileSide - 1) / kTileSide), nullptr);
 }
 
 FlatLayer::Box FlatLayer::InView(int margin) const {
@@ -58,22 +86,28 @@ FlatLayer::Box FlatLayer::TileBox(size_t tile, int columns, int width, int heigh
   return {left, top, std::min(left + kTileSide, width), std::min(top + kTileSide, height)};
 }
 
-void FlatLayer::Render() {
-  if (width_ <= 0 || height_ <= 0) return;
-  const bool kept = tiledWidth_ == width_ && tiledHeight_ == height_;
-  if (!kept) {
-    // What the window showed stands in, scaled, for what is not drawn yet at the new size.
-    if (std::ranges::any_of(tiles_, [](const auto& tile) { return tile != nullptr; })) {
-      oldTiles_ = std::move(tiles_);
-      oldColumns_ = columns_;
-      oldWidth_ = tiledWidth_;
-      oldHeight_ = tiledHeight_;
+bool FlatLayer::OldTilesShow(const Box& box) const {
+  if (oldTiles_.empty() || oldColumns_ <= 0) return false;
+  const double across = static_cast<double>(oldWidth_) / width_, down = static_cast<double>(oldHeight_) / height_;
+  const int rows = static_cast<int>(oldTiles_.size()) / oldColumns_;
+  const auto tileOf = [](double pixel, int count) {
+    return std::clamp(static_cast<int>(std::floor(pixel / kTileSide)), 0, count - 1);
+  };
+  // The old pixels that the box shows, scaled: of those on its edges, the ones reaching furthest out.
+  const int left = tileOf(std::floor(box.left * across), oldColumns_),
+            right = tileOf(std::ceil(box.right * across) - 1, oldColumns_),
+            top = tileOf(std::floor(box.top * down), rows), bottom = tileOf(std::ceil(box.bottom * down) - 1, rows);
+  for (int row = top; row <= bottom; ++row) {
+    for (int column = left; column <= right; ++column) {
+      if (!oldTiles_[static_cast<size_t>(row) * oldColumns_ + column]) return false;
     }
-    tiledWidth_ = width_;
-    tiledHeight_ = height_;
-    columns_ = (width_ + kTileSide - 1) / kTileSide;
-    tiles_.assign(static_cast<size_t>(columns_) * ((height_ + kTileSide - 1) / kTileSide), nullptr);
   }
+  return true;
+}
+
+void FlatLayer::Render() {
+  if (width_ <= 0 || height_ <= 0 || standingIn_) return;
+  const bool kept = !resized_;
   const Box whole{0, 0, width_, height_};
   const std::vector<Box> changed = renderer_.Compare(*list_, whole, kept);
   const float windowSide = std::max(clip_.width, clip_.height);
@@ -81,6 +115,7 @@ void FlatLayer::Render() {
             far = InView(static_cast<int>(windowSide * kAhead * 2));
   bool drawnAhead = false, allInView = true;
   int drawn = 0;
+  const int mostStandingIn = kept ? kTilesAFrameAfterResize : 0;
   for (size_t tile = 0; tile < tiles_.size(); ++tile) {
     const Box box = TileBox(tile, columns_, tiledWidth_, tiledHeight_);
     std::shared_ptr<Texture>& picture = tiles_[tile];
@@ -90,16 +125,18 @@ void FlatLayer::Render() {
     }
     const Rect all{0, 0, static_cast<float>(box.right - box.left), static_cast<float>(box.bottom - box.top)};
     if (!picture) {
-      // What comes into the window is drawn at once, but for a few tiles a frame after a resize, and what comes near
-      // it a tile a frame.
+      // What comes into the window is drawn at once, and what comes near it a tile a frame. After a resize, what the
+      // old tiles show waits, and comes a few tiles a frame.
       const bool inView = !box.Within(view).IsEmpty();
       if (!inView && (drawnAhead || !oldTiles_.empty() || box.Within(near).IsEmpty())) continue;
-      if (inView && !oldTiles_.empty() && drawn == kTilesAFrameAfterResize) {
-        allInView = false;
-        continue;
+      if (inView && OldTilesShow(box.Within(view))) {
+        if (drawn == mostStandingIn) {
+          allInView = false;
+          continue;
+        }
+        ++drawn;
       }
       drawnAhead = drawnAhead || !inView;
-      ++drawn;
       picture = std::make_shared<Texture>(
           box.right - box.left, box.bottom - box.top, [list = std::weak_ptr<const DrawList>(list_), whole, box] {
             const std::shared_ptr<const DrawList> drawn = list.lock();

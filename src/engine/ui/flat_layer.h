@@ -19,10 +19,12 @@ class FlatLayer : public CanvasElement {
   /// Of a tile, in pixels.
   static constexpr int kTileSide = 512;
 
-  /// Begins a frame's drawing, when the first of its graphics comes.
-  DrawList& Begin();
-  /// Brings the tiles in the window up to what was drawn since `Begin`, and at most one near it. After a resize it
-  /// draws a few a frame, and the old ones show, scaled, until those in the window are drawn.
+  /// Begins a frame's drawing, when the first of its graphics comes. Null when the frame needs none of them: that of a
+  /// resize, while the old tiles show all that the window has of the layer.
+  DrawList* Begin();
+  /// Brings the tiles in the window up to what was drawn since `Begin`, and at most one near it. After a resize the
+  /// old ones show, scaled, until those in the window are drawn: none in the frame of the resize but where the old
+  /// ones leave a gap, and a few in each frame after.
   void Render();
   /// Adds the tiles in the window where the graphics stand now, over the nearest whole pixel.
   void Show(DrawList& list) const;
@@ -31,8 +33,12 @@ class FlatLayer : public CanvasElement {
   using Box = SoftwareRenderer::Box;
 
   bool Place(Placement& placement) override;
+  /// Cuts the picture anew after a resize, and keeps the tiles that stand in meanwhile.
+  void Resize();
   /// The pixels of the picture that the window shows, and those near enough to be drawn ahead.
   Box InView(int margin) const;
+  /// Whether the tiles of the size before a resize, scaled, show all of that box of the picture.
+  bool OldTilesShow(const Box& box) const;
   /// Of a picture of that size cut into that many columns.
   static Box TileBox(size_t tile, int columns, int width, int height);
 
@@ -44,6 +50,8 @@ class FlatLayer : public CanvasElement {
   /// Those of the size before a resize, until the window's are drawn at the new one.
   std::vector<std::shared_ptr<Texture>> oldTiles_;
   int oldColumns_ = 0, oldWidth_ = 0, oldHeight_ = 0;
+  bool resized_ = false;     ///< In this frame.
+  bool standingIn_ = false;  ///< The old tiles alone show in this frame, and no graphic was drawn for it.
   SoftwareRenderer renderer_;
   // Set as the graphics are placed.
   Vector2 origin_;  ///< On the screen, of the picture's bottom left.
