@@ -1,13 +1,13 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <span>
 
 #include "engine/render/bitmap.h"
 #include "engine/render/draw_list.h"
-#include "engine/render/silhouette.h"
+#include "engine/render/known_opacity.h"
+#include "engine/render/outline.h"
 
 namespace yx {
 
@@ -20,9 +20,6 @@ inline constexpr Color32 kBackdrop{0x22, 0x36, 0x3a, 255};
 class Renderer {
  public:
   virtual ~Renderer() = default;
-
-  /// How many times to halve a picture that is drawn with this many of its pixels to one of the target's.
-  static int LevelFor(const Texture& texture, float texelsPerPixel);
 
   /// What has been drawn since the renderer was made.
   struct Tally {
@@ -40,23 +37,7 @@ class Renderer {
   bool trimming = true;
 
  protected:
-  /// Whole pixels, from the top left; `right` and `bottom` lie outside.
-  struct Box {
-    int left = 0, top = 0, right = 0, bottom = 0;
-
-    bool IsEmpty() const { return right <= left || bottom <= top; }
-    bool operator==(const Box&) const = default;
-    int64_t Area() const { return IsEmpty() ? 0 : int64_t{right - left} * (bottom - top); }
-    Box Within(const Box& other) const {
-      return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
-              std::min(bottom, other.bottom)};
-    }
-    Box Joined(const Box& other) const;
-    bool Holds(const Box& other) const {
-      return other.IsEmpty() ||
-             (left <= other.left && top <= other.top && right >= other.right && bottom >= other.bottom);
-    }
-  };
+  using Box = PixelBox;
 
   /// Shapes that share their picture and their clip. Positions run y down, and alpha is multiplied into the colours.
   struct Run {
@@ -83,10 +64,8 @@ class Renderer {
   std::vector<Box> Begin(const DrawList& list, const Box& viewport, bool kept);
   /// Draws all that lies in `region` anew, between `Begin` and `End`; the same region may be drawn more than once.
   void Draw(const DrawList& list, const Box& region);
-  /// Keeps the list to compare the next one with.
+  /// Keeps the frame that `Begin` outlined from the list, to compare the next one with.
   void End(const DrawList& list);
-  /// The pixels of `within` whose centres lie between two corners.
-  static Box Covered(Vector2 min, Vector2 max, const Box& within);
   /// Takes back the frame that `Begin` counted, when the target showed nothing new.
   void CountUnshown() {
     --tally_.frames;
@@ -101,24 +80,11 @@ class Renderer {
     tally_.framePixels += after.framePixels - before.framePixels;
   }
   /// Notes whether a picture is opaque while its pixels are at hand, so that it may hide what lies behind it.
-  void LearnOpacity(const std::shared_ptr<Texture>& texture, const Bitmap& pixels);
+  void LearnOpacity(const std::shared_ptr<Texture>& texture, const Bitmap& pixels) { opacity_.Learn(texture, pixels); }
   /// Whether the picture is opaque, if that has been learnt since it last changed.
-  std::optional<bool> KnownOpaque(const std::shared_ptr<Texture>& texture) const;
+  std::optional<bool> KnownOpaque(const std::shared_ptr<Texture>& texture) const { return opacity_.Opaque(texture); }
 
  private:
-  class Covers;
-
-  /// One quad or triangle, with the pixels that it may touch.
-  struct Shape {
-    size_t batch, first;
-    Box box;
-    bool hidden = false;
-    /// Hidden in the whole viewport by an opaque shape in front, so that a change of it shows nowhere.
-    bool covered = false;
-    /// Hides what lies behind it, where it is not covered.
-    bool opaque = false;
-  };
-
   /// Fills `box` with the backdrop.
   virtual void Clear(const Box& box) = 0;
   virtual void Fill(const Run& run) = 0;
@@ -126,66 +92,23 @@ class Renderer {
   /// Learns the opacity of a picture that is about to be filled at that level, from its pixels.
   virtual void Learn(const std::shared_ptr<Texture>& texture, int level) = 0;
 
-  void Outline(const DrawList& list, const Box& viewport, std::vector<Vertex>& vertices, std::vector<Shape>& shapes,
-               std::vector<Box>& clips) const;
-  /// The boxes in which the shapes differ from the last frame's.
-  std::vector<Box> Changed(const DrawList& list) const;
-  /// Whether the shape looks as the last one did. Where it differs only by an edit of part of its picture, and shows
-  /// that part in a box of its own, `part` is given that box.
-  bool SameShape(const DrawList& list, const Shape& shape, const Shape& last, Box* part = nullptr) const;
-  /// Of the shapes from `from` on in both lists, up to `end` now and `endBefore` in the last, marks those that both
-  /// hold in the same order, where shapes came or went.
-  void Align(const DrawList& list, size_t from, size_t end, size_t endBefore, std::vector<bool>& keptNow,
-             std::vector<bool>& keptBefore) const;
-  /// Marks the shapes that an opaque one in front hides, or that lie outside `region`. True when the region's
-  /// backdrop is hidden too. `large` is given the box of the largest opaque shape that hides much of the region but
-  /// not all of it, if there is one.
-  bool Hide(const DrawList& list, const Box& region, Box* large = nullptr);
+  /// Whether the shape hides what lies behind it: it stands upright, lets nothing through its colours, and shows an
+  /// opaque part of its picture.
+  bool Hides(const Shape& shape);
   /// Gives each quad of a run the bands that its picture shows anything in, when some of them are worth filling only
   /// there. False when all are filled whole.
-  bool Trim(const DrawList::Batch& batch, std::span<const Vertex> run, int level, bool opaque);
+  bool Trim(const std::shared_ptr<Texture>& texture, std::span<const Vertex> run, int level);
   /// Draws the shapes that `Hide` left, in the region.
   void Paint(const DrawList& list, const Box& region, bool backdropHidden);
-  bool Hides(const DrawList& list, const Shape& shape) const;
-  /// Marks the shapes that are covered in the whole viewport.
-  void Cover(const DrawList& list);
 
-  std::vector<Vertex> vertices_;
-  std::vector<Shape> shapes_;
-  std::vector<Box> clips_;  ///< One for each batch.
+  /// This frame's shapes, and the last frame's to compare them with.
+  Outline outline_, last_;
+  /// Of the frame begun.
+  Box viewport_;
+  KnownOpacity opacity_;
   /// Of the run being filled, where each shape's picture shows anything.
   std::vector<Vertex> bands_;
   std::vector<size_t> bandEnds_;
-
-  /// The last frame drawn, to compare with the next.
-  DrawList last_;
-  std::vector<uint32_t> lastVersions_;  ///< Of each batch's picture.
-  /// What changed of a picture since a version, as far as this frame has asked.
-  struct Edited {
-    const Texture* texture;
-    uint32_t since;
-    Rect pixels;
-  };
-  mutable std::vector<Edited> edited_;
-  std::vector<Vertex> lastVertices_;
-  std::vector<Shape> lastShapes_;
-  std::vector<Box> lastClips_;
-  Box viewport_, lastViewport_;
-
-  struct Opacity {
-    uint32_t version;
-    bool opaque;
-    /// The size of the pixels learnt from, and whether each block of them is opaque, by rows.
-    int width = 0, height = 0, columns = 0;
-    std::vector<bool> opaqueBlocks;
-    /// Where a picture that is not opaque shows anything.
-    std::optional<Silhouette> silhouette;
-  };
-  /// Where the picture shows anything, learnt now if need be, before it is first filled.
-  const Silhouette* SilhouetteOf(const std::shared_ptr<Texture>& texture, int level);
-  /// Whether the part of the picture that a shape drawn with that many halvings shows is opaque, as far as learnt.
-  bool KnownOpaqueWithin(const std::shared_ptr<Texture>& texture, std::span<const Vertex> corners, int level) const;
-  std::map<std::weak_ptr<Texture>, Opacity, std::owner_less<>> opacity_;
   Tally tally_;
 };
 
