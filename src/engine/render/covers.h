@@ -16,11 +16,13 @@ class Covers {
   /// Covers of that region of the target.
   explicit Covers(const PixelBox& region) : region_(region) {}
 
+  /// Whether one cover holds the box, but for the room that it keeps at its edges inside the region.
   bool Hide(const PixelBox& box) const;
   /// The largest cover that holds at least a quarter of the region but not all of it: behind it, nothing need be
   /// drawn. Empty when there is none.
   PixelBox Large() const;
-  /// Covers that meet along a whole edge, as the tiles of a picture do, become one.
+  /// Covers that meet along a whole edge, as the tiles of a picture do, become one. Of more than eight, the largest
+  /// are kept.
   void Add(const PixelBox& box);
 
  private:

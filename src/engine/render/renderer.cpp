@@ -46,6 +46,8 @@ std::vector<Renderer::Box> Renderer::Begin(const DrawList& list, const Box& view
 void Renderer::End(const DrawList&) {
   outline_.NoteVersions();
   std::swap(last_, outline_);
+  // The frame before holds its pictures no longer than the list that drew them.
+  outline_.batches.clear();
 }
 
 void Renderer::Draw(const DrawList& list, const Box& region) {
