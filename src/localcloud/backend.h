@@ -24,8 +24,9 @@ struct Request {
   std::string target;  ///< Path and query, still escaped.
   std::multimap<std::string, std::string> headers;
   std::string body;
-  /// The caller's network address, as the server saw it; empty for the game's own backend. Bounds that a machine
-  /// must not pass for the others (new players an hour, say) count by it.
+  /// The caller's network address, as the server saw it (for IPv6 its network, of which one machine may hold any
+  /// address); empty for the game's own backend. Bounds that a machine must not pass for the others (new players an
+  /// hour, say) count by it.
   std::string peer;
 };
 

@@ -22,6 +22,7 @@
 #include "engine/core/log.h"
 #include "framework/core/json.h"
 #include "http_parser.h"
+#include "machine.h"
 
 namespace yx::localcloud {
 namespace {
@@ -37,7 +38,6 @@ constexpr int kRequestsPerTurn = 64;
 constexpr int kAcceptsPerTurn = 256;
 constexpr rlim_t kSpareFiles = 64;  ///< Descriptors kept for the store and the listener.
 constexpr uint64_t kListener = 0;
-constexpr size_t kIpv6NetworkBytes = 8;  ///< One machine holds a whole /64 of IPv6 addresses.
 
 using Stage = RequestParser::Stage;
 
@@ -50,8 +50,7 @@ enum class Phase {
 
 struct Connection {
   int fd = -1;
-  std::string address;  ///< The machine that it counts against.
-  std::string peer;     ///< The caller's address, as the backend is told it.
+  std::string address;  ///< The machine that it counts against, as the backend is told it too.
   RequestParser parser;
   Phase phase = Phase::Reading;
   Stage stage = Stage::Idle;    ///< The parser's, as the clock last saw it.
@@ -116,29 +115,6 @@ std::string ReplyHead(int status, const std::string& type, size_t length, bool k
   return "HTTP/1.1 " + std::to_string(status) + " " + Reason(status) + "\r\nContent-Type: " + type +
          "\r\nContent-Length: " + std::to_string(length) + "\r\nConnection: " + (keep_alive ? "keep-alive" : "close") +
          "\r\n\r\n";
-}
-
-/// The caller's address as text, and the machine that it counts against: the address itself, or for IPv6 its
-/// network, of which one machine may hold any address.
-std::pair<std::string, std::string> Peer(const sockaddr_storage& address) {
-  char text[INET6_ADDRSTRLEN] = "";
-  if (address.ss_family == AF_INET) {
-    const auto& ipv4 = reinterpret_cast<const sockaddr_in&>(address);
-    inet_ntop(AF_INET, &ipv4.sin_addr, text, sizeof text);
-    return {text, text};
-  }
-  if (address.ss_family != AF_INET6) return {"", ""};
-  const auto& ipv6 = reinterpret_cast<const sockaddr_in6&>(address);
-  if (IN6_IS_ADDR_V4MAPPED(&ipv6.sin6_addr)) {
-    inet_ntop(AF_INET, ipv6.sin6_addr.s6_addr + 12, text, sizeof text);
-    return {text, text};
-  }
-  inet_ntop(AF_INET6, &ipv6.sin6_addr, text, sizeof text);
-  in6_addr network{};
-  std::copy_n(ipv6.sin6_addr.s6_addr, kIpv6NetworkBytes, network.s6_addr);
-  char prefix[INET6_ADDRSTRLEN] = "";
-  inet_ntop(AF_INET6, &network, prefix, sizeof prefix);
-  return {text, std::string(prefix) + "/64"};
 }
 
 }  // namespace
@@ -352,7 +328,7 @@ struct HttpServer::Loop {
 
   void Serve(Connection& c, uint64_t serial) {
     Request request = c.parser.Take();
-    request.peer = c.peer;
+    request.peer = c.address;
     Reply reply;
     try {
       reply = handler(std::move(request));
@@ -462,7 +438,7 @@ struct HttpServer::Loop {
       const uint64_t serial = ++last_serial;
       Connection& c = connections[serial];
       c.fd = fd;
-      std::tie(c.peer, c.address) = Peer(address);
+      c.address = MachineOf(address);
       c.parser = RequestParser({.max_head_bytes = limits.max_head_bytes, .max_body_bytes = limits.max_body_bytes});
       c.since = now;
       c.events = EPOLLIN;
