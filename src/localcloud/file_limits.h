@@ -14,9 +14,15 @@ struct FileLimits {
   /// The part of `bytes_in_all` that only the saves of players who have saved before may take, so that strangers who
   /// fill the rest leave them room; at most a sixteenth of the store.
   int64_t bytes_for_saves = int64_t{64} << 20;
+  /// What the files and rows that callers from one network address sent may hold together, so that one machine,
+  /// whatever players it makes, leaves the store to the others; an eighth of `bytes_in_all` when negative. The game's
+  /// own backend, which has no address, is not bounded.
+  int64_t bytes_per_address = -1;
   /// The accounts and players that callers from one network address may make in an hour. A game's first start makes
   /// one of each. The game's own backend, which has no address, is not bounded.
   int64_t new_accounts_per_hour = 20;
+
+  int64_t AddressRoom() const { return bytes_per_address >= 0 ? bytes_per_address : bytes_in_all / 8; }
 };
 
 }  // namespace yx::localcloud

@@ -142,29 +142,35 @@ Json UpdateObject(Call& call, std::string_view class_name, std::string_view obje
 }
 
 void CheckRoom(Call& call, int64_t bytes, bool is_own_save) {
-  // A row costs this much beside its texts.
+  // A row costs this much beside its texts. What is stored is summed for the whole store, and for what the caller's
+  // address sent.
   constexpr int64_t kRowBytes = 64;
-  const int64_t stored = call.db
-                             .First(
-                                 "SELECT (SELECT coalesce(sum(length(content)), 0) FROM files) + "
-                                 "(SELECT coalesce(sum(length(name) + length(icon)), 0) + ?1 * count(*) FROM towers) + "
-                                 "(SELECT coalesce(sum(length(fixed_data)), 0) + ?1 * count(*) FROM tower_sects) + "
-                                 "(SELECT coalesce(sum(length(record)), 0) + ?1 * count(*) FROM tower_attacks) + "
-                                 "(SELECT ?1 * count(*) FROM tower_views) + "
-                                 "(SELECT coalesce(sum(length(name) + length(icon)), 0) + ?1 * count(*) FROM rankings)",
-                                 {kRowBytes})
-                             ->Int(0);
+  const std::optional<Row> stored = call.db.First(
+      "WITH held (sender, bytes) AS ("
+      "SELECT sender, length(content) FROM files UNION ALL "
+      "SELECT sender, length(name) + length(icon) + ?1 FROM towers UNION ALL "
+      "SELECT sender, length(fixed_data) + ?1 FROM tower_sects UNION ALL "
+      "SELECT sender, length(record) + ?1 FROM tower_attacks UNION ALL "
+      "SELECT sender, ?1 FROM tower_views UNION ALL "
+      "SELECT sender, length(name) + length(icon) + ?1 FROM rankings) "
+      "SELECT coalesce(sum(bytes), 0), coalesce(sum(CASE WHEN sender = ?2 THEN bytes END), 0) FROM held",
+      {kRowBytes, call.peer});
   const FileLimits& limits = call.file_limits;
   constexpr int64_t kMostForSaves = 16;
   const int64_t for_saves = std::min(limits.bytes_for_saves, limits.bytes_in_all / kMostForSaves);
   const int64_t room = is_own_save ? limits.bytes_in_all : limits.bytes_in_all - for_saves;
-  if (stored + bytes + kRowBytes > room) throw HttpError(kNoRoom, "服务器的存储空间已满");
+  if (stored->Int(0) + bytes + kRowBytes > room) throw HttpError(kNoRoom, "服务器的存储空间已满");
+  // However many players one machine makes, what it sends takes its share of the store at most.
+  if (!call.peer.empty() && stored->Int(1) + bytes + kRowBytes > limits.AddressRoom()) {
+    throw HttpError(kNoRoom, "此处传来的数据已占满它的一份存储空间");
+  }
 }
 
 std::string StoreFile(Call& call, std::string_view name, std::string_view content, bool is_own_save) {
   CheckRoom(call, static_cast<int64_t>(content.size()), is_own_save);
   std::string id = NewObjectId();
-  call.db.Run("INSERT INTO files VALUES (?, ?, ?)", {id, name, Blob{content}});
+  call.db.Run("INSERT INTO files (id, name, content, sender) VALUES (?, ?, ?, ?)",
+              {id, name, Blob{content}, call.peer});
   return id;
 }
 

@@ -77,10 +77,10 @@ Json UpLoadEnterRankData(Call& call, const Json& arguments) {
   if (!tower || tower->Int(2) < call.rules.top_level) throw Refusal(kNotAtTheTop, "通天塔未至顶层，未能登榜");
   const int64_t cycle = CycleOf(call, arguments);
   CheckRoom(call, static_cast<int64_t>(tower->Text(0).size() + tower->Text(1).size()));
-  call.db.Run("INSERT OR IGNORE INTO rankings VALUES (?, ?, ?, ?, ?, ?, ?)",
+  call.db.Run("INSERT OR IGNORE INTO rankings VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
               {cycle, user, tower->Text(0), tower->Text(1), std::min(tower->Int(2), call.rules.top_level),
                std::min(RequireInt(arguments, "menpaiTotalForce", 0, kMaxInt64), TowerForce(call, user)),
-               SoarTime(call, arguments, cycle)});
+               SoarTime(call, arguments, cycle), call.peer});
   return Json::Object({{"msg", "已登上封神榜"}});
 }
 

@@ -62,6 +62,18 @@ constexpr Sql kBounds = R"sql(
   PRAGMA user_version = 4;
 )sql";
 
+// The network address that sent each file and each row that players make, whose callers' share of the store is
+// bounded.
+constexpr Sql kSenders = R"sql(
+  ALTER TABLE files ADD COLUMN sender TEXT DEFAULT '';
+  ALTER TABLE towers ADD COLUMN sender TEXT DEFAULT '';
+  ALTER TABLE tower_sects ADD COLUMN sender TEXT DEFAULT '';
+  ALTER TABLE tower_attacks ADD COLUMN sender TEXT DEFAULT '';
+  ALTER TABLE tower_views ADD COLUMN sender TEXT DEFAULT '';
+  ALTER TABLE rankings ADD COLUMN sender TEXT DEFAULT '';
+  PRAGMA user_version = 5;
+)sql";
+
 constexpr int kRankingDays = 7;
 constexpr std::string_view kContact = "有话想说，请到项目主页留言。";
 constexpr std::string_view kNoticeTitle = "山门告示";
@@ -91,6 +103,7 @@ void PrepareStore(Database& db, DateTime first_cycle_start) {
   if (version < 2) db.RunScript(kLosses);
   if (version < 3) db.RunScript(kKeys);
   if (version < 4) db.RunScript(kBounds);
+  if (version < 5) db.RunScript(kSenders);
   transaction.Commit();
 }
 

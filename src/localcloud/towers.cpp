@@ -76,7 +76,8 @@ std::optional<Tower> StoredTower(Call& call, const std::string& user) {
 /// tower has changed since. Only his latest views are kept.
 void RememberView(Call& call, const std::optional<std::string>& viewer, const std::string& user, const Tower& tower) {
   if (!viewer || call.db.IsReadOnly()) return;
-  call.db.Run("REPLACE INTO tower_views VALUES (?, ?, ?, ?, ?)", {*viewer, user, tower.coin, tower.lvl, tower.define});
+  call.db.Run("REPLACE INTO tower_views VALUES (?, ?, ?, ?, ?, ?)",
+              {*viewer, user, tower.coin, tower.lvl, tower.define, call.peer});
   call.db.Run(
       "DELETE FROM tower_views WHERE viewer = ?1 AND rowid NOT IN "
       "(SELECT rowid FROM tower_views WHERE viewer = ?1 ORDER BY rowid DESC LIMIT ?2)",
@@ -140,8 +141,8 @@ void MarkOnline(Call& call, const std::string& user) {
 bool CreateTowerIfMissing(Call& call, const std::string& user, const Tower& tower) {
   if (call.db.First("SELECT 1 FROM towers WHERE user_id = ?", {user})) return false;
   CheckRoom(call, static_cast<int64_t>(tower.name.size() + tower.icon.size()));
-  return call.db.Run("INSERT OR IGNORE INTO towers VALUES (?, ?, ?, ?, ?, ?, ?)",
-                     {user, tower.name, tower.icon, tower.coin, tower.lvl, tower.define, call.Now()}) > 0;
+  return call.db.Run("INSERT OR IGNORE INTO towers VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                     {user, tower.name, tower.icon, tower.coin, tower.lvl, tower.define, call.Now(), call.peer}) > 0;
 }
 
 /// The severity of an injury (0 for a fit sect) at a time, healed since the blow.
@@ -182,7 +183,8 @@ bool PlaceSect(Call& call, const std::string& user, const Json& sect) {
       throw Refusal(kTowerFull, "通天塔已住满，须替换一派方可入驻");
     }
     CheckRoom(call, static_cast<int64_t>(fixed_data.size()));
-    call.db.Run("INSERT INTO tower_sects VALUES (?, ?, ?, ?, ?)", {user, id, fixed_data, state, attacked_at});
+    call.db.Run("INSERT INTO tower_sects VALUES (?, ?, ?, ?, ?, ?)",
+                {user, id, fixed_data, state, attacked_at, call.peer});
   }
   MarkOnline(call, user);
   return replaced != kNoSect;
@@ -286,8 +288,8 @@ void StoreAttack(Call& call, Blow blow, const std::string& reporter, const Json&
   if (written.empty()) return;
   const std::string record = AttackRecord(call, reporter, written);
   CheckRoom(call, static_cast<int64_t>(record.size()));
-  call.db.Run("INSERT OR IGNORE INTO tower_attacks VALUES (?, ?, ?, ?, 0)",
-              {user, Json::Parse(record).Get("index").AsInt64(), record, reporter});
+  call.db.Run("INSERT OR IGNORE INTO tower_attacks VALUES (?, ?, ?, ?, 0, ?)",
+              {user, Json::Parse(record).Get("index").AsInt64(), record, reporter, call.peer});
   call.db.Run(
       "DELETE FROM tower_attacks WHERE user_id = ?1 AND rowid NOT IN "
       "(SELECT rowid FROM tower_attacks WHERE user_id = ?1 ORDER BY rowid DESC LIMIT ?2)",

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "engine/platform/files.h"
@@ -175,14 +176,13 @@ class ServerTest : public testing::Test {
   void Start(std::vector<std::string> arguments = {}) { server.emplace(folder.Path(), std::move(arguments)); }
 
   /// A call from the game whose player holds `key`, with a proof of it, or from a stranger when it is empty.
-  Answer Ask(std::string_view method, std::string_view target, std::string_view body = "",
-             const std::string& key = "") {
-    Caller caller(server->Port());
-    return AskAs(Request(method, target, body, key.empty() ? "" : ProofHeader(key, method, target, body)));
+  Answer Ask(std::string_view method, std::string_view target, std::string_view body = "", const std::string& key = "",
+             const char* from = "127.0.0.1") {
+    return AskAs(Request(method, target, body, key.empty() ? "" : ProofHeader(key, method, target, body)), from);
   }
   /// The same for a request as it stands.
-  Answer AskAs(std::string_view request) {
-    Caller caller(server->Port());
+  Answer AskAs(std::string_view request, const char* from = "127.0.0.1") {
+    Caller caller(server->Port(), from);
     caller.Send(request);
     return caller.Read();
   }
@@ -461,10 +461,10 @@ struct Player {
 class ServerFilesTest : public ServerTest {
  protected:
   /// Logs in as a new device's game does, and gives the player that it gets.
-  Player LogIn(const std::string& device) {
+  Player LogIn(const std::string& device, const char* from = "127.0.0.1") {
     const Answer answer =
         Ask("POST", "/1.1/functions/CreateOrGetSimpleUserInfo",
-            Json::Object({{"jsonString", Json::Object({{"uniqueIdInfo", device}}).ToString()}}).ToString());
+            Json::Object({{"jsonString", Json::Object({{"uniqueIdInfo", device}}).ToString()}}).ToString(), "", from);
     const Json reply = Json::Parse(answer.body);
     const Json record = Json::Parse(Json::Parse(reply.Get("result").AsString()).Get("result").AsString());
     const Answer found =
@@ -473,8 +473,8 @@ class ServerFilesTest : public ServerTest {
             reply.Get("accountKey").AsString()};
   }
 
-  Answer Upload(std::string_view name, size_t size, const std::string& key = "") {
-    return Ask("POST", "/1.1/files/" + std::string(name), std::string(size, 'z'), key);
+  Answer Upload(std::string_view name, size_t size, const std::string& key = "", const char* from = "127.0.0.1") {
+    return Ask("POST", "/1.1/files/" + std::string(name), std::string(size, 'z'), key, from);
   }
   std::string Uploaded(std::string_view name, size_t size, const std::string& key = "") {
     const Answer answer = Upload(name, size, key);
@@ -486,7 +486,7 @@ class ServerFilesTest : public ServerTest {
 };
 
 TEST_F(ServerFilesTest, APlayersFilesAreBoundedAndLeaveTheOthersTheirRoom) {
-  Start({"--player-files", "2", "--player-megabytes", "1", "--store-megabytes", "3"});
+  Start({"--player-files", "2", "--player-megabytes", "1", "--store-megabytes", "3", "--address-megabytes", "3"});
   const Player player = LogIn("device-0123456789");
   const std::string archive = Archive(player);
   const std::string held = Uploaded(archive, 400 * kKilobyte, player.key);
@@ -527,7 +527,7 @@ TEST_F(ServerFilesTest, APlayersFilesAreBoundedAndLeaveTheOthersTheirRoom) {
 }
 
 TEST_F(ServerFilesTest, AFullStoreStillTakesTheSaveOfAPlayerWhoHasSavedBefore) {
-  Start({"--store-megabytes", "4"});
+  Start({"--store-megabytes", "4", "--address-megabytes", "4"});
   const Player player = LogIn("device-player");
   const std::string held = Uploaded(Archive(player), 100 * kKilobyte, player.key);
   ASSERT_EQ(
@@ -550,8 +550,49 @@ TEST_F(ServerFilesTest, AFullStoreStillTakesTheSaveOfAPlayerWhoHasSavedBefore) {
   Uploaded(Archive(player), 200 * kKilobyte, player.key);
 }
 
-TEST_F(ServerFilesTest, TheRowsThatPlayersMakeCountWithTheFilesTowardTheStore) {
+TEST_F(ServerFilesTest, OneMachineTakesAnEighthOfTheStoreHoweverManyPlayersItMakes) {
   Start({"--store-megabytes", "1"});
+  const auto tower = [this](const Player& player, const char* from) {
+    const Json sect = Json::Object({{"replaceID", -1},
+                                    {"id", 1},
+                                    {"fixedData", Json::Object({{"menpaiName", std::string(15 * kKilobyte, 's')}})},
+                                    {"state", 1},
+                                    {"lastAttackedTime", 0}});
+    const Json arguments =
+        Json::Object({{"userId", player.uid},
+                      {"towerData", Json::Object({{"name", "塔"}, {"coin", 0}, {"lvl", 1}, {"define", 0}})},
+                      {"addMenpai", sect}});
+    return Ask("POST", "/1.1/functions/CreateBabelTower",
+               Json::Object({{"jsonString", arguments.ToString()}}).ToString(), player.key, from)
+        .status;
+  };
+  // Made-up devices of one machine, each within his own bounds, until what they sent fills its eighth: towers first,
+  // then files.
+  const auto fill = [&](const char* from, const std::function<int(const Player&)>& send) {
+    for (int count = 0; count < 20; ++count) {
+      const Player player = LogIn(std::string("device-") + from + "-" + std::to_string(count), from);
+      if (const int status = send(player); status != 200) {
+        EXPECT_EQ(status, 507);
+        return count;
+      }
+    }
+    return -1;
+  };
+  EXPECT_EQ(fill("127.0.0.3", [&](const Player& player) { return tower(player, "127.0.0.3"); }), 8);
+  EXPECT_EQ(Upload("archive.zip", 10 * kKilobyte, "", "127.0.0.3").status, 507);
+  const auto upload = [&](const Player& player) {
+    return Upload(Archive(player), 30 * kKilobyte, player.key, "127.0.0.4").status;
+  };
+  EXPECT_EQ(fill("127.0.0.4", upload), 4);
+  EXPECT_EQ(tower(LogIn("device-builder", "127.0.0.4"), "127.0.0.4"), 507);
+  // Other machines have their room.
+  const Player friendly = LogIn("device-friend", "127.0.0.2");
+  EXPECT_EQ(tower(friendly, "127.0.0.2"), 200);
+  EXPECT_EQ(Upload(Archive(friendly), 100 * kKilobyte, friendly.key, "127.0.0.2").status, 200);
+}
+
+TEST_F(ServerFilesTest, TheRowsThatPlayersMakeCountWithTheFilesTowardTheStore) {
+  Start({"--store-megabytes", "1", "--address-megabytes", "1"});
   const Player player = LogIn("device-player");
   const auto sect = [](int id) {
     return Json::Object({{"replaceID", -1},

@@ -24,8 +24,13 @@ class TwoDevicesTest : public TowerTest {
     store.Run("UPDATE towers SET online_at = 0 WHERE user_id != ?", {StaticHelper::uid});
     for (int i = 1; i < towers; ++i) {
       const std::string user = "bystander" + std::to_string(i);
-      store.Run("INSERT OR IGNORE INTO towers VALUES (?, '路人塔', '', 0, 1, 0, 0)", {user});
-      store.Run("INSERT OR IGNORE INTO tower_sects VALUES (?, 1, '{}', 1, 0)", {user});
+      store.Run(
+          "INSERT OR IGNORE INTO towers (user_id, name, icon, coin, lvl, formations, online_at) "
+          "VALUES (?, '路人塔', '', 0, 1, 0, 0)",
+          {user});
+      store.Run(
+          "INSERT OR IGNORE INTO tower_sects (user_id, id, fixed_data, state, attacked_at) VALUES (?, 1, '{}', 1, 0)",
+          {user});
     }
   }
 

@@ -17,14 +17,16 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: localcloud [--port N] [--data DIR] [--host ADDRESS] [--player-files N] [--player-megabytes N]\n"
-    "                  [--store-megabytes N] [--new-accounts-per-hour N] [--connections N]\n"
-    "                  [--address-connections N] [--memory-megabytes N] [--slowest-kilobytes N] [--wait-seconds N]\n"
+    "                  [--store-megabytes N] [--address-megabytes N] [--new-accounts-per-hour N]\n"
+    "                  [--connections N] [--address-connections N] [--memory-megabytes N] [--slowest-kilobytes N]\n"
+    "                  [--wait-seconds N]\n"
     "  --port              8620 unless given; 0 picks a free one\n"
     "  --data              the folder of the store and of world.json; the current one unless given\n"
     "  --host              the address to listen on; 127.0.0.1 unless given\n"
     "  --player-files      how many uploaded files a player may keep; 8 unless given\n"
     "  --player-megabytes  how much they may hold together; 32 unless given\n"
     "  --store-megabytes   how much the store may hold, files, saves and towers; 1024 unless given\n"
+    "  --address-megabytes how much of it what one network address sends may take; an eighth unless given\n"
     "  --new-accounts-per-hour  how many accounts one network address may make in an hour; 20 unless given\n"
     "  --connections       how many connections may be open at once; 1024 unless given\n"
     "  --address-connections  how many of them one address may hold; 64 unless given\n"
@@ -93,10 +95,13 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& arguments) {
     } else if (arguments[i] == "--new-accounts-per-hour") {
       options.files.new_accounts_per_hour = TryParseInt(value).value_or(-1);
       if (options.files.new_accounts_per_hour < 0) return std::nullopt;
-    } else if (arguments[i] == "--player-megabytes" || arguments[i] == "--store-megabytes") {
+    } else if (arguments[i] == "--player-megabytes" || arguments[i] == "--store-megabytes" ||
+               arguments[i] == "--address-megabytes") {
       const std::optional<int64_t> bytes = ParseMegabytes(value);
       if (!bytes) return std::nullopt;
-      (arguments[i] == "--player-megabytes" ? options.files.bytes_per_account : options.files.bytes_in_all) = *bytes;
+      (arguments[i] == "--player-megabytes"  ? options.files.bytes_per_account
+       : arguments[i] == "--store-megabytes" ? options.files.bytes_in_all
+                                             : options.files.bytes_per_address) = *bytes;
     } else if (!ParseHttpLimit(arguments[i], value, options.http)) {
       return std::nullopt;
     }
