@@ -123,7 +123,8 @@ class BabelTowerManager : public MonoSingleton<BabelTowerManager> {
   /// Keeps on the device the player's tower as the cloud has just given it.
   void HoldTower();
   /// When the cloud holds no tower of the player's and the device does, stands it in memory and queues its uploads.
-  bool EnterHeldTowerAgain();
+  /// `standing` is what the cloud holds of the tower itself when it has lost only its sects.
+  bool EnterHeldTowerAgain(const std::optional<web::TowerData>& standing = std::nullopt);
   /// Asks the cloud again if it has not yet said whether the player has a tower. False when it still does not answer.
   Task<bool> EnsureTowerFetched();
   bool CheckMenPaiIsMax() const;
@@ -203,6 +204,10 @@ class BabelTowerManager : public MonoSingleton<BabelTowerManager> {
   int needWinTims = 0;  ///< ...out of so many.
 
  private:
+  /// Sends the player's tower as the device has it. One that finds no cloud is kept on the device until another
+  /// arrives. True when the cloud took it or refused it for good.
+  Task<bool> UploadTower(web::UpdateTowerRequest request);
+
   /// One ranking as it was last fetched.
   struct RankCache {
     std::optional<web::GetRankResponse> reply;
@@ -269,6 +274,8 @@ class BabelTowerManager : public MonoSingleton<BabelTowerManager> {
 
   const VerticalDefine* verticalDefine = nullptr;  ///< Set once start-up is through.
   bool isTowerFetched_ = false;                    ///< The cloud has said whether the player has a tower.
+  /// Of the tower's uploads in this launch, those begun and the latest begun of those that have ended.
+  uint64_t towerUploads_ = 0, towerUploadSettled_ = 0;
   bool isWaitingEntryOffered_ = false;
   TowerSectPtr menPaiSoarData;  ///< The finished run's sect, on its way into the tower.
   const SeekingDefine* curSeekDefine = nullptr;

@@ -158,12 +158,25 @@ Task<std::optional<web::GetAllTowerDataResponse>> BabelTowerManager::GetBabelTow
 
 Task<> BabelTowerManager::SelfGetBabelTowerData() {
   curBabelTowerData = {.userId = StaticHelper::uid, .local = UserDataManager::Instance().babelTowerDataLocal};
+  // What the device changed and could not send goes first: the cloud's older copy would undo it.
+  const std::optional<UnsentTower> unsent = Local().unsentTower;
+  const bool isSentFirst = unsent && unsent->userId == StaticHelper::uid;
+  if (isSentFirst && !co_await UploadTower({unsent->userId, unsent->towerData})) {
+    isTowerFetched_ = false;
+    StaticHelper::DebugGreen("拉取通天塔数据失败");
+    co_return;
+  }
   const auto reply = co_await GetBabelTowerDataFromServer(StaticHelper::uid, true);
   isTowerFetched_ = reply.has_value();
   if (reply) {
     FillTower(curBabelTowerData, *reply);
     curBabelTowerData.SetSafeTowerDataByTowerData(reply->towerData);
-    if (!reply->towerData) EnterHeldTowerAgain();
+    // A cloud that had lost the tower made one of no sects of what was sent first.
+    if (!reply->towerData) {
+      EnterHeldTowerAgain();
+    } else if (isSentFirst && reply->menpaiDataList.empty()) {
+      EnterHeldTowerAgain(reply->towerData);
+    }
     HoldTower();
     for (const std::string& text : reply->attackInfoList) {
       if (const auto attack = Parse<web::AttackInfo>(text)) curBabelTowerData.attackInfos.push_back(*attack);
@@ -225,7 +238,21 @@ Task<> BabelTowerManager::UpdateBabelTowerToServer() {
   curBabelTowerData.SafeTowerDataSyncToTowerData();
   const web::UpdateTowerRequest request{curBabelTowerData.userId, Tower()};
   DebugLine("=========UpdateBabelTowerToServer:{0}=======", request.userId);
-  co_await Send("UpdateBabelTower", JsonMapper::ToJson(request), "更新通天塔");
+  co_await UploadTower(request);
+}
+
+Task<bool> BabelTowerManager::UploadTower(web::UpdateTowerRequest request) {
+  const uint64_t serial = ++towerUploads_;
+  const Outcome sent = co_await Attempt("UpdateBabelTower", JsonMapper::ToJson(request), "更新通天塔");
+  const bool isSettled = sent.result || sent.refusal;
+  // An upload begun later carries all that this one did: once it has ended, this one's end changes nothing.
+  if (serial < towerUploadSettled_) co_return isSettled;
+  towerUploadSettled_ = serial;
+  std::optional<UnsentTower>& unsent = Local().unsentTower;
+  if (isSettled && !unsent) co_return true;
+  unsent = isSettled ? std::nullopt : std::optional(UnsentTower{request.userId, request.towerData});
+  LocalSave();
+  co_return isSettled;
 }
 
 Task<BabelTowerManager::Placement> BabelTowerManager::AddOrReplaceMenpai(TowerSectPtr sect) {
@@ -255,13 +282,14 @@ void BabelTowerManager::HoldTower() {
   LocalSave();
 }
 
-bool BabelTowerManager::EnterHeldTowerAgain() {
+bool BabelTowerManager::EnterHeldTowerAgain(const std::optional<web::TowerData>& standing) {
   const std::optional<HeldTower>& held = Local().heldTower;
   if (!held || held->userId != curBabelTowerData.userId || held->sects.empty()) return false;
   Log::Warning("The cloud holds no tower of the player's, which the device holds: it is entered again.");
+  const web::TowerData tower = standing.value_or(held->towerData);
   // As after an outage: the tower stands in memory while its uploads wait in the queue.
-  curBabelTowerData.towerData = held->towerData;
-  curBabelTowerData.SetSafeTowerDataByTowerData(held->towerData);
+  curBabelTowerData.towerData = tower;
+  curBabelTowerData.SetSafeTowerDataByTowerData(tower);
   std::vector<web::AddOrReplaceMenpaiRequest> sects;
   for (const HeldTowerSect& sect : held->sects) {
     sects.push_back({held->userId, /*replaceID=*/-1, sect.id, sect.fixedData, sect.state, sect.lastAttackedTime});
@@ -275,9 +303,9 @@ bool BabelTowerManager::EnterHeldTowerAgain() {
     curBabelTowerData.menPaiSoarDatas.push_back(std::move(soar));
   }
   const RecordSet together(RecordStore());
-  RetransmissionHelper::AddData(
-      "CreateBabelTower", JsonMapper::ToJson(web::CreateBabelTowerRequest{held->userId, held->towerData, sects[0]}), {},
-      /*isTold=*/true);
+  RetransmissionHelper::AddData("CreateBabelTower",
+                                JsonMapper::ToJson(web::CreateBabelTowerRequest{held->userId, tower, sects[0]}), {},
+                                /*isTold=*/true);
   for (size_t i = 1; i < sects.size(); ++i) {
     RetransmissionHelper::AddData("AddOrReplaceMenpai", JsonMapper::ToJson(sects[i]), std::to_string(sects[i].id),
                                   /*isTold=*/true);

@@ -92,6 +92,60 @@ TEST_F(TowerWheelTest, AFailedReportTakesEverythingBack) {
   EXPECT_EQ(cloud->Requests("functions/Report").size(), 2u);
 }
 
+TEST_F(TowerWheelTest, CoinWonWhileTheTowersUploadFailsIsSentBeforeTheTowerIsFetchedAgain) {
+  const auto spin = [this] {
+    const int before = Tower().coin;
+    Spin(SeekingKarma::AddCoin);
+    EXPECT_GT(Tower().coin, before);
+    return Tower().coin;
+  };
+  const auto relaunch = [this] {
+    Quit();
+    Restart();
+    OpenWheel();
+  };
+  cloud->Fail("functions/UpdateBabelTower");
+  const int won = spin();
+  relaunch();
+  EXPECT_EQ(Tower().coin, won) << "the cloud's older copy took its place";
+
+  // An upload that arrives after one that failed carries all, and nothing older is sent after it.
+  cloud->Fail("functions/UpdateBabelTower");
+  spin();
+  cloud->Heal();
+  const int wonAgain = spin();
+  relaunch();
+  EXPECT_EQ(Tower().coin, wonAgain);
+  EXPECT_FALSE(UserDataManager::Instance().babelTowerDataLocal->unsentTower);
+  EXPECT_TRUE(cloud->Calls("UpdateBabelTower").empty()) << "the launch had nothing to send first";
+}
+
+// The backend inside the game keeps its store in the data folder, and one deleted in play takes the tower along. What
+// the device sends first then makes a tower of no sects, which the device enters again with them.
+TEST_F(TowerWheelTest, ATowerLostWithItsBackendIsEnteredAgainWithTheCoinThatItsLastUploadCarried) {
+  const std::vector<std::string> sects = {Sects()[0]->fixedData.menpaiName};
+  // The device holds the tower that a launch fetched.
+  Quit();
+  Restart();
+  OpenWheel();
+  cloud->Fail("functions/UpdateBabelTower");
+  Spin(SeekingKarma::AddCoin);
+  const int won = Tower().coin;
+  std::filesystem::remove_all(platform.dataFolder);
+  ASSERT_TRUE(UserDataManager::Instance().WriteAllRecords());
+  Quit();
+
+  Restart();
+  ASSERT_TRUE(Manager().IsUnlock()) << "the tower stands while its uploads wait";
+  EXPECT_EQ(Tower().coin, won);
+  ASSERT_TRUE(RunUntil([this] { return Shows("通天塔核心数据上传成功"); }, 30));
+  Restart();
+  ASSERT_TRUE(Manager().IsUnlock()) << "the tower is lost";
+  EXPECT_EQ(Tower().coin, won);
+  ASSERT_EQ(Sects().size(), 1u);
+  EXPECT_EQ(Sects()[0]->fixedData.menpaiName, sects[0]);
+}
+
 TEST_F(TowerWheelTest, StrangeOpponentsAreShownSafelyAndCostNothing) {
   cloud->AnswerOlderFunction("SeekMatchUser", R"({"towerDataList":[
       {"userId":"gone","towerData":{"name":"<size=900>塔","icon":"../../save","lvl":-4}},

@@ -51,6 +51,15 @@ struct HeldTower {
   RECORD_FIELDS(userId, towerData, sects)
 };
 
+/// The player's tower as the device last changed it, when its upload found no cloud: it goes before the tower is next
+/// fetched, so that the cloud's older copy does not undo what was won or built meanwhile.
+struct UnsentTower {
+  std::string userId;
+  web::TowerData towerData;
+
+  RECORD_FIELDS(userId, towerData)
+};
+
 /// The part of the tower that is saved on the device.
 struct BabelTowerDataLocal {
   bool isHaveData = false;      ///< A sect has been placed into the tower.
@@ -64,9 +73,10 @@ struct BabelTowerDataLocal {
   std::optional<WaitingTowerEntry> waitingEntry;  ///< The one offered next. Absent from the saves of earlier versions.
   std::vector<WaitingTowerEntry> laterEntries;    ///< Those that wait behind it, offered in turn.
   std::optional<HeldTower> heldTower;             ///< Absent until the cloud has given a tower of the player's.
+  std::optional<UnsentTower> unsentTower;         ///< Absent while the cloud holds what the device changed.
 
   RECORD_FIELDS(isHaveData, isHasQueryData, power, powerUpdateTime, newestSoarTime, PowerADWatchTimes,
-                powerADWatchTimeStamp, attackRevengeRecordList, waitingEntry, laterEntries, heldTower)
+                powerADWatchTimeStamp, attackRevengeRecordList, waitingEntry, laterEntries, heldTower, unsentTower)
 
   /// Null when there is none; valid until the list changes.
   AttackRevengeRecord* GetAttackRevengeRecord(int64_t index);
