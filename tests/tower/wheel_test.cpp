@@ -146,6 +146,31 @@ TEST_F(TowerWheelTest, ATowerLostWithItsBackendIsEnteredAgainWithTheCoinThatItsL
   EXPECT_EQ(Sects()[0]->fixedData.menpaiName, sects[0]);
 }
 
+// Two uploads of the tower are under way; the older one's reply comes last. The later carries all that the older did.
+TEST_F(TowerWheelTest, AnOlderUploadOfTheTowerThatEndsLastUndoesNothingOfTheNewer) {
+  using Failure = ScriptedTransport::Failure;
+  for (const bool isOlderTaken : {false, true}) {
+    SCOPED_TRACE(isOlderTaken ? "the older is taken, the newer finds no cloud" : "the older finds no cloud");
+    Restart();
+    if (!isOlderTaken) cloud->Fail("functions/UpdateBabelTower", Failure::NoConnection, 1);
+    cloud->Slow("functions/UpdateBabelTower", 5);
+    Tower().coin += 100;
+    Task<> older = Manager().UpdateBabelTowerToServer();
+    RunFrames();
+    cloud->Heal();
+    if (isOlderTaken) cloud->Fail("functions/UpdateBabelTower", Failure::NoConnection, 1);
+    Tower().coin += 100;
+    const int newer = Tower().coin;
+    Await(Manager().UpdateBabelTowerToServer());
+    ASSERT_FALSE(older.IsDone());
+    Await(std::move(older));
+    EXPECT_EQ(cloud->Calls("UpdateBabelTower").size(), 2u);
+    Quit();
+    Restart();
+    EXPECT_EQ(Tower().coin, newer);
+  }
+}
+
 TEST_F(TowerWheelTest, StrangeOpponentsAreShownSafelyAndCostNothing) {
   cloud->AnswerOlderFunction("SeekMatchUser", R"({"towerDataList":[
       {"userId":"gone","towerData":{"name":"<size=900>塔","icon":"../../save","lvl":-4}},
