@@ -122,6 +122,8 @@ class BabelTowerManager : public MonoSingleton<BabelTowerManager> {
   RetransmissionHelper::Loss TakeBackLostUpload(const std::string& function, const std::string& msg);
   /// Keeps on the device the player's tower as the cloud has just given it.
   void HoldTower();
+  /// Adds to the tower kept on the device a sect that the cloud has just taken, in the place of the one it replaced.
+  void HoldSect(const web::AddOrReplaceMenpaiRequest& placed);
   /// When the cloud holds no tower of the player's and the device does, stands it in memory and queues its uploads.
   /// `standing` is what the cloud holds of the tower itself when it has lost only its sects.
   bool EnterHeldTowerAgain(const std::optional<web::TowerData>& standing = std::nullopt);

@@ -146,6 +146,46 @@ TEST_F(TowerWheelTest, ATowerLostWithItsBackendIsEnteredAgainWithTheCoinThatItsL
   EXPECT_EQ(Sects()[0]->fixedData.menpaiName, sects[0]);
 }
 
+// The backend inside the game keeps its store in the data folder, which a player may delete in play; the records come
+// back at the next save point. What the cloud last took of the tower, sects and wheel's gains, is entered again.
+TEST_F(TowerWheelTest, WhatTheWheelWonComesBackWhenTheBackendLosesTheTowerThatTookIt) {
+  for (const bool isFetchedFirst : {true, false}) {
+    SCOPED_TRACE(isFetchedFirst ? "a launch had fetched the tower" : "the tower was founded in the launch");
+    if (isFetchedFirst) {
+      Restart();
+    } else {
+      Quit();
+      std::filesystem::remove_all(platform.dataFolder);
+      std::filesystem::create_directories(platform.dataFolder);
+      FoundTower("朝露塔");
+    }
+    OpenWheel();
+    const std::string sect = Sects()[0]->fixedData.menpaiName;
+    Spin(SeekingKarma::AddCoin);
+    Spin(SeekingKarma::Define);
+    ASSERT_TRUE(RunUntil([this] { return Shows("护山大阵+1"); })) << "the upload has ended";
+    const SafeTowerData won = Tower();
+    ASSERT_GT(won.coin, 0);
+    ASSERT_EQ(won.define, 1);
+    std::filesystem::remove_all(platform.dataFolder);
+    ASSERT_TRUE(UserDataManager::Instance().WriteAllRecords());
+    Quit();
+
+    Restart();
+    ASSERT_TRUE(Manager().IsUnlock()) << "the tower stands while its uploads wait";
+    EXPECT_EQ(Tower().coin, won.coin);
+    EXPECT_EQ(Tower().define, 1);
+    ASSERT_TRUE(RunUntil([this] { return Shows("通天塔核心数据上传成功"); }, 30));
+    Restart();
+    ASSERT_TRUE(Manager().IsUnlock()) << "the tower is lost";
+    EXPECT_EQ(Tower().name, won.name);
+    EXPECT_EQ(Tower().coin, won.coin);
+    EXPECT_EQ(Tower().define, 1);
+    ASSERT_EQ(Sects().size(), 1u);
+    EXPECT_EQ(Sects()[0]->fixedData.menpaiName, sect);
+  }
+}
+
 // Two uploads of the tower are under way; the older one's reply comes last. The later carries all that the older did.
 TEST_F(TowerWheelTest, AnOlderUploadOfTheTowerThatEndsLastUndoesNothingOfTheNewer) {
   using Failure = ScriptedTransport::Failure;

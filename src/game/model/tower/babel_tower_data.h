@@ -31,7 +31,7 @@ struct WaitingTowerEntry {
   RECORD_FIELDS(id, fixedData, replaceID)
 };
 
-/// A sect of the player's tower, as the cloud last gave it.
+/// A sect of the player's tower, as the cloud last gave it or took it.
 struct HeldTowerSect {
   int id = 0;
   web::MenPaiFixedData fixedData;
@@ -41,8 +41,8 @@ struct HeldTowerSect {
   RECORD_FIELDS(id, fixedData, state, lastAttackedTime)
 };
 
-/// The player's tower as the cloud last gave it to the device, so that a backend which has lost it, as one inside the
-/// game does with the data folder, can be given it again.
+/// The player's tower as the cloud last gave it to the device or took it from it, so that a backend which has lost it,
+/// as one inside the game does with the data folder, can be given it again.
 struct HeldTower {
   std::string userId;
   web::TowerData towerData;
