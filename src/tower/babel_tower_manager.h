@@ -140,7 +140,7 @@ class BabelTowerManager : public MonoSingleton<BabelTowerManager> {
   int GetPower() const;
   void SetPower(int Power);
   bool PowerIsMax() const;
-  int GetRecoverNeedTime() const;
+  int GetRecoverNeedTime();
   int iWatchPowerADTimes();
   bool IsCanWatchPowerAD();
   void AdSetPower();
@@ -276,6 +276,7 @@ class BabelTowerManager : public MonoSingleton<BabelTowerManager> {
 
   const VerticalDefine* verticalDefine = nullptr;  ///< Set once start-up is through.
   bool isTowerFetched_ = false;                    ///< The cloud has said whether the player has a tower.
+  StartTime powerStart_;                           ///< How the power point's start reads on this launch's clock.
   /// Of the tower's uploads in this launch, those begun and the latest begun of those that have ended.
   uint64_t towerUploads_ = 0, towerUploadSettled_ = 0;
   bool isWaitingEntryOffered_ = false;

@@ -245,6 +245,42 @@ TEST_F(TowerWheelTest, PowerComesBackWithTimeAndByALimitedNumberOfVideos) {
   EXPECT_TRUE(Manager().IsCanWatchPowerAD());
 }
 
+// A clock set back puts the start of the power point and of the sect's injury ahead of it. Each counts from when the
+// launch first saw it so, and the stored times stay until the point comes and the injury heals.
+TEST_F(TowerWheelTest, CountdownsAfterTheClockWentBackRunNoLongerThanTheirPeriods) {
+  constexpr int kBack = 94 * 60;
+  Sects()[0]->UpdateState(stateMenpai::injuredLight);
+  Await(Manager().UpLoadAllMenpaiState());
+  Manager().SetPower(0);
+  const int powerStart = UserDataManager::Instance().babelTowerDataLocal->powerUpdateTime;
+  Quit();
+  platform.SetUtcNow(platform.UtcNowMilliseconds() - kBack * 1000);
+  Restart();
+  ASSERT_GT(powerStart, StaticHelper::GetServerTime());
+  const int interval = Tuning().SpriteRecoverInterval;
+  ASSERT_EQ(interval, 360);
+  OpenWheel();
+  EXPECT_THAT(Texts(), testing::Contains(testing::MatchesRegex("0[56]m[0-9][0-9]s  体力\\+1")));
+  EXPECT_LE(Manager().GetRecoverNeedTime(), interval);
+  Step("btnAttackTeam", "UITowerMenPaiView");
+  EXPECT_TRUE(Shows("轻伤"));
+  EXPECT_TRUE(Shows("06h00m恢复"));
+  EXPECT_EQ(UserDataManager::Instance().babelTowerDataLocal->powerUpdateTime, powerStart);
+
+  platform.Stall(interval);
+  RunFrames(2);
+  EXPECT_EQ(Manager().GetPower(), 1);
+  EXPECT_NEAR(Manager().GetRecoverNeedTime(), interval, 1) << "the next point takes a whole period from now";
+  const int left = Sects()[0]->UpdateStateByTime();
+  EXPECT_LE(left, 360 - interval / 60);
+  EXPECT_GT(left, 300);
+  EXPECT_EQ(Sects()[0]->state, stateMenpai::injuredLight);
+  platform.Stall(StaticHelper::recoverTimeMinute * 60);
+  RunFrames(2);
+  EXPECT_LE(Sects()[0]->UpdateStateByTime(), 0);
+  EXPECT_EQ(Sects()[0]->state, stateMenpai::fit);
+}
+
 TEST_F(TowerWheelTest, ForceAndWealthDecideWhatIsWon) {
   using enum MenpaiBattleResult;
   using enum stateMenpai;
