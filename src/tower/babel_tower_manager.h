@@ -122,6 +122,8 @@ class BabelTowerManager : public MonoSingleton<BabelTowerManager> {
   RetransmissionHelper::Loss TakeBackLostUpload(const std::string& function, const std::string& msg);
   /// Keeps on the device the player's tower as the cloud has just given it.
   void HoldTower();
+  /// Adds to the tower kept on the device a sect that the cloud has just taken, in the place of the one it replaced.
+  void HoldSect(const web::AddOrReplaceMenpaiRequest& placed);
   /// When the cloud holds no tower of the player's and the device does, stands it in memory and queues its uploads.
   /// `standing` is what the cloud holds of the tower itself when it has lost only its sects.
   bool EnterHeldTowerAgain(const std::optional<web::TowerData>& standing = std::nullopt);
@@ -138,7 +140,7 @@ class BabelTowerManager : public MonoSingleton<BabelTowerManager> {
   int GetPower() const;
   void SetPower(int Power);
   bool PowerIsMax() const;
-  int GetRecoverNeedTime() const;
+  int GetRecoverNeedTime();
   int iWatchPowerADTimes();
   bool IsCanWatchPowerAD();
   void AdSetPower();
@@ -274,6 +276,7 @@ class BabelTowerManager : public MonoSingleton<BabelTowerManager> {
 
   const VerticalDefine* verticalDefine = nullptr;  ///< Set once start-up is through.
   bool isTowerFetched_ = false;                    ///< The cloud has said whether the player has a tower.
+  StartTime powerStart_;                           ///< How the power point's start reads on this launch's clock.
   /// Of the tower's uploads in this launch, those begun and the latest begun of those that have ended.
   uint64_t towerUploads_ = 0, towerUploadSettled_ = 0;
   bool isWaitingEntryOffered_ = false;

@@ -229,6 +229,10 @@ Task<BabelTowerManager::Placement> BabelTowerManager::CreateBabelTowerServer() {
   if (!sent.result) {
     co_return Placement{.isQueued = ResendEntryUpload("CreateBabelTower", text), .isServerFault = sent.isServerFault};
   }
+  // The cloud holds this tower and this sect alone now.
+  Local().heldTower = HeldTower{.userId = request.userId, .towerData = request.towerData};
+  HoldSect(request.addMenpai);
+  LocalSave();
   ForgetWaitingEntry();
   ToastMessage<web::CreateBabelTowerResponse>(*sent.result);
   co_return Placement{.isPlaced = true};
@@ -248,8 +252,13 @@ Task<bool> BabelTowerManager::UploadTower(web::UpdateTowerRequest request) {
   // An upload begun later carries all that this one did: once it has ended, this one's end changes nothing.
   if (serial < towerUploadSettled_) co_return isSettled;
   towerUploadSettled_ = serial;
+  // A backend that later loses its store is given the tower as it last took it, with what this launch won.
+  std::optional<HeldTower>& held = Local().heldTower;
+  const bool isHeldRenewed = sent.result && held && held->userId == request.userId &&
+                             JsonMapper::ToJson(held->towerData) != JsonMapper::ToJson(request.towerData);
+  if (isHeldRenewed) held->towerData = request.towerData;
   std::optional<UnsentTower>& unsent = Local().unsentTower;
-  if (isSettled && !unsent) co_return true;
+  if (isSettled && !unsent && !isHeldRenewed) co_return true;
   unsent = isSettled ? std::nullopt : std::optional(UnsentTower{request.userId, request.towerData});
   LocalSave();
   co_return isSettled;
@@ -257,13 +266,16 @@ Task<bool> BabelTowerManager::UploadTower(web::UpdateTowerRequest request) {
 
 Task<BabelTowerManager::Placement> BabelTowerManager::AddOrReplaceMenpai(TowerSectPtr sect) {
   DebugLine("=========AddOrReplaceMenpai:{0}=======", StaticHelper::uid);
-  const std::string text = JsonMapper::ToJson(MenPaiSoarData2Request(*sect));
+  const web::AddOrReplaceMenpaiRequest request = MenPaiSoarData2Request(*sect);
+  const std::string text = JsonMapper::ToJson(request);
   const Outcome sent = co_await Attempt("AddOrReplaceMenpai", text, "门派上传或替换");
   if (sent.refusal) co_return Placement{.refusal = sent.refusal};
   if (!sent.result) {
     co_return Placement{.isQueued = ResendEntryUpload("AddOrReplaceMenpai", text), .isServerFault = sent.isServerFault};
   }
-  if (!std::exchange(Local().isHaveData, true)) LocalSave();
+  Local().isHaveData = true;
+  HoldSect(request);
+  LocalSave();
   ForgetWaitingEntry();
   EventListenerManager::Trigger(kUpdateMenpaiInfo);
   ToastMessage<web::AddOrReplaceMenpaiResponse>(*sent.result);
@@ -280,6 +292,14 @@ void BabelTowerManager::HoldTower() {
   if (kept && JsonMapper::ToJson(*kept) == JsonMapper::ToJson(held)) return;
   kept = std::move(held);
   LocalSave();
+}
+
+void BabelTowerManager::HoldSect(const web::AddOrReplaceMenpaiRequest& placed) {
+  std::optional<HeldTower>& held = Local().heldTower;
+  if (!held || held->userId != placed.userId) return;
+  std::erase_if(held->sects,
+                [&](const HeldTowerSect& sect) { return sect.id == placed.id || sect.id == placed.replaceID; });
+  held->sects.push_back({placed.id, placed.fixedData, placed.state, placed.lastAttackedTime});
 }
 
 bool BabelTowerManager::EnterHeldTowerAgain(const std::optional<web::TowerData>& standing) {

@@ -30,6 +30,28 @@ TEST_F(TowerRecordsTest, TimeHealsEachStateOnlyOnce) {
   }
 }
 
+// The clock went back after the hit was stamped: the injury counts from when it was first seen ahead of the clock.
+TEST_F(TowerRecordsTest, AnInjuryStampedAheadOfTheClockHealsAWholePeriodFromWhenItWasSeen) {
+  constexpr int kSeen = 1'000'000;
+  for (const auto [from, aheadMinutes, once] :
+       {std::tuple{injuredLight, 55, fit}, {injuredHard, 1, injuredLight}, {frequentDeath, 24 * 60, injuredHard}}) {
+    SCOPED_TRACE(aheadMinutes);
+    const int stamped = kSeen + aheadMinutes * 60;
+    const int period = (static_cast<int>(from) - 1) * StaticHelper::recoverTimeMinute;
+    MenPaiSoarData sect{.state = from, .lastAttackedTime = stamped};
+    StaticHelper::serverTimeStamp = kSeen;
+    EXPECT_EQ(sect.UpdateStateByTime(), period);
+    StaticHelper::serverTimeStamp = kSeen + 359 * 60;
+    EXPECT_EQ(sect.UpdateStateByTime(), period - 359);
+    EXPECT_EQ(sect.state, from);
+    EXPECT_EQ(sect.lastAttackedTime, stamped) << "nothing has healed yet";
+    StaticHelper::serverTimeStamp = kSeen + 360 * 60;
+    EXPECT_EQ(sect.UpdateStateByTime(), period - 360);
+    EXPECT_EQ(sect.state, once);
+    EXPECT_EQ(sect.lastAttackedTime, kSeen + 360 * 60) << "the healed period is spent from when it was seen";
+  }
+}
+
 TEST_F(TowerRecordsTest, HitsPileUpExceptOnRobots) {
   for (const auto [before, hit, after] : {std::array{fit, injuredLight, injuredLight},
                                           {injuredLight, injuredLight, injuredHard},

@@ -382,5 +382,26 @@ TEST_F(TowerEntryTest, ATowerThatTheBackendLostWithTheDataFolderIsEnteredAgain) 
   EXPECT_EQ(SectNames(), sects);
 }
 
+TEST_F(TowerEntryTest, ASectPlacedInTheLaunchInWhichTheBackendLostTheTowerIsEnteredAgainWithIt) {
+  FoundTower("朝露塔");
+  StartRun();
+  WinAndAccept();
+  Place(true);
+  UntilLoaded("UIStarView");
+  const std::vector<std::string> sects = SectNames();
+  ASSERT_EQ(sects.size(), 2u);
+  std::filesystem::remove_all(platform.dataFolder);
+  ASSERT_TRUE(UserDataManager::Instance().WriteAllRecords());
+  Quit();
+
+  Restart();
+  for (int upload = 0; upload < 2; ++upload) {
+    ASSERT_TRUE(RunUntil([this] { return Shows("通天塔核心数据上传成功"); }, 30)) << upload;
+    Restart();
+  }
+  ASSERT_TRUE(Manager().IsUnlock()) << "the tower is lost";
+  EXPECT_EQ(SectNames(), sects);
+}
+
 }  // namespace
 }  // namespace yx

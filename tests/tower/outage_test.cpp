@@ -201,5 +201,35 @@ TEST_F(OutageTest, TwoSoarsOfTwoCyclesInAnOutageBothEnterTheirRankings) {
   EXPECT_THAT(cycles, testing::ElementsAre(cycle, cycle + 1));
 }
 
+// Whoever runs a server for friends may start it again on an empty store. The device gives it the tower again as it
+// last took it, with what the wheel won there.
+TEST_F(OutageTest, ATowerWhoseServerRestartedOnAnEmptyStoreComesBackWithWhatTheWheelWon) {
+  FoundTower();
+  Restart();
+  OpenWheel();
+  Spin(SeekingKarma::AddCoin);
+  Spin(SeekingKarma::Define);
+  ASSERT_TRUE(RunUntil([this] { return Shows("护山大阵+1"); })) << "the upload has ended";
+  const SafeTowerData won = Tower();
+  ASSERT_GT(won.coin, 0);
+  Quit();
+  server.Stop();
+  for (const auto& file : std::filesystem::directory_iterator(DataFolder() / "server")) {
+    if (file.path().filename().string().starts_with(localcloud::Backend::kFileName)) std::filesystem::remove(file);
+  }
+  server.Start();
+
+  Restart();
+  ASSERT_TRUE(Manager().IsUnlock()) << "the tower stands while its uploads wait";
+  Pass(10);
+  user = StaticHelper::uid;
+  sectId = Sects()[0]->id;
+  EXPECT_TRUE(CloudHolds(Upload::Tower));
+  Restart();
+  ASSERT_TRUE(Manager().IsUnlock()) << "the tower is lost";
+  EXPECT_EQ(Tower().coin, won.coin);
+  EXPECT_EQ(Tower().define, 1);
+}
+
 }  // namespace
 }  // namespace yx

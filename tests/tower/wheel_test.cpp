@@ -146,6 +146,71 @@ TEST_F(TowerWheelTest, ATowerLostWithItsBackendIsEnteredAgainWithTheCoinThatItsL
   EXPECT_EQ(Sects()[0]->fixedData.menpaiName, sects[0]);
 }
 
+// The backend inside the game keeps its store in the data folder, which a player may delete in play; the records come
+// back at the next save point. What the cloud last took of the tower, sects and wheel's gains, is entered again.
+TEST_F(TowerWheelTest, WhatTheWheelWonComesBackWhenTheBackendLosesTheTowerThatTookIt) {
+  for (const bool isFetchedFirst : {true, false}) {
+    SCOPED_TRACE(isFetchedFirst ? "a launch had fetched the tower" : "the tower was founded in the launch");
+    if (isFetchedFirst) {
+      Restart();
+    } else {
+      Quit();
+      std::filesystem::remove_all(platform.dataFolder);
+      std::filesystem::create_directories(platform.dataFolder);
+      FoundTower("朝露塔");
+    }
+    OpenWheel();
+    const std::string sect = Sects()[0]->fixedData.menpaiName;
+    Spin(SeekingKarma::AddCoin);
+    Spin(SeekingKarma::Define);
+    ASSERT_TRUE(RunUntil([this] { return Shows("护山大阵+1"); })) << "the upload has ended";
+    const SafeTowerData won = Tower();
+    ASSERT_GT(won.coin, 0);
+    ASSERT_EQ(won.define, 1);
+    std::filesystem::remove_all(platform.dataFolder);
+    ASSERT_TRUE(UserDataManager::Instance().WriteAllRecords());
+    Quit();
+
+    Restart();
+    ASSERT_TRUE(Manager().IsUnlock()) << "the tower stands while its uploads wait";
+    EXPECT_EQ(Tower().coin, won.coin);
+    EXPECT_EQ(Tower().define, 1);
+    ASSERT_TRUE(RunUntil([this] { return Shows("通天塔核心数据上传成功"); }, 30));
+    Restart();
+    ASSERT_TRUE(Manager().IsUnlock()) << "the tower is lost";
+    EXPECT_EQ(Tower().name, won.name);
+    EXPECT_EQ(Tower().coin, won.coin);
+    EXPECT_EQ(Tower().define, 1);
+    ASSERT_EQ(Sects().size(), 1u);
+    EXPECT_EQ(Sects()[0]->fixedData.menpaiName, sect);
+  }
+}
+
+// Two uploads of the tower are under way; the older one's reply comes last. The later carries all that the older did.
+TEST_F(TowerWheelTest, AnOlderUploadOfTheTowerThatEndsLastUndoesNothingOfTheNewer) {
+  using Failure = ScriptedTransport::Failure;
+  for (const bool isOlderTaken : {false, true}) {
+    SCOPED_TRACE(isOlderTaken ? "the older is taken, the newer finds no cloud" : "the older finds no cloud");
+    Restart();
+    if (!isOlderTaken) cloud->Fail("functions/UpdateBabelTower", Failure::NoConnection, 1);
+    cloud->Slow("functions/UpdateBabelTower", 5);
+    Tower().coin += 100;
+    Task<> older = Manager().UpdateBabelTowerToServer();
+    RunFrames();
+    cloud->Heal();
+    if (isOlderTaken) cloud->Fail("functions/UpdateBabelTower", Failure::NoConnection, 1);
+    Tower().coin += 100;
+    const int newer = Tower().coin;
+    Await(Manager().UpdateBabelTowerToServer());
+    ASSERT_FALSE(older.IsDone());
+    Await(std::move(older));
+    EXPECT_EQ(cloud->Calls("UpdateBabelTower").size(), 2u);
+    Quit();
+    Restart();
+    EXPECT_EQ(Tower().coin, newer);
+  }
+}
+
 TEST_F(TowerWheelTest, StrangeOpponentsAreShownSafelyAndCostNothing) {
   cloud->AnswerOlderFunction("SeekMatchUser", R"({"towerDataList":[
       {"userId":"gone","towerData":{"name":"<size=900>塔","icon":"../../save","lvl":-4}},
@@ -178,6 +243,42 @@ TEST_F(TowerWheelTest, PowerComesBackWithTimeAndByALimitedNumberOfVideos) {
   RunFrames(2);
   EXPECT_EQ(Manager().GetPower(), 0);
   EXPECT_TRUE(Manager().IsCanWatchPowerAD());
+}
+
+// A clock set back puts the start of the power point and of the sect's injury ahead of it. Each counts from when the
+// launch first saw it so, and the stored times stay until the point comes and the injury heals.
+TEST_F(TowerWheelTest, CountdownsAfterTheClockWentBackRunNoLongerThanTheirPeriods) {
+  constexpr int kBack = 94 * 60;
+  Sects()[0]->UpdateState(stateMenpai::injuredLight);
+  Await(Manager().UpLoadAllMenpaiState());
+  Manager().SetPower(0);
+  const int powerStart = UserDataManager::Instance().babelTowerDataLocal->powerUpdateTime;
+  Quit();
+  platform.SetUtcNow(platform.UtcNowMilliseconds() - kBack * 1000);
+  Restart();
+  ASSERT_GT(powerStart, StaticHelper::GetServerTime());
+  const int interval = Tuning().SpriteRecoverInterval;
+  ASSERT_EQ(interval, 360);
+  OpenWheel();
+  EXPECT_THAT(Texts(), testing::Contains(testing::MatchesRegex("0[56]m[0-9][0-9]s  体力\\+1")));
+  EXPECT_LE(Manager().GetRecoverNeedTime(), interval);
+  Step("btnAttackTeam", "UITowerMenPaiView");
+  EXPECT_TRUE(Shows("轻伤"));
+  EXPECT_TRUE(Shows("06h00m恢复"));
+  EXPECT_EQ(UserDataManager::Instance().babelTowerDataLocal->powerUpdateTime, powerStart);
+
+  platform.Stall(interval);
+  RunFrames(2);
+  EXPECT_EQ(Manager().GetPower(), 1);
+  EXPECT_NEAR(Manager().GetRecoverNeedTime(), interval, 1) << "the next point takes a whole period from now";
+  const int left = Sects()[0]->UpdateStateByTime();
+  EXPECT_LE(left, 360 - interval / 60);
+  EXPECT_GT(left, 300);
+  EXPECT_EQ(Sects()[0]->state, stateMenpai::injuredLight);
+  platform.Stall(StaticHelper::recoverTimeMinute * 60);
+  RunFrames(2);
+  EXPECT_LE(Sects()[0]->UpdateStateByTime(), 0);
+  EXPECT_EQ(Sects()[0]->state, stateMenpai::fit);
 }
 
 TEST_F(TowerWheelTest, ForceAndWealthDecideWhatIsWon) {

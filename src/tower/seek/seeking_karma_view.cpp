@@ -89,7 +89,7 @@ void UISeekingKarmaView::UpdatePower() {
 }
 
 void UISeekingKarmaView::UpdateRecoverTime() {
-  const BabelTowerManager& manager = BabelTowerManager::Instance();
+  BabelTowerManager& manager = BabelTowerManager::Instance();
   const int seconds = manager.GetRecoverNeedTime();
   Ui().txtRecover->SetActive(seconds > 0 && !manager.PowerIsMax());
   if (Ui().txtRecover->IsActive()) Ui().txtRecover->SetText(CountdownText(seconds));

@@ -30,7 +30,8 @@ void BabelTowerManager::UpdatePower() {
   if (!verticalDefine || verticalDefine->SpriteRecoverInterval <= 0) return;
   BabelTowerDataLocal& local = Local();
   if (PowerIsMax() || local.powerUpdateTime == 0) return;
-  const int64_t elapsed = int64_t{StaticHelper::GetServerTime()} - local.powerUpdateTime;
+  const int now = StaticHelper::GetServerTime();
+  const int64_t elapsed = int64_t{now} - powerStart_.Since(local.powerUpdateTime, now);
   const int64_t points = elapsed / verticalDefine->SpriteRecoverInterval;
   if (points < 1) return;
   // The next point takes a whole interval from now.
@@ -38,9 +39,9 @@ void BabelTowerManager::UpdatePower() {
   SetPower(Saturate<int>(local.power + points));
 }
 
-int BabelTowerManager::GetRecoverNeedTime() const {
-  return Saturate<int>(int64_t{Tuning().SpriteRecoverInterval} + Local().powerUpdateTime -
-                       StaticHelper::GetServerTime());
+int BabelTowerManager::GetRecoverNeedTime() {
+  const int now = StaticHelper::GetServerTime();
+  return Saturate<int>(int64_t{Tuning().SpriteRecoverInterval} + powerStart_.Since(Local().powerUpdateTime, now) - now);
 }
 
 int BabelTowerManager::iWatchPowerADTimes() {

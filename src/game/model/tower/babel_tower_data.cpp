@@ -50,8 +50,20 @@ void BabelTowerDataLocal::InitAttackRevengeRecordList(const std::vector<web::Att
   }
 }
 
-int MenPaiSoarData::GetPassMinute() const {
-  return static_cast<int>((int64_t{StaticHelper::GetServerTime()} - lastAttackedTime) / kSecondsPerMinute);
+int StartTime::Since(int stored, int now) {
+  if (stored > now && !(isAhead_ && aheadStored_ == stored)) {
+    aheadStored_ = stored;
+    seenAt_ = now;
+    isAhead_ = true;
+  }
+  // Once the clock has caught up with it, the start still counts from when it was first seen, or the countdown would
+  // jump back up to where the clock went back from.
+  return isAhead_ && aheadStored_ == stored ? seenAt_ : stored;
+}
+
+int MenPaiSoarData::GetPassMinute() {
+  const int now = StaticHelper::GetServerTime();
+  return static_cast<int>((int64_t{now} - hitTime.Since(lastAttackedTime, now)) / kSecondsPerMinute);
 }
 
 int MenPaiSoarData::UpdateStateByTime() {
@@ -61,7 +73,10 @@ int MenPaiSoarData::UpdateStateByTime() {
   const int healed = std::clamp(minutes / kStep, 0, severity);
   state = StateOf(severity - healed);
   // Time that has healed a state is spent, or every later call would heal with it again.
-  lastAttackedTime += healed * kStep * kSecondsPerMinute;
+  if (healed > 0) {
+    lastAttackedTime =
+        hitTime.Since(lastAttackedTime, StaticHelper::GetServerTime()) + healed * kStep * kSecondsPerMinute;
+  }
   return severity == 0 ? 0 : severity * kStep - minutes;
 }
 

@@ -31,7 +31,7 @@ struct WaitingTowerEntry {
   RECORD_FIELDS(id, fixedData, replaceID)
 };
 
-/// A sect of the player's tower, as the cloud last gave it.
+/// A sect of the player's tower, as the cloud last gave it or took it.
 struct HeldTowerSect {
   int id = 0;
   web::MenPaiFixedData fixedData;
@@ -41,8 +41,8 @@ struct HeldTowerSect {
   RECORD_FIELDS(id, fixedData, state, lastAttackedTime)
 };
 
-/// The player's tower as the cloud last gave it to the device, so that a backend which has lost it, as one inside the
-/// game does with the data folder, can be given it again.
+/// The player's tower as the cloud last gave it to the device or took it from it, so that a backend which has lost it,
+/// as one inside the game does with the data folder, can be given it again.
 struct HeldTower {
   std::string userId;
   web::TowerData towerData;
@@ -89,6 +89,19 @@ struct BabelTowerDataLocal {
 /// The device's working copy of the tower's values, kept apart from what the cloud last confirmed.
 struct SafeTowerData : web::TowerData {};
 
+/// Reads a stored start (of a power point, of an injury) against a clock that may have gone back since it was stored.
+/// A start that lies ahead of the clock counts from the moment it was first seen so, as if it had begun then: no
+/// countdown from it runs longer than its own period, and the stored time stays as it was.
+class StartTime {
+ public:
+  int Since(int stored, int now);
+
+ private:
+  int aheadStored_ = 0;  ///< The stored start last seen ahead of the clock...
+  int seenAt_ = 0;       ///< ...and the time at which it was.
+  bool isAhead_ = false;
+};
+
 /// One sect in a tower: the player's, an opponent's or a built-in one.
 struct MenPaiSoarData {
   int id = 0;
@@ -99,8 +112,9 @@ struct MenPaiSoarData {
   int64_t totalFight = 0;
   bool isRobet = false;        ///< A built-in sect, which hits do not change.
   bool isUpdateState = false;  ///< Hit since the last upload.
+  StartTime hitTime;           ///< How `lastAttackedTime` reads on this launch's clock.
 
-  int GetPassMinute() const;
+  int GetPassMinute();
   /// Heals one state per six hours and returns the minutes left until fit.
   int UpdateStateByTime();
   /// A hit that can only make the state worse.
