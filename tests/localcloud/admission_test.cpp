@@ -203,6 +203,44 @@ TEST_F(AdmissionTest, EachWaitLastsItsTimeByTheClockAndABodyItsPace) {
   EXPECT_TRUE(admission.Expired().empty());
 }
 
+TEST_F(AdmissionTest, AnOrdinaryCallIsServedBeforeLargeBodiesThatCameFirstButNoneWaitsForEver) {
+  // Large uploads are whole first, then a crowd's calls, then another player's, each waiting for its turn.
+  std::vector<Admission::Id> large;
+  for (const char* machine : {"10.0.0.1", "10.0.0.2"}) {
+    for (int i = 0; i < 3; ++i) {
+      large.push_back(Open(machine));
+      Grow(large.back(), 4 * kMegabyte);
+      admission.Enter(large.back(), Wait::Ready);
+    }
+  }
+  std::vector<Admission::Id> small;
+  for (int i = 0; i < 20; ++i) {
+    small.push_back(Open("10.0.0.3"));
+    Grow(small.back(), 2 * kKilobyte);
+    admission.Enter(small.back(), Wait::Ready);
+  }
+  const Admission::Id player = Open("10.0.0.4");
+  admission.Enter(player, Wait::Ready);
+  // One of the crowd's is gone before its turn.
+  admission.Close(small[1]);
+  small.erase(small.begin() + 1);
+
+  std::vector<Admission::Id> served;
+  while (const std::optional<Admission::Id> next = admission.Next()) {
+    served.push_back(*next);
+    admission.Enter(*next, Wait::Reply);
+  }
+  // Each small one came before a large one that it could, and a large one waited for eight at most.
+  std::vector<Admission::Id> expected(small.begin(), small.begin() + 8);
+  expected.push_back(large[0]);
+  expected.insert(expected.end(), small.begin() + 8, small.begin() + 16);
+  expected.push_back(large[1]);
+  expected.insert(expected.end(), small.begin() + 16, small.end());
+  expected.push_back(player);
+  expected.insert(expected.end(), large.begin() + 2, large.end());
+  EXPECT_EQ(served, expected);
+}
+
 TEST(AdmissionVictimTest, AMachinesCrowdMakesRoomOfItsOwnAndAWholeRequestIsNeverClosed) {
   TestClock clock;
   Admission admission({.max_connections = 5, .connections_per_address = 3}, clock.Reader());

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -75,8 +76,13 @@ class Admission {
   std::optional<Id> Open(Id id, const std::string& machine);
   /// Forgets a connection, and gives back what it held.
   void Close(Id id);
-  /// Starts the clock of the connection's next wait.
+  /// Starts the clock of the connection's next wait. A request that is whole waits for its turn.
   void Enter(Id id, Wait wait);
+  /// The request to serve next, of those that are whole: one that came with a small body before one that came with
+  /// a large body, which takes the handler longer, but never more than `kSmallPerLarge` of them in a row. So an
+  /// ordinary call waits for at most one large one, and a large one is not held back for ever.
+  std::optional<Id> Next();
+  bool HasReady() const { return !small_ready_.empty() || !large_ready_.empty(); }
 
   /// Room for a body that needs `needed` bytes in all, and can use no more than `usable`: a step ahead of what is
   /// needed where there is room for it, else just that, else nothing, and the server is busy.
@@ -112,6 +118,7 @@ class Admission {
   static constexpr size_t kOrdinaryBody = 128 << 10;
   static constexpr size_t kSmallReply = 64 << 10;
   static constexpr std::chrono::milliseconds kSweepInterval{250};
+  static constexpr int kSmallPerLarge = 8;
 
  private:
   struct Connection {
@@ -139,6 +146,8 @@ class Admission {
   std::unordered_map<Id, Connection> connections_;
   std::unordered_map<std::string, Machine> machines_;
   size_t small_ = 0, large_ = 0, replies_ = 0;
+  std::deque<Id> small_ready_, large_ready_;
+  int small_run_ = 0;  ///< Small ones served since the last large one.
   std::chrono::steady_clock::time_point swept_;
 };
 

@@ -111,7 +111,6 @@ struct HttpServer::Loop {
   int poller = -1;
   std::unordered_map<uint64_t, Connection> connections;
   std::vector<uint64_t> dead;
-  std::deque<uint64_t> ready;
   uint64_t last_serial = kListener;
 
   ~Loop() {
@@ -253,7 +252,6 @@ struct HttpServer::Loop {
         case RequestParser::Event::Request:
           c.phase = Phase::Ready;
           admission.Enter(serial, Wait::Ready);
-          ready.push_back(serial);
           return Watch(c, serial);
         case RequestParser::Event::Refused:
           return Refuse(c, serial, parser.refusal().status, parser.refusal().message);
@@ -301,12 +299,10 @@ struct HttpServer::Loop {
   }
 
   void ServeReady() {
-    for (int served = 0; served < kRequestsPerTurn && !ready.empty(); ++served) {
-      const uint64_t serial = ready.front();
-      ready.pop_front();
-      const auto found = connections.find(serial);
-      if (found == connections.end() || found->second.dead || found->second.phase != Phase::Ready) continue;
-      Serve(found->second, serial);
+    for (int served = 0; served < kRequestsPerTurn; ++served) {
+      const std::optional<uint64_t> serial = admission.Next();
+      if (!serial) return;
+      Serve(connections.at(*serial), *serial);
     }
   }
 
@@ -364,7 +360,7 @@ struct HttpServer::Loop {
   void Run() {
     epoll_event events[kMaxEvents];
     for (;;) {
-      const int timeout = ready.empty() ? static_cast<int>(Admission::kSweepInterval.count()) : 0;
+      const int timeout = admission.HasReady() ? 0 : static_cast<int>(Admission::kSweepInterval.count());
       const int count = epoll_wait(poller, events, kMaxEvents, timeout);
       if (count < 0 && errno != EINTR) throw std::runtime_error("the server cannot wait for connections");
       for (int i = 0; i < count; ++i) {
