@@ -129,6 +129,10 @@ TEST_F(AdmissionTest, MachinesWithLargeBodiesLeaveTheOthersRoomForTheirCalls) {
   EXPECT_LE(admission.bodies(), 64 * kMegabyte);
   // One of them also opens many ordinary calls, which do not take all of the room kept for them.
   for (int i = 0; i < 55; ++i) Grow(Open("10.0.0.1"), Admission::kOrdinaryBody);
+  // As do a few more machines' together.
+  for (const char* machine : {"10.0.0.5", "10.0.0.6", "10.0.0.7", "10.0.0.8"}) {
+    for (int i = 0; i < 60; ++i) Grow(Open(machine), Admission::kOrdinaryBody);
+  }
 
   // A third machine's login, a save of 20 KB (as the game sends it, in base 64 inside JSON) and a report.
   for (const size_t size : {300 * size_t{1}, 30 * kKilobyte, 2 * kKilobyte}) {

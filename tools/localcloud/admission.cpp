@@ -73,7 +73,7 @@ bool Admission::Take(Connection& c, size_t more) {
     return false;
   }
   // So do one machine's many small ones.
-  if (machine.small + small > std::max(kept / 4, std::min(kept, kOrdinaryBody))) return false;
+  if (machine.small + small > std::max(kept / 16, std::min(kept, kOrdinaryBody))) return false;
   small_ += small;
   large_ += large;
   machine.small += small;

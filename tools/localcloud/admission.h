@@ -20,7 +20,7 @@ struct HttpLimits {
   /// Of what all the bodies being received may take, each the room that it has been given as its bytes came. An
   /// eighth is kept for the first bytes of each body, which is all that an ordinary call needs: so a few machines
   /// sending large bodies leave the others their logins, saves and reports. One machine may take no more than its
-  /// share of either: half of the rest, or one body of the largest size; a quarter of the kept room.
+  /// share of either: half of the rest, or one body of the largest size; a sixteenth of the kept room.
   size_t bodies_in_memory = 64 << 20;
   /// Of all the replies waiting to be sent; a large reply that would pass it is refused likewise, as is one that
   /// would pass one machine's share, the same as of bodies.
