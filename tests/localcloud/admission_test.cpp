@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "localcloud/http_parser.h"
@@ -230,9 +231,11 @@ TEST_F(AdmissionTest, AnOrdinaryCallIsServedBeforeLargeBodiesThatCameFirstButNon
   small.erase(small.begin() + 1);
 
   std::vector<Admission::Id> served;
-  while (const std::optional<Admission::Id> next = admission.Next()) {
-    served.push_back(*next);
-    admission.Enter(*next, Wait::Reply);
+  for (std::vector<Admission::Id> turn = admission.Turn(); !turn.empty(); turn = admission.Turn()) {
+    // After a large one the server reads what has come before it serves more.
+    EXPECT_LE(std::ranges::count_if(turn, [&](Admission::Id id) { return std::ranges::count(large, id) > 0; }), 1);
+    for (const Admission::Id id : turn) admission.Enter(id, Wait::Reply);
+    served.insert(served.end(), turn.begin(), turn.end());
   }
   // Each small one came before a large one that it could, and a large one waited for eight at most.
   std::vector<Admission::Id> expected(small.begin(), small.begin() + 8);

@@ -46,19 +46,23 @@ void Admission::Enter(Id id, Wait wait) {
   if (wait == Wait::Ready) (c.room > kOrdinaryBody ? large_ready_ : small_ready_).push_back(id);
 }
 
-std::optional<Admission::Id> Admission::Next() {
-  for (;;) {
+std::vector<Admission::Id> Admission::Turn() {
+  std::vector<Id> turn;
+  bool large_taken = false;
+  while (turn.size() < kRequestsPerTurn) {
     const bool large = !large_ready_.empty() && (small_ready_.empty() || small_run_ >= kSmallPerLarge);
     std::deque<Id>& queue = large ? large_ready_ : small_ready_;
-    if (queue.empty()) return std::nullopt;
+    if (queue.empty() || (large && large_taken)) break;
     const Id id = queue.front();
     queue.pop_front();
     // One closed while it waited is passed over.
     const auto found = connections_.find(id);
     if (found == connections_.end() || found->second.wait != Wait::Ready) continue;
     small_run_ = large ? 0 : small_run_ + 1;
-    return id;
+    large_taken = large_taken || large;
+    turn.push_back(id);
   }
+  return turn;
 }
 
 bool Admission::Take(Connection& c, size_t more) {

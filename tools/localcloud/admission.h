@@ -78,10 +78,11 @@ class Admission {
   void Close(Id id);
   /// Starts the clock of the connection's next wait. A request that is whole waits for its turn.
   void Enter(Id id, Wait wait);
-  /// The request to serve next, of those that are whole: one that came with a small body before one that came with
-  /// a large body, which takes the handler longer, but never more than `kSmallPerLarge` of them in a row. So an
-  /// ordinary call waits for at most one large one, and a large one is not held back for ever.
-  std::optional<Id> Next();
+  /// The requests to serve now, in turn, of those that are whole: one that came with a small body before one that
+  /// came with a large body, which takes the handler longer, but never more than `kSmallPerLarge` of them in a row,
+  /// and one large one at most, after which the server reads what has come. So an ordinary call waits for at most
+  /// one large one, and a large one is not held back for ever.
+  std::vector<Id> Turn();
   bool HasReady() const { return !small_ready_.empty() || !large_ready_.empty(); }
 
   /// Room for a body that needs `needed` bytes in all, and can use no more than `usable`: a step ahead of what is
@@ -119,6 +120,7 @@ class Admission {
   static constexpr size_t kSmallReply = 64 << 10;
   static constexpr std::chrono::milliseconds kSweepInterval{250};
   static constexpr int kSmallPerLarge = 8;
+  static constexpr size_t kRequestsPerTurn = 64;
 
  private:
   struct Connection {

@@ -28,7 +28,6 @@ namespace {
 
 constexpr size_t kReadBytes = 64 << 10;
 constexpr int kMaxEvents = 1024;
-constexpr int kRequestsPerTurn = 64;
 constexpr int kAcceptsPerTurn = 256;
 constexpr rlim_t kSpareFiles = 64;  ///< Descriptors kept for the store and the listener.
 constexpr uint64_t kListener = 0;
@@ -299,11 +298,7 @@ struct HttpServer::Loop {
   }
 
   void ServeReady() {
-    for (int served = 0; served < kRequestsPerTurn; ++served) {
-      const std::optional<uint64_t> serial = admission.Next();
-      if (!serial) return;
-      Serve(connections.at(*serial), *serial);
-    }
+    for (const uint64_t serial : admission.Turn()) Serve(connections.at(serial), serial);
   }
 
   void Sweep() {
