@@ -90,7 +90,7 @@ class Admission {
   std::optional<size_t> Room(Id id, size_t needed, size_t usable);
   /// The body is gone, kept or refused: its room is free.
   void Free(Id id);
-  /// Bytes of the body or the reply that have moved since its wait began, which its pace is judged by.
+  /// Bytes of the body that have come so far, which its pace is judged by; a reply's count as they are sent.
   void Moved(Id id, size_t bytes);
 
   /// Whether a reply of `size` bytes may be kept to be sent beside those going out. A small one always may.
@@ -112,7 +112,6 @@ class Admission {
   size_t bodies() const { return small_ + large_; }
   size_t bodies(const std::string& machine) const;
   size_t replies() const { return replies_; }
-  size_t connections() const { return connections_.size(); }
 
   /// The room a body is given at once, and what counts as an ordinary call's: within it, a body takes the kept room.
   static constexpr size_t kFirstRoom = 16 << 10;
