@@ -121,8 +121,8 @@ class Caller {
     return !in_.empty() || poll(&entry, 1, 0) > 0;
   }
 
-  /// The next final reply, if it comes in time.
-  Answer Read(std::chrono::milliseconds wait = 10s) {
+  /// The next final reply, if it comes in time. One that is due has long: a busy machine may be slow.
+  Answer Read(std::chrono::milliseconds wait = 60s) {
     const Clock::time_point deadline = Clock::now() + wait;
     for (;;) {
       const size_t end = in_.find("\r\n\r\n");
@@ -142,6 +142,17 @@ class Caller {
       }
       if (Receive(deadline) != News::Bytes) return {};
     }
+  }
+
+  /// Whether the server tells the caller to go on with its body, in time.
+  bool Continued(std::chrono::milliseconds wait = 60s) {
+    const Clock::time_point deadline = Clock::now() + wait;
+    while (in_.find("\r\n\r\n") == std::string::npos) {
+      if (Receive(deadline) != News::Bytes) return false;
+    }
+    const bool continued = in_.starts_with("HTTP/1.1 100 ");
+    in_.erase(0, in_.find("\r\n\r\n") + 4);
+    return continued;
   }
 
   /// Whether the server closes the connection in time. What it says before is passed over.
@@ -247,36 +258,57 @@ TEST_F(ServerTest, ABodyOverTheCapIsRefusedHoweverItIsFramedAndNothingOfItIsKept
 
 TEST_F(ServerTest, BodiesThatComeTogetherHaveABoundInMemoryAndTheServerSaysItIsBusy) {
   Start();
-  // Two bodies each just under the cap, not yet whole, hold what the server keeps of bodies. A body is given all of
-  // its room as it starts, and one machine may take only half of it.
-  const size_t almost = kBodyCap - kMegabyte;
+  // Two bodies of two machines, not yet whole, hold what the server keeps of large bodies: each has room as its bytes
+  // come, and one machine may take only half of it.
+  const size_t declared = 28 * kMegabyte, almost = 24 * kMegabyte;
   std::vector<Caller> uploads;
   for (const char* from : {"127.0.0.1", "127.0.0.2"}) {
     uploads.emplace_back(server->Port(), from);
-    uploads.back().Send(Head("POST", "/1.1/files/7_Archive", "Content-Length: " + std::to_string(kBodyCap) + "\r\n") +
+    uploads.back().Send(Head("POST", "/1.1/files/7_Archive", "Content-Length: " + std::to_string(declared) + "\r\n") +
                         std::string(almost, 'u'));
   }
   const auto refusal = [&](std::string headers, std::string body) {
-    Caller caller(server->Port());
+    Caller caller(server->Port(), "127.0.0.4");
     caller.Send(Head("POST", "/1.1/files/8_Archive", headers) + body);
     return caller.Read(100ms).status;
   };
   // The server may not have read all of them yet.
-  const Clock::time_point deadline = Clock::now() + 10s;
+  const Clock::time_point deadline = Clock::now() + 60s;
   int status = 0;
   while (status != 503 && Clock::now() < deadline) {
-    status = refusal("Content-Length: " + std::to_string(4 * kMegabyte) + "\r\n", "");
+    status = refusal("Content-Length: " + std::to_string(4 * kMegabyte) + "\r\n", std::string(4 * kMegabyte, 'c'));
   }
   EXPECT_EQ(status, 503);
   const std::string chunk = "400000\r\n" + std::string(4 * kMegabyte, 'c') + "\r\n";
   EXPECT_EQ(refusal("Transfer-Encoding: chunked\r\n", chunk), 503);
+  // A third machine's ordinary calls still have their room.
+  EXPECT_EQ(Ask("POST", "/1.1/files/save.zip", std::string(30 * kKilobyte, 's'), "", "127.0.0.3").status, 200);
 
   // Once they are whole and kept, there is room again.
   for (Caller& upload : uploads) {
-    upload.Send(std::string(kBodyCap - almost, 'u'));
+    upload.Send(std::string(declared - almost, 'u'));
     EXPECT_EQ(upload.Read().status, 200);
   }
-  EXPECT_EQ(Ask("POST", "/1.1/files/8_Archive", std::string(4 * kMegabyte, 'c')).status, 200);
+  EXPECT_EQ(Ask("POST", "/1.1/files/8_Archive", std::string(4 * kMegabyte, 'c'), "", "127.0.0.4").status, 200);
+}
+
+TEST_F(ServerTest, ALengthThatIsOnlyDeclaredHoldsNoRoomFromTheOthers) {
+  Start();
+  // Heads that declare the largest body, each of two machines, and their bytes never come. Their whole lengths were
+  // once charged as they arrived, and every other machine's call was busy until they timed out, to come back.
+  std::vector<Caller> holders;
+  for (const char* from : {"127.0.0.1", "127.0.0.1", "127.0.0.2", "127.0.0.2"}) {
+    holders.emplace_back(server->Port(), from);
+    holders.back().Send(Head("POST", "/1.1/files/7_Archive",
+                             "Content-Length: " + std::to_string(kBodyCap) + "\r\nExpect: 100-continue\r\n"));
+    // The server has read the head once it asks for the body.
+    EXPECT_TRUE(holders.back().Continued());
+  }
+  for (const char* from : {"127.0.0.3", "127.0.0.1"}) {
+    SCOPED_TRACE(from);
+    EXPECT_EQ(Ask("POST", "/1.1/files/save.zip", std::string(30 * kKilobyte, 's'), "", from).status, 200);
+    EXPECT_EQ(Ask("GET", "/1.1/date", "", "", from).status, 200);
+  }
 }
 
 TEST_F(ServerTest, ManyBodiesAtOnceTakeNoMoreMemoryThanTheirBound) {
@@ -334,7 +366,8 @@ TEST_F(ServerTest, BodiesOfEveryFramingWithinTheCapArriveWholeOnOneConnection) {
 }
 
 TEST_F(ServerTest, SlowAndIdleCallersLeaveAPlayerServedAndAreClosedInTime) {
-  Start();
+  // Scaled down: each wait has two seconds, and the bounds below leave a busy machine ten times that.
+  Start({"--wait-seconds", "2"});
   const Clock::time_point began = Clock::now();
   std::vector<Caller> dribbling;
   for (int i = 0; i < 48; ++i) {
@@ -408,8 +441,8 @@ TEST_F(ServerTest, AKeptAliveConnectionTakesRequestsInChunksWithoutEnd) {
 }
 
 TEST_F(ServerTest, ABodyMayComeAsSlowlyAsTheSlowestPaceAllowed) {
-  // Scaled down: a second of grace, then 16 KB a second on average.
-  Start({"--wait-seconds", "1", "--slowest-kilobytes", "16"});
+  // Scaled down: two seconds of grace, then 16 KB a second on average.
+  Start({"--wait-seconds", "2", "--slowest-kilobytes", "16"});
   const std::string body(64 * kKilobyte, 'b');
   const std::string head = Head("POST", "/1.1/files/7_Archive", "Content-Length: 65536\r\n");
   // A slow uplink's pace, which once had to be 64 KB a second.
@@ -425,7 +458,7 @@ TEST_F(ServerTest, ABodyMayComeAsSlowlyAsTheSlowestPaceAllowed) {
   const Clock::time_point began = Clock::now();
   stalled.Send(head + body.substr(0, 4 * kKilobyte));
   EXPECT_EQ(stalled.Read().status, 408);
-  EXPECT_GT(Clock::now() - began, 1250ms);
+  EXPECT_GT(Clock::now() - began, 2250ms);
   EXPECT_EQ(FilesInStore(), 1);
 }
 
@@ -441,8 +474,10 @@ TEST_F(ServerTest, SlowReadersOfLargeDownloadsLeaveAnotherMachineRoomForItsOwn) 
   for (int i = 0; i < 2; ++i) {
     readers.emplace_back(server->Port());
     readers.back().Send(Request("GET", large));
+    // The second asks once the first one's reply is going out.
+    const Clock::time_point deadline = Clock::now() + 60s;
+    while (!readers.back().HasNews() && Clock::now() < deadline) std::this_thread::sleep_for(10ms);
   }
-  std::this_thread::sleep_for(500ms);
   EXPECT_EQ(readers[1].Read().status, 503);
   Caller player(server->Port(), "127.0.0.2");
   player.Send(Request("GET", other));

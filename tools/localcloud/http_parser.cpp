@@ -173,11 +173,14 @@ RequestParser::Event RequestParser::Read() {
         case Stage::Body:
           switch (part_) {
             case Part::Data: {
-              if (request_.body.size() + left_ > granted_) {
-                room_needed_ = request_.body.size() + left_;
+              // Room is asked for what has come, never for what the head or a chunk's size says will: a caller who
+              // declares much and sends little holds only what he sent.
+              const size_t size = std::min(left_, in.size());
+              if (size == 0) return Event::More;
+              if (request_.body.size() + size > granted_) {
+                room_needed_ = request_.body.size() + size;
                 return Event::Room;
               }
-              const size_t size = std::min(left_, in.size());
               request_.body.append(in.substr(0, size));
               left_ -= size;
               Consume(size);

@@ -35,8 +35,8 @@ class RequestParser {
 
   enum class Event {
     More,     ///< Every byte given is read: more are needed.
-    Head,     ///< The head of a request with a body is whole. For a known length, `Grant` it or refuse.
-    Room,     ///< The body needs room for `RoomNeeded()` bytes in all: `Grant` at least that, or refuse.
+    Head,     ///< The head of a request with a body is whole: refuse it, or let its bytes come.
+    Room,     ///< Bytes of the body came: `Grant` room for `RoomNeeded()` bytes in all, or more, or refuse.
     Request,  ///< A request is whole: `Take` it.
     Refused,  ///< The bytes are no request; `refusal()` says why. Nothing more is read.
   };
@@ -51,6 +51,8 @@ class RequestParser {
   /// Lets the body grow to `bytes` in all, which is what it takes of memory.
   void Grant(size_t bytes);
   size_t RoomNeeded() const { return room_needed_; }
+  /// The most room that the body can use: its length, or the cap when it comes in chunks.
+  size_t RoomUsable() const { return length_.value_or(limits_.max_body_bytes); }
   /// What the body may take, as granted so far.
   size_t Granted() const { return granted_; }
 

@@ -13,9 +13,8 @@
 #include <cerrno>
 #include <csignal>
 #include <deque>
-#include <limits>
+#include <optional>
 #include <stdexcept>
-#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -27,14 +26,8 @@
 namespace yx::localcloud {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr size_t kReadBytes = 64 << 10;
-/// A reply this small is always sent: it is what every call gets, and it is only counted.
-constexpr size_t kSmallReply = 64 << 10;
 constexpr int kMaxEvents = 1024;
-constexpr auto kSweepInterval = std::chrono::milliseconds(250);
-constexpr int kRequestsPerTurn = 64;
 constexpr int kAcceptsPerTurn = 256;
 constexpr rlim_t kSpareFiles = 64;  ///< Descriptors kept for the store and the listener.
 constexpr uint64_t kListener = 0;
@@ -53,21 +46,10 @@ struct Connection {
   std::string address;  ///< The machine that it counts against, as the backend is told it too.
   RequestParser parser;
   Phase phase = Phase::Reading;
-  Stage stage = Stage::Idle;    ///< The parser's, as the clock last saw it.
-  Clock::time_point since;      ///< When the stage's clock started.
-  size_t charged = 0;           ///< Of the bound on bodies in memory.
-  size_t reply_sent = 0;        ///< Of the reply being sent, which has its time by what has gone.
   std::deque<std::string> out;  ///< What waits to be sent, in pieces, so that a large body is never copied.
   size_t sent = 0;              ///< Of the first piece.
   uint32_t events = 0;          ///< As the poller has them.
   bool dead = false;
-};
-
-/// What one machine holds of the server.
-struct Machine {
-  size_t connections = 0;
-  size_t bodies = 0;
-  size_t replies = 0;
 };
 
 const char* Reason(int status) {
@@ -120,19 +102,15 @@ std::string ReplyHead(int status, const std::string& type, size_t length, bool k
 }  // namespace
 
 struct HttpServer::Loop {
-  HttpLimits limits;
+  explicit Loop(HttpLimits limits) : admission(limits) {}
+
+  Admission admission;
   Handler handler;
   int listener = -1;
   int poller = -1;
   std::unordered_map<uint64_t, Connection> connections;
-  std::unordered_map<std::string, Machine> machines;
   std::vector<uint64_t> dead;
-  std::deque<uint64_t> ready;
   uint64_t last_serial = kListener;
-  size_t live = 0;
-  size_t bodies = 0;   ///< Bytes that bodies being received may take.
-  size_t replies = 0;  ///< Bytes of replies waiting to be sent.
-  Clock::time_point now = Clock::now();
 
   ~Loop() {
     for (auto& [serial, connection] : connections) {
@@ -142,9 +120,7 @@ struct HttpServer::Loop {
     if (poller >= 0) close(poller);
   }
 
-  /// What one machine may hold of bodies or of replies: half, so that another always has room, but at least a body
-  /// of the largest size.
-  size_t Share(size_t bound) const { return std::max(bound / 2, std::min(bound, limits.max_body_bytes)); }
+  const HttpLimits& limits() const { return admission.limits(); }
 
   void Watch(Connection& c, uint64_t serial) {
     const bool reading = c.phase == Phase::Reading || c.phase == Phase::Closing;
@@ -155,45 +131,24 @@ struct HttpServer::Loop {
     c.events = events;
   }
 
-  void Uncharge(Connection& c) {
-    bodies -= c.charged;
-    machines[c.address].bodies -= c.charged;
-    c.charged = 0;
-  }
-
-  /// Takes `more` bytes of the bound on bodies for the connection, if they are there.
-  bool Charge(Connection& c, size_t more) {
-    Machine& machine = machines[c.address];
-    if (bodies + more > limits.bodies_in_memory || machine.bodies + more > Share(limits.bodies_in_memory)) {
-      return false;
-    }
-    bodies += more;
-    machine.bodies += more;
-    c.charged += more;
-    return true;
-  }
-
-  void Close(Connection& c) {
+  void Close(Connection& c, uint64_t serial) {
     if (c.dead) return;
     epoll_ctl(poller, EPOLL_CTL_DEL, c.fd, nullptr);
     close(c.fd);
-    Uncharge(c);
-    size_t waiting = 0;
-    for (const std::string& piece : c.out) waiting += piece.size();
-    waiting -= c.sent;
-    replies -= waiting;
-    const auto machine = machines.find(c.address);
-    machine->second.replies -= waiting;
-    if (--machine->second.connections == 0) machines.erase(machine);
+    admission.Close(serial);
     c.out.clear();
     c.dead = true;
-    --live;
   }
 
   /// Closes a connection, which is forgotten at the end of the turn.
   void Drop(Connection& c, uint64_t serial) {
-    Close(c);
+    Close(c, serial);
     dead.push_back(serial);
+  }
+
+  void Drop(uint64_t serial) {
+    const auto found = connections.find(serial);
+    if (found != connections.end()) Drop(found->second, serial);
   }
 
   void Reap() {
@@ -201,22 +156,21 @@ struct HttpServer::Loop {
     dead.clear();
   }
 
-  void Queue(Connection& c, std::string piece) {
+  void Queue(Connection& c, uint64_t serial, std::string piece) {
     if (piece.empty()) return;
-    replies += piece.size();
-    machines[c.address].replies += piece.size();
+    admission.Queued(serial, piece.size());
     c.out.push_back(std::move(piece));
   }
 
   /// Tells the caller why its request is refused, and closes the connection once it has heard.
   void Refuse(Connection& c, uint64_t serial, int status, const char* message) {
     c.parser.Abandon();
-    Uncharge(c);
+    admission.Free(serial);
     c.phase = Phase::Closing;
-    c.since = now;
+    admission.Enter(serial, Wait::Closing);
     std::string body = Json::Object({{"code", status}, {"error", message}}).ToString();
-    Queue(c, ReplyHead(status, "application/json", body.size(), false));
-    if (!c.parser.head_only()) Queue(c, std::move(body));
+    Queue(c, serial, ReplyHead(status, "application/json", body.size(), false));
+    if (!c.parser.head_only()) Queue(c, serial, std::move(body));
     Flush(c, serial);
   }
 
@@ -226,9 +180,7 @@ struct HttpServer::Loop {
       const ssize_t n = send(c.fd, piece.data() + c.sent, piece.size() - c.sent, MSG_NOSIGNAL);
       if (n > 0) {
         c.sent += n;
-        replies -= n;
-        machines[c.address].replies -= n;
-        if (c.phase == Phase::Writing) c.reply_sent += n;
+        admission.Sent(serial, n);
         if (c.sent == piece.size()) {
           c.out.pop_front();
           c.sent = 0;
@@ -251,57 +203,54 @@ struct HttpServer::Loop {
   void FinishReply(Connection& c, uint64_t serial) {
     if (!c.parser.keep_alive()) {
       c.phase = Phase::Closing;
-      c.since = now;
+      admission.Enter(serial, Wait::Closing);
       shutdown(c.fd, SHUT_WR);
       return Watch(c, serial);
     }
     c.phase = Phase::Reading;
-    c.stage = Stage::Idle;
-    c.since = now;
+    admission.Enter(serial, Wait::Idle);
     Watch(c, serial);
     // A request that came right behind the last one is read now.
     Advance(c, serial);
   }
 
-  /// Reads what the parser holds as far as it goes, and grants its bodies room while there is some.
+  /// Reads what the parser holds as far as it goes, and gives its body room as its bytes come, while there is some.
   void Advance(Connection& c, uint64_t serial) {
     RequestParser& parser = c.parser;
     while (!c.dead && c.phase == Phase::Reading) {
       const RequestParser::Event event = parser.Next();
-      if (parser.stage() != c.stage) {
-        c.stage = parser.stage();
-        c.since = now;
+      switch (parser.stage()) {
+        case Stage::Idle:
+          admission.Enter(serial, Wait::Idle);
+          break;
+        case Stage::Head:
+          admission.Enter(serial, Wait::Head);
+          break;
+        case Stage::Body:
+          admission.Enter(serial, Wait::Body);
+          admission.Moved(serial, parser.body_bytes());
+          break;
+        case Stage::Done:
+          break;
       }
       switch (event) {
         case RequestParser::Event::More:
           return Watch(c, serial);
         case RequestParser::Event::Head:
-          // A body of a known length is given its room whole, before it comes, or is turned away.
-          if (parser.length()) {
-            if (!Charge(c, *parser.length())) return Refuse(c, serial, 503, "服务器繁忙，请稍后再试");
-            parser.Grant(*parser.length());
-          }
           if (parser.wants_continue()) {
-            Queue(c, "HTTP/1.1 100 Continue\r\n\r\n");
+            Queue(c, serial, "HTTP/1.1 100 Continue\r\n\r\n");
             Flush(c, serial);
           }
           break;
-        case RequestParser::Event::Room: {
-          // Chunks grow their body by doubling, so that many small ones are not copied again and again.
-          const size_t needed = parser.RoomNeeded(), had = parser.Granted();
-          const size_t ample = std::min(limits.max_body_bytes, std::max(needed, 2 * had));
-          if (Charge(c, ample - had)) {
-            parser.Grant(ample);
-          } else if (Charge(c, needed - had)) {
-            parser.Grant(needed);
-          } else {
-            return Refuse(c, serial, 503, "服务器繁忙，请稍后再试");
+        case RequestParser::Event::Room:
+          if (const std::optional<size_t> room = admission.Room(serial, parser.RoomNeeded(), parser.RoomUsable())) {
+            parser.Grant(*room);
+            break;
           }
-          break;
-        }
+          return Refuse(c, serial, 503, "服务器繁忙，请稍后再试");
         case RequestParser::Event::Request:
           c.phase = Phase::Ready;
-          ready.push_back(serial);
+          admission.Enter(serial, Wait::Ready);
           return Watch(c, serial);
         case RequestParser::Event::Refused:
           return Refuse(c, serial, parser.refusal().status, parser.refusal().message);
@@ -315,8 +264,8 @@ struct HttpServer::Loop {
     size_t wanted = sizeof buffer;
     // A head is kept whole until it ends, so that is read no further than its bound.
     if (c.phase == Phase::Reading && c.parser.stage() != Stage::Body) {
-      const size_t held = std::min(c.parser.buffered(), limits.max_head_bytes);
-      wanted = std::min(wanted, limits.max_head_bytes + 1 - held);
+      const size_t held = std::min(c.parser.buffered(), limits().max_head_bytes);
+      wanted = std::min(wanted, limits().max_head_bytes + 1 - held);
     }
     const ssize_t n = recv(c.fd, buffer, wanted, 0);
     if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return;
@@ -337,88 +286,43 @@ struct HttpServer::Loop {
       reply = {500, Json::Object({{"code", 500}, {"error", error.what()}}).ToString()};
     }
     // The body is gone with the request.
-    Uncharge(c);
-    now = Clock::now();
+    admission.Free(serial);
     const size_t size = c.parser.head_only() ? 0 : reply.body.size();
     // A large reply that would not fit beside those still going out is refused, before it is kept.
-    const Machine& machine = machines[c.address];
-    if (size > kSmallReply &&
-        (replies + size > limits.replies_in_memory || machine.replies + size > Share(limits.replies_in_memory))) {
-      return Refuse(c, serial, 503, "服务器繁忙，请稍后再试");
-    }
+    if (!admission.MayReply(serial, size)) return Refuse(c, serial, 503, "服务器繁忙，请稍后再试");
     c.phase = Phase::Writing;
-    c.stage = Stage::Idle;
-    c.since = now;
-    c.reply_sent = 0;
-    Queue(c, ReplyHead(reply.status, reply.content_type, reply.body.size(), c.parser.keep_alive()));
-    if (size > 0) Queue(c, std::move(reply.body));
+    admission.Enter(serial, Wait::Reply);
+    Queue(c, serial, ReplyHead(reply.status, reply.content_type, reply.body.size(), c.parser.keep_alive()));
+    if (size > 0) Queue(c, serial, std::move(reply.body));
     Flush(c, serial);
   }
 
   void ServeReady() {
-    for (int served = 0; served < kRequestsPerTurn && !ready.empty(); ++served) {
-      const uint64_t serial = ready.front();
-      ready.pop_front();
-      const auto found = connections.find(serial);
-      if (found == connections.end() || found->second.dead || found->second.phase != Phase::Ready) continue;
-      Serve(found->second, serial);
-    }
-  }
-
-  /// Whether a body or a reply of which `moved` bytes have gone is too slow: it has the grace, and the time that they
-  /// take at the slowest pace. So the whole has the time of its size, and one that stalls is not kept long.
-  bool Late(const Connection& c, size_t moved) const {
-    const auto allowed = limits.grace_time + std::chrono::duration<double>(
-                                                 static_cast<double>(moved) /
-                                                 static_cast<double>(std::max<size_t>(1, limits.min_bytes_per_second)));
-    return now - c.since > allowed;
+    for (const uint64_t serial : admission.Turn()) Serve(connections.at(serial), serial);
   }
 
   void Sweep() {
-    for (auto& [serial, c] : connections) {
-      if (c.dead) continue;
-      if (c.phase == Phase::Reading) {
-        if (c.stage == Stage::Idle && now - c.since > limits.idle_time) {
-          Drop(c, serial);
-        } else if (c.stage == Stage::Head && now - c.since > limits.head_time) {
-          Refuse(c, serial, 408, "请求头超时");
-        } else if (c.stage == Stage::Body && Late(c, c.parser.body_bytes())) {
-          Refuse(c, serial, 408, "请求体太慢");
-        }
-      } else if ((c.phase == Phase::Writing && Late(c, c.reply_sent)) ||
-                 (c.phase == Phase::Closing && now - c.since > limits.linger_time)) {
-        Drop(c, serial);
+    for (const auto& [serial, verdict] : admission.Expired()) {
+      const auto found = connections.find(serial);
+      if (found == connections.end() || found->second.dead) continue;
+      switch (verdict) {
+        case Verdict::Close:
+          Drop(found->second, serial);
+          break;
+        case Verdict::HeadTooSlow:
+          Refuse(found->second, serial, 408, "请求头超时");
+          break;
+        case Verdict::BodyTooSlow:
+          Refuse(found->second, serial, 408, "请求体太慢");
+          break;
       }
     }
   }
 
-  /// The connection to close to make room: one that is only being closed, then of the machine holding most, one whose
-  /// request is coming, slowest first, then the one idle longest. One whose request is whole is never closed, and so
-  /// one just opened goes last.
-  Connection* Victim(const std::string* address, uint64_t& victim_serial) {
-    // Connections accepted in one turn share a time: the earlier is the older.
-    const auto rank = [this](const Connection& c, uint64_t serial) {
-      const int stage = c.phase == Phase::Closing ? 0 : c.stage == Stage::Idle ? 2 : 1;
-      const size_t held = c.phase == Phase::Closing ? 0 : machines[c.address].connections;
-      return std::tuple(stage == 0 ? 0 : 1, std::numeric_limits<size_t>::max() - held, stage, c.since, serial);
-    };
-    Connection* victim = nullptr;
-    for (auto& [serial, c] : connections) {
-      if (c.dead || c.phase == Phase::Ready || c.phase == Phase::Writing || (address && c.address != *address))
-        continue;
-      if (!victim || rank(c, serial) < rank(*victim, victim_serial)) {
-        victim = &c;
-        victim_serial = serial;
-      }
-    }
-    return victim;
-  }
-
-  bool Evict(const std::string* address) {
-    uint64_t serial = 0;
-    Connection* victim = Victim(address, serial);
+  bool Evict() {
+    const std::optional<uint64_t> victim = admission.Victim();
     if (!victim) return false;
-    Drop(*victim, serial);
+    Drop(*victim);
     return true;
   }
 
@@ -430,7 +334,7 @@ struct HttpServer::Loop {
       if (fd < 0) {
         if (errno == EINTR || errno == ECONNABORTED) continue;
         // Out of descriptors: a connection gives its own up, as it would to a connection past the bound.
-        if ((errno == EMFILE || errno == ENFILE) && Evict(nullptr)) continue;
+        if ((errno == EMFILE || errno == ENFILE) && Evict()) continue;
         return;
       }
       const int yes = 1;
@@ -439,30 +343,21 @@ struct HttpServer::Loop {
       Connection& c = connections[serial];
       c.fd = fd;
       c.address = MachineOf(address);
-      c.parser = RequestParser({.max_head_bytes = limits.max_head_bytes, .max_body_bytes = limits.max_body_bytes});
-      c.since = now;
+      c.parser = RequestParser({.max_head_bytes = limits().max_head_bytes, .max_body_bytes = limits().max_body_bytes});
       c.events = EPOLLIN;
       epoll_event event{.events = EPOLLIN, .data = {.u64 = serial}};
       epoll_ctl(poller, EPOLL_CTL_ADD, fd, &event);
-      ++live;
-      // The connection is taken first, and then one makes room for it: of its own machine when that holds its share,
-      // so that one machine's crowd cannot push the others out.
-      if (++machines[c.address].connections > limits.connections_per_address) {
-        Evict(&c.address);
-      } else if (live > limits.max_connections) {
-        Evict(nullptr);
-      }
+      // The connection is taken first, and then one makes room for it.
+      if (const std::optional<uint64_t> victim = admission.Open(serial, c.address)) Drop(*victim);
     }
   }
 
   void Run() {
     epoll_event events[kMaxEvents];
-    Clock::time_point swept = now;
     for (;;) {
-      const int timeout = ready.empty() ? static_cast<int>(kSweepInterval.count()) : 0;
+      const int timeout = admission.HasReady() ? 0 : static_cast<int>(Admission::kSweepInterval.count());
       const int count = epoll_wait(poller, events, kMaxEvents, timeout);
       if (count < 0 && errno != EINTR) throw std::runtime_error("the server cannot wait for connections");
-      now = Clock::now();
       for (int i = 0; i < count; ++i) {
         const uint64_t serial = events[i].data.u64;
         if (serial == kListener) {
@@ -480,16 +375,13 @@ struct HttpServer::Loop {
         if (!c.dead && (events[i].events & EPOLLIN)) Read(c, serial);
       }
       ServeReady();
-      if (now - swept >= kSweepInterval) {
-        Sweep();
-        swept = now;
-      }
+      if (admission.SweepDue()) Sweep();
       Reap();
     }
   }
 };
 
-HttpServer::HttpServer(HttpLimits limits, Handler handler) : loop_(std::make_unique<Loop>()) {
+HttpServer::HttpServer(HttpLimits limits, Handler handler) {
   // A connection that its caller has closed must end in an error, not end the server.
   std::signal(SIGPIPE, SIG_IGN);
   // Every connection takes a descriptor, and the default allowance is far below what idle callers can open.
@@ -502,7 +394,7 @@ HttpServer::HttpServer(HttpLimits limits, Handler handler) : loop_(std::make_uni
     limits.max_connections =
         std::min<size_t>(limits.max_connections, files.rlim_cur > kSpareFiles ? files.rlim_cur - kSpareFiles : 1);
   }
-  loop_->limits = limits;
+  loop_ = std::make_unique<Loop>(limits);
   loop_->handler = std::move(handler);
   loop_->poller = epoll_create1(EPOLL_CLOEXEC);
   if (loop_->poller < 0) throw std::runtime_error("the server cannot watch connections");

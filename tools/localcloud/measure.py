@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Measures what hostile and crowding callers cost a running localcloud, as a player sees it.
 
-usage: measure.py URL PID chunked|dribble|idle|burst|crowd|bodies|downloads|upload|devices [COUNT [RATE]]
+usage: measure.py URL PID chunked|dribble|idle|burst|crowd|bodies|downloads|upload|devices|heads|quick [COUNT [RATE]]
 URL is the one that the server prints as it starts, PID its process id (for its peak memory, which is the most since
 it started: measure memory on a fresh server).
 The hostile machine calls from 127.0.0.1; "another player", on a machine of his own, from 127.0.0.2.
@@ -13,7 +13,8 @@ The hostile machine calls from 127.0.0.1; "another player", on a machine of his 
              PID crowd COUNT RATE), and for 60 s has
              another player call twice a second: how many of his calls were answered, and within 1 s
   bodies     has COUNT callers (200) send a body of 4 MB each at once, from 8 addresses, and tells their replies and
-             the server's peak memory; with RATE "chunked" the bodies come in chunks
+             the server's peak memory, and how long another player's calls took beside them; with RATE "chunked" the
+             bodies come in chunks
   downloads  has two slow readers download a file of 32 MB each, and another player one of 16 MB beside them (the
              server needs --player-megabytes 64 for the files)
   upload     uploads a save of COUNT KB (2048) at 32 KB/s, as a slow uplink does, and tells the reply
@@ -22,6 +23,11 @@ The hostile machine calls from 127.0.0.1; "another player", on a machine of his 
              what refused and with what, and how much the store holds (its folder is the server's --data); with RATE
              "fill" the devices whose files did not fit first fill the store's last room with smaller ones; a player
              who saved before they came saves again beside him
+  heads      has two machines hold COUNT connections each (1) that declare a body of 32 MB and send RATE KB/s of it (0:
+             only the head), coming back when turned away, and for 20 s has a third log in ten times a second: how many
+             of his logins were answered, and within 1 s
+  quick      the runs of heads that ./check makes, 3 s each, head only and at 5 KB/s: fails when a login beside them
+             is refused or not answered
 """
 
 import http.client
@@ -257,14 +263,16 @@ def bodies(host, port, pid, count, chunked=False, megabytes=4, addresses=8):
             results.append("failed")
 
     threads = [threading.Thread(target=one, args=(number,)) for number in range(count)]
+    calls = Beside(host, port)
     for thread in threads:
         thread.start()
     for thread in threads:
         thread.join()
+    calls.stop()
     tally = {status: results.count(status) for status in sorted(set(results))}
     print(f"{count} callers from {addresses} addresses sent {megabytes} MB each at once"
           f"{' in chunks' if chunked else ''}: replies {tally}; "
-          f"server peak memory (VmHWM): {peak_memory(pid)}")
+          f"server peak memory (VmHWM): {peak_memory(pid)}; beside them {calls}")
 
 
 def upload(host, port, path, size, source=HOSTILE, pace=None, key=""):
@@ -324,7 +332,7 @@ def proof(key, method, target, body):
     return wire().proof(key, method, target, body)
 
 
-def function(host, port, name, request, source, key=""):
+def function(host, port, name, request, source, key="", timeout=60):
     """Calls a cloud function as the game does, and gives the HTTP status, the code of the reply's envelope (None
     without one), its record and the key that a login gives."""
     import json
@@ -333,7 +341,7 @@ def function(host, port, name, request, source, key=""):
     headers = {"X-LC-Id": app_id(), "Content-Type": "application/json"}
     if key:
         headers[PROOF_HEADER] = proof(key, "POST", target, body)
-    connection = http.client.HTTPConnection(host, port, timeout=60, source_address=(source, 0))
+    connection = http.client.HTTPConnection(host, port, timeout=timeout, source_address=(source, 0))
     try:
         connection.request("POST", target, body, headers)
         answer = connection.getresponse()
@@ -436,6 +444,119 @@ class Saver:
         return f"{status}/{code} ({'taken' if status == 200 and code == 0 else 'refused'})"
 
 
+class Beside:
+    """Another player, on a machine of his own, who calls every `interval` seconds until stopped, as the game does
+    while something else goes on: how many of his calls were answered, and how long the worst took. He runs in a
+    process of his own, so that the callers' threads do not hold him up."""
+
+    def __init__(self, host, port, interval=0.1, call=None):
+        import multiprocessing
+        context = multiprocessing.get_context("fork")
+        self.call = call or (lambda: ask(host, port, timeout=10, source=PLAYER))
+        self.interval, self.calls = interval, []
+        self.done = context.Event()
+        self.results, sender = context.Pipe(duplex=False)
+        self.process = context.Process(target=self.run, args=(sender,))
+        self.process.start()
+
+    def run(self, sender):
+        calls = []
+        while not self.done.is_set():
+            began = time.monotonic()
+            try:
+                status, seconds = self.call()
+            except OSError:
+                status, seconds = "failed", time.monotonic() - began
+            calls.append((status, seconds))
+            self.done.wait(max(0, began + self.interval - time.monotonic()))
+        sender.send(calls)
+
+    def stop(self):
+        self.done.set()
+        self.calls = self.results.recv()
+        self.process.join()
+
+    def __str__(self):
+        answered = sorted(seconds for status, seconds in self.calls if status == 200)
+        in_time = [seconds for seconds in answered if seconds <= 1]
+        total = max(1, len(self.calls))
+        middle = answered[len(answered) // 2] if answered else 0
+        return (f"another player's {len(self.calls)} calls: {len(answered)} answered, {len(in_time)} within 1 s "
+                f"({100 * len(in_time) / total:.1f} %), the middle in {middle * 1000:.0f} ms, the worst in "
+                f"{max(answered, default=0) * 1000:.0f} ms")
+
+
+def login(host, port, device):
+    """Logs in as the game does at its start, and gives the HTTP status and how long it took."""
+    began = time.monotonic()
+    status, _, _, _ = function(host, port, "CreateOrGetSimpleUserInfo", {"uniqueIdInfo": device}, PLAYER, timeout=10)
+    return status, time.monotonic() - began
+
+
+def heads(host, port, count, rate=0, seconds=20, megabytes=32):
+    """Two machines declare large bodies and send little or nothing of them, coming back whenever they are turned
+    away, while a third logs in."""
+    import os
+    stop, sent, turned = threading.Event(), [0], [0]
+    head = (f"POST /1.1/files/held.zip HTTP/1.1\r\nHost: {host}\r\nX-LC-Id: {app_id()}\r\n"
+            f"Content-Length: {megabytes << 20}\r\n\r\n").encode()
+
+    def hold(source):
+        caller, began, given = None, 0, 0
+        while not stop.is_set():
+            try:
+                if caller is None:
+                    caller = connect(host, port, source)
+                    caller.setblocking(False)
+                    caller.send(head)
+                    sent[0] += len(head)
+                    began, given = time.monotonic(), 0
+                if select.select([caller], [], [], 0.05)[0]:
+                    # Turned away, or timed out: it comes back at once.
+                    caller.close()
+                    caller = None
+                    turned[0] += 1
+                    continue
+                due = int(rate * 1024 * (time.monotonic() - began)) - given
+                if due > 0:
+                    given += caller.send(b"b" * min(due, 65536))
+                    sent[0] += due
+            except OSError:
+                if caller:
+                    caller.close()
+                caller = None
+        if caller:
+            caller.close()
+
+    holders = [threading.Thread(target=hold, args=(source,)) for source in ("127.0.0.1", "127.0.0.3")
+               for _ in range(count)]
+    for holder in holders:
+        holder.start()
+    time.sleep(1)
+    device = f"heads-{os.getpid()}"
+    calls = Beside(host, port, call=lambda: login(host, port, device))
+    time.sleep(seconds)
+    calls.stop()
+    stop.set()
+    for holder in holders:
+        holder.join()
+    print(f"two machines holding {count} connections each that declare {megabytes} MB and send {rate} KB/s of it "
+          f"({sent[0]} bytes sent in all, turned away {turned[0]} times), for {seconds} s a third's logins: {calls}")
+    return calls
+
+
+def quick(host, port):
+    """The hostile runs that ./check makes, for a few seconds each: it fails when any of the third machine's logins
+    beside them is refused or goes unanswered. How fast they are answered is not judged, since a busy machine may be
+    slow."""
+    refused = 0
+    for rate in (0, 5):
+        calls = heads(host, port, 1, rate, seconds=3)
+        refused += sum(status != 200 for status, _ in calls.calls)
+    if refused:
+        sys.exit(f"{refused} of the third machine's logins were refused or not answered")
+
+
 def slow_upload(host, port, kilobytes):
     status, body, seconds = upload(host, port, "/1.1/files/late.zip", kilobytes << 10, PLAYER, 32 << 10)
     print(f"an upload of {kilobytes} KB at 32 KB/s got {status} after {seconds:.1f} s ({body.decode(errors='replace')})")
@@ -500,6 +621,10 @@ def main():
         slow_upload(host, port, count or 2048)
     elif what == "devices":
         devices(host, port, pid, count or 40, len(sys.argv) > 5 and sys.argv[5] == "fill")
+    elif what == "quick":
+        quick(host, port)
+    elif what == "heads":
+        heads(host, port, count or 1, int(sys.argv[5]) if len(sys.argv) > 5 else 0)
     else:
         sys.exit(__doc__)
 
