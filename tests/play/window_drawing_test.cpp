@@ -6,11 +6,17 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <functional>
+#include <iostream>
 #include <numbers>
 #include <optional>
 
 #include "engine/render/window_renderer.h"
+#include "framework/ui/ui_manager.h"
+#include "game/model/tables.h"
+#include "game/sim/run/finish_view.h"
 #include "support/main_screen_test.h"
+#include "tower/babel_tower_manager.h"
 
 // After the game's headers, whose names the X library's macros would take.
 #include <SDL_syswm.h>
@@ -39,6 +45,9 @@ struct DriverAllocations {};
 constexpr int kWidth = 270, kHeight = 540;
 /// Room for either window at its largest.
 constexpr int kWindowsApart = 320;
+/// Where a window on the display shows more than the game's screen: one that a player might open, large enough that
+/// the faces are filled as bands.
+constexpr int kLargeWidth = 558, kLargeHeight = 1116;
 
 /// A display of its own, drawn by Mesa's software rasteriser, for as long as the test runs.
 class OwnDisplay {
@@ -47,7 +56,7 @@ class OwnDisplay {
     int ends[2];
     if (pipe(ends) != 0) return;
     const std::string fd = std::to_string(ends[1]);
-    std::vector<std::string> words{"Xvfb", "-displayfd", fd, "-screen", "0", "640x640x24", "-nolisten", "tcp"};
+    std::vector<std::string> words{"Xvfb", "-displayfd", fd, "-screen", "0", "1200x1200x24", "-nolisten", "tcp"};
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
@@ -83,6 +92,13 @@ class WindowDrawingTest : public MainScreenTest, public testing::WithParamInterf
  protected:
   std::optional<DriverAllocations> driver_;
 
+  /// The path of the second window, which draws every shape when `referenceSparing_` is off. The game's own
+  /// rasteriser and the card's differ in their last bits, so by default each is held against itself.
+  WindowPath reference_ = GetParam() == WindowPath::Software ? WindowPath::Software : WindowPath::Whole;
+  bool referenceSparing_ = false;
+  /// How far a channel of the first window's pixel may be from the second's, and that pixel still alike.
+  int tolerance_ = 0;
+
   void SetUp() override {
     static OwnDisplay display;
     if (display.Name().empty()) GTEST_SKIP() << "Xvfb could not be started";
@@ -94,22 +110,26 @@ class WindowDrawingTest : public MainScreenTest, public testing::WithParamInterf
     // plays the same game code with the leak check on.
     driver_.emplace();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no window can be opened: " << SDL_GetError();
-    platform.screenSize = {kWidth, kHeight};
+    platform.screenSize = {static_cast<float>(windowWidth_), static_cast<float>(windowHeight_)};
+    area_ = {0, 0, static_cast<float>(windowWidth_), static_cast<float>(windowHeight_)};
     // Side by side, so that neither hides the other's picture.
+    const int apart = std::max(kWindowsApart, windowWidth_ + 10);
     for (int i = 0; i < std::ssize(windows_); ++i) {
-      windows_[i] = SDL_CreateWindow("test", i * kWindowsApart, 0, kWidth, kHeight, 0);
+      windows_[i] = SDL_CreateWindow("test", i * apart, 0, windowWidth_, windowHeight_, 0);
       ASSERT_NE(windows_[i], nullptr) << SDL_GetError();
     }
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, GetParam() == WindowPath::Software ? "software" : "opengl");
+    const auto driverFor = [](WindowPath path) { return path == WindowPath::Software ? "software" : "opengl"; };
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, driverFor(GetParam()));
     shown_.emplace(windows_[0], GetParam());
     ASSERT_EQ(shown_->Path(), GetParam()) << "as the driver offers, and the log names";
-    // The game's own rasteriser and the card's differ in their last bits, so each is held against itself.
-    whole_.emplace(windows_[1], GetParam() == WindowPath::Software ? WindowPath::Software : WindowPath::Whole);
-    whole_->SetSparing(false);
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, driverFor(reference_));
+    whole_.emplace(windows_[1], reference_);
+    ASSERT_EQ(whole_->Path(), reference_);
+    whole_->SetSparing(referenceSparing_);
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
     SDL_RendererInfo info{};
     ASSERT_EQ(SDL_GetRendererInfo(SDL_GetRenderer(windows_[1]), &info), 0) << SDL_GetError();
-    ASSERT_STREQ(info.name, GetParam() == WindowPath::Software ? "software" : "opengl");
+    ASSERT_STREQ(info.name, driverFor(reference_));
     shown_->beforeShowing = [this] {
       shownPicture_ = shown_->ReadBack();
       ++presented_;
@@ -161,11 +181,15 @@ class WindowDrawingTest : public MainScreenTest, public testing::WithParamInterf
     ASSERT_EQ(shownPicture_.pixels.size(), wholePicture_.pixels.size());
     const Bitmap displayed = OnDisplay();
     int differing = 0, differingOnDisplay = 0;
+    const auto off = [this](Color32 a, Color32 b) {
+      return std::abs(a.r - b.r) > tolerance_ || std::abs(a.g - b.g) > tolerance_ || std::abs(a.b - b.b) > tolerance_;
+    };
     for (size_t i = 0; i < shownPicture_.pixels.size(); ++i) {
       const Color32 whole = wholePicture_.pixels[i], seen = displayed.pixels[i];
-      differing += shownPicture_.pixels[i] != whole;
-      differingOnDisplay += seen.r != whole.r || seen.g != whole.g || seen.b != whole.b;
+      differing += off(shownPicture_.pixels[i], whole) || std::abs(shownPicture_.pixels[i].a - whole.a) > tolerance_;
+      differingOnDisplay += off(seen, whole);
     }
+    lastDiffering_ = std::max(differing, differingOnDisplay);
     if (differing > 0 && differingFrames_++ < 3) ADD_FAILURE() << differing << " pixels differ in frame " << frames_;
     if (differingOnDisplay > 0 && differingOnDisplay_++ < 3) {
       ADD_FAILURE() << differingOnDisplay << " pixels on the display differ in frame " << frames_;
@@ -197,6 +221,17 @@ class WindowDrawingTest : public MainScreenTest, public testing::WithParamInterf
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, 255, 0, 255, 255);
     SDL_RenderClear(renderer);
+    // What the display showed of the window is gone too, as under a window that lay over it: a path that drew only
+    // what changed would leave it so.
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    ASSERT_TRUE(SDL_GetWindowWMInfo(windows_[0], &info) && info.subsystem == SDL_SYSWM_X11);
+    Display* display = info.info.x11.display;
+    GC context = XCreateGC(display, info.info.x11.window, 0, nullptr);
+    XSetForeground(display, context, 0x00ff00);
+    XFillRectangle(display, info.info.x11.window, context, 0, 0, windowWidth_, windowHeight_);
+    XFreeGC(display, context);
+    XSync(display, False);
     exposed_ = true;
     Compare();
   }
@@ -232,9 +267,11 @@ class WindowDrawingTest : public MainScreenTest, public testing::WithParamInterf
   Bitmap shownPicture_, wholePicture_;
   DrawList last_;
   int windowWidth_ = kWidth, windowHeight_ = kHeight;
-  Rect area_{0, 0, kWidth, kHeight};  ///< Where the game's screen lies in the windows.
+  Rect area_;  ///< Where the game's screen lies in the windows.
   bool exposed_ = false;
   int frames_ = 0, presented_ = 0, differingFrames_ = 0, differingOnDisplay_ = 0, mostDiffering_ = 0;
+  /// Of the last frame compared, on the display or before it was shown, whichever is more.
+  int lastDiffering_ = 0;
 };
 
 TEST_P(WindowDrawingTest, TheWindowShowsWhatAWholeRedrawWouldFromTheLoaderToAPopUp) {
@@ -271,6 +308,80 @@ TEST_P(WindowDrawingTest, TheWindowShowsWhatAWholeRedrawWouldFromTheLoaderToAPop
   EXPECT_LT(presented_, frames_);
   if (GetParam() != WindowPath::Whole) EXPECT_LT(shown_->Drawn().pixels, whole_->Drawn().pixels / 2);
 }
+
+/// Each of the window's paths through the graphics card, held against the path without one in a window as large as
+/// a player's: the card's rasteriser and the game's differ only in their last bits, so a picture that one leaves out
+/// shows.
+class WindowAgainstSoftwareTest : public WindowDrawingTest {
+ protected:
+  WindowAgainstSoftwareTest() {
+    reference_ = WindowPath::Software;
+    referenceSparing_ = true;
+    tolerance_ = kTolerance;
+    windowWidth_ = kLargeWidth;
+    windowHeight_ = kLargeHeight;
+  }
+
+  /// Of a channel, beyond which a pixel differs: smoothing on the card rounds otherwise than the game's own.
+  static constexpr int kTolerance = 24;
+
+  /// Shows a screen for a while, comparing each frame, and gives how many pixels differed in the last of them.
+  int Settle(std::string_view screen) {
+    Compare(kFramesOnEachScreen);
+    std::cout << screen << ": " << lastDiffering_ << " pixels differ\n";
+    return lastDiffering_;
+  }
+  static constexpr int kFramesOnEachScreen = 40;
+};
+
+TEST_P(WindowAgainstSoftwareTest, EachScreenShowsWhatTheWindowWithoutACardShows) {
+  OpenRun(RunSetup::MidGame());
+  Compare();
+  struct Screen {
+    const char* name;
+    std::function<void()> open;
+  };
+  const auto tap = [this](std::string_view button, std::string_view view) {
+    return [this, button, view] {
+      Tap(button);
+      Until(view);
+    };
+  };
+  const auto open = [this](std::string_view view) { return [this, view] { Open(view); }; };
+  for (const Screen& screen : {
+           Screen{"the main screen", [] {}},
+           Screen{"the disciples", tap("buttonFollower", "UIDiscipleView")},
+           Screen{"the map", tap("buttonMap", "UIMapView")},
+           Screen{"the tower",
+                  [&] {
+                    // A tower of the player's own, as a won run leaves it.
+                    BabelTowerManager& tower = BabelTowerManager::Instance();
+                    tower.MakeMenPaiSoarData();
+                    tower.curBabelTowerData.menPaiSoarDatas = {tower.GetMenPaiSoarData()};
+                    SafeTowerData made;
+                    made.name = "摘星塔";
+                    made.icon = Tables().TowerIcon.front().ResName;
+                    tower.curBabelTowerData.safeTowerData = made;
+                    tap("buttonBabel", "UIBabelTowerView")();
+                  }},
+           Screen{"the founding", open("UICreateMenPaiView")},
+           Screen{"a run's end", [this] { Await(UIManager::OpenView<UIFinishView>({})); }},
+       }) {
+    screen.open();
+    EXPECT_EQ(Settle(screen.name), 0) << screen.name;
+    UIManager::CloseAllView({"UIMainView"}, true);
+  }
+  EXPECT_EQ(differingFrames_, 0) << "of " << frames_ << ", by up to " << mostDiffering_ << " pixels";
+  EXPECT_EQ(differingOnDisplay_, 0) << "of " << frames_ << " on the display";
+}
+
+INSTANTIATE_TEST_SUITE_P(, WindowAgainstSoftwareTest,
+                         testing::Values(WindowPath::InPart, WindowPath::KeptFrame, WindowPath::Whole),
+                         [](const testing::TestParamInfo<WindowPath>& info) {
+                           std::string name(NameOf(info.param));
+                           std::erase(name, '-');
+                           return name;
+                         });
 
 INSTANTIATE_TEST_SUITE_P(, WindowDrawingTest,
                          testing::Values(WindowPath::InPart, WindowPath::KeptFrame, WindowPath::Whole,

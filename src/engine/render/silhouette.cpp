@@ -133,9 +133,12 @@ bool Silhouette::Trim(std::span<const Vertex> quad, int level, std::vector<Verte
     widen(&Reach::first, left, 1);
     widen(&Reach::end, right, -1);
   }
-  // An edge whose sides crossed, where no row beside it needs anything, is turned the right way round.
+  // An edge whose sides crossed, where no row beside it needs anything, is turned the right way round. A side turned
+  // out to meet a row's need may pass the quad's edge by a rounding: it is held within, for beyond its picture's edge
+  // the graphics card would take the band's picture as out of bounds, and fill none of the shape.
   for (Reach& side : sides) {
     if (side.first > side.end) std::swap(side.first, side.end);
+    side = {std::clamp(side.first, left, right), std::clamp(side.end, left, right)};
   }
 
   float kept = 0;

@@ -178,11 +178,14 @@ class WindowRenderer::Card : public Renderer {
   /// Uploads the first prepared picture that has decoded.
   void UploadPrepared();
   SDL_Texture* Upload(const std::shared_ptr<Texture>& texture, int level);
+  /// False when SDL refuses them, and draws nothing of them.
+  bool FillShapes(SDL_Texture* texture, std::span<const Vertex> vertices, bool quads);
 
   const std::function<void()>& beforeShowing_;
   std::map<std::weak_ptr<Texture>, Uploaded, std::owner_less<>> uploaded_;
   std::vector<std::pair<std::weak_ptr<Texture>, int>> prepared_;  ///< With the level to upload.
   std::vector<int> quadIndices_;
+  bool refusalLogged_ = false;  ///< Of shapes that SDL refused, the first is told.
 };
 
 namespace {
@@ -534,21 +537,37 @@ void WindowRenderer::Card::Clear(const Box& box) {
 void WindowRenderer::Card::Fill(const Run& run) {
   const SDL_Rect clip{run.clip.left, run.clip.top, run.clip.right - run.clip.left, run.clip.bottom - run.clip.top};
   SDL_RenderSetClipRect(renderer_, &clip);
-  // The card fills the bands where the shapes' pictures show anything, in their place.
-  const std::span<const Vertex> vertices = run.bands.empty() ? run.vertices : run.bands;
-  const int count = static_cast<int>(vertices.size()), indexCount = run.quads ? count / 4 * 6 : 0;
-  while (std::ssize(quadIndices_) < indexCount) {
-    const int first = static_cast<int>(quadIndices_.size()) / 6 * 4;
-    for (const int corner : {0, 1, 2, 0, 2, 3}) quadIndices_.push_back(first + corner);
-  }
   // What hides all behind it need not be blended with it, which is the dearer part of filling it without a card.
   const SDL_BlendMode blend = run.opaque ? SDL_BLENDMODE_NONE : PremultipliedBlend();
   SDL_Texture* texture = run.texture ? Upload(run.texture, run.level) : nullptr;
   texture ? SDL_SetTextureBlendMode(texture, blend) : SDL_SetRenderDrawBlendMode(renderer_, blend);
+  // SDL draws nothing of shapes that it refuses, and says why only when asked.
+  const auto refused = [this] {
+    if (!std::exchange(refusalLogged_, true))
+      Log::Fault(std::string("the graphics card refuses the shapes of a picture: ") + SDL_GetError());
+  };
+  if (run.bands.empty()) {
+    if (!FillShapes(texture, run.vertices, run.quads)) refused();
+    return;
+  }
+  // The card fills the bands where the shapes' pictures show anything, in their place; or, should it refuse them,
+  // the shapes whole.
+  if (FillShapes(texture, run.bands, run.quads)) return;
+  refused();
+  FillShapes(texture, run.vertices, run.quads);
+}
+
+bool WindowRenderer::Card::FillShapes(SDL_Texture* texture, std::span<const Vertex> vertices, bool quads) {
+  const int count = static_cast<int>(vertices.size()), indexCount = quads ? count / 4 * 6 : 0;
+  while (std::ssize(quadIndices_) < indexCount) {
+    const int first = static_cast<int>(quadIndices_.size()) / 6 * 4;
+    for (const int corner : {0, 1, 2, 0, 2, 3}) quadIndices_.push_back(first + corner);
+  }
   const Vertex& first = vertices.front();
-  SDL_RenderGeometryRaw(renderer_, texture, &first.position.x, sizeof(Vertex),
-                        reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x, sizeof(Vertex),
-                        count, run.quads ? quadIndices_.data() : nullptr, indexCount, sizeof(int));
+  return SDL_RenderGeometryRaw(renderer_, texture, &first.position.x, sizeof(Vertex),
+                               reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x,
+                               sizeof(Vertex), count, quads ? quadIndices_.data() : nullptr, indexCount,
+                               sizeof(int)) == 0;
 }
 
 SDL_Texture* WindowRenderer::Card::Upload(const std::shared_ptr<Texture>& texture, int level) {
