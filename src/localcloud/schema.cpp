@@ -81,10 +81,11 @@ constexpr Sql kSenders = R"sql(
 // triggers run within triggers. A file is its owner's: the player whose save it is, or whom its name gives.
 constexpr Sql kKeptSums = R"sql(
   ALTER TABLE files ADD COLUMN owner INTEGER DEFAULT 0;
-  UPDATE files SET owner = coalesce((SELECT user_id FROM saves WHERE file_id = files.id), (
-    SELECT id FROM players WHERE id = CAST(substr(files.name, 1, instr(files.name, '_') - 1) AS INTEGER)
-    AND instr(files.name, '_') BETWEEN 2 AND 11
-    AND NOT substr(files.name, 1, instr(files.name, '_') - 1) GLOB '*[^0-9]*'), 0);
+  -- Only the rows that get an owner are written again, which in a large store are its saves and named archives.
+  UPDATE files SET owner = (SELECT user_id FROM saves WHERE file_id = files.id) WHERE id IN (SELECT file_id FROM saves);
+  UPDATE files SET owner = CAST(substr(name, 1, instr(name, '_') - 1) AS INTEGER)
+    WHERE owner = 0 AND instr(name, '_') BETWEEN 2 AND 11 AND NOT substr(name, 1, instr(name, '_') - 1) GLOB '*[^0-9]*'
+    AND CAST(substr(name, 1, instr(name, '_') - 1) AS INTEGER) IN (SELECT id FROM players);
   CREATE INDEX files_by_owner ON files (owner, sender);
   CREATE INDEX saves_by_file ON saves (file_id);
   CREATE INDEX saves_by_user ON saves (user_id);
