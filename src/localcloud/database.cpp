@@ -88,6 +88,8 @@ void Database::Connect(const std::string& name, int flags) {
   connection_.reset(connection);
   Check(status);
   sqlite3_busy_timeout(connection, kBusyTimeoutMs);
+  // The store keeps its sums by triggers, which must also hear of the rows that a REPLACE pushes out.
+  RunScript("PRAGMA recursive_triggers = ON");
 }
 
 void Database::Check(int status) const {

@@ -11,9 +11,14 @@ struct FileLimits {
   /// What the store may hold: all files, saves included, and the rows that players make (towers, sects, attacks,
   /// views and ranking entries).
   int64_t bytes_in_all = int64_t{1} << 30;
-  /// The part of `bytes_in_all` that only the saves of players who have saved before may take, so that strangers who
-  /// fill the rest leave them room; at most a sixteenth of the store.
+  /// The part of `bytes_in_all` that only the saves of players who have saved before, and newcomers' first towers and
+  /// saves, may take, so that strangers who fill the rest leave them room; at most a sixteenth of the store.
   int64_t bytes_for_saves = int64_t{64} << 20;
+  /// What a newcomer's first tower and first save may take of the room that the store keeps for saves, and what the
+  /// newcomers of one network address may take of it together, once strangers have filled the rest: a tower with its
+  /// first sect and a save of the game's size, so that a store full of made-up players still lets a new player in.
+  /// The room kept for saves holds many such shares, and one machine, however many players it makes, takes one.
+  int64_t bytes_for_newcomer = int64_t{256} << 10;
   /// What the files and rows that callers from one network address sent may hold together, so that one machine,
   /// whatever players it makes, leaves the store to the others; an eighth of `bytes_in_all` when negative. The game's
   /// own backend, which has no address, is not bounded.

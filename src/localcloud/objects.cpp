@@ -141,36 +141,46 @@ Json UpdateObject(Call& call, std::string_view class_name, std::string_view obje
   return Json::Object({{"objectId", object_id}});
 }
 
-void CheckRoom(Call& call, int64_t bytes, bool is_own_save) {
-  // A row costs this much beside its texts. What is stored is summed for the whole store, and for what the caller's
-  // address sent.
+void CheckRoom(Call& call, int64_t bytes, Room room, std::string_view player) {
+  // A row costs this much beside its texts.
   constexpr int64_t kRowBytes = 64;
-  const std::optional<Row> stored = call.db.First(
-      "WITH held (sender, bytes) AS ("
-      "SELECT sender, length(content) FROM files UNION ALL "
-      "SELECT sender, length(name) + length(icon) + ?1 FROM towers UNION ALL "
-      "SELECT sender, length(fixed_data) + ?1 FROM tower_sects UNION ALL "
-      "SELECT sender, length(record) + ?1 FROM tower_attacks UNION ALL "
-      "SELECT sender, ?1 FROM tower_views UNION ALL "
-      "SELECT sender, length(name) + length(icon) + ?1 FROM rankings) "
-      "SELECT coalesce(sum(bytes), 0), coalesce(sum(CASE WHEN sender = ?2 THEN bytes END), 0) FROM held",
-      {kRowBytes, call.peer});
+  const std::optional<Row> held = call.db.First(
+      "SELECT coalesce(sum(CASE WHEN scope = 0 THEN bytes END), 0), coalesce(sum(CASE WHEN scope = 1 THEN bytes END), "
+      "0), coalesce(sum(CASE WHEN scope = 2 THEN bytes END), 0) FROM store_use WHERE (scope = 0 AND name = '') OR "
+      "(scope = 1 AND name = ?1) OR (scope = 2 AND name = ?2 AND ?2 <> '')",
+      {call.peer, player});
+  const int64_t in_all = held->Int(0), by_address = held->Int(1), by_player = held->Int(2);
+  const int64_t needed = bytes + kRowBytes;
   const FileLimits& limits = call.file_limits;
-  constexpr int64_t kMostForSaves = 16;
-  const int64_t for_saves = std::min(limits.bytes_for_saves, limits.bytes_in_all / kMostForSaves);
-  const int64_t room = is_own_save ? limits.bytes_in_all : limits.bytes_in_all - for_saves;
-  if (stored->Int(0) + bytes + kRowBytes > room) throw HttpError(kNoRoom, "服务器的存储空间已满");
   // However many players one machine makes, what it sends takes its share of the store at most.
-  if (!call.peer.empty() && stored->Int(1) + bytes + kRowBytes > limits.AddressRoom()) {
+  if (!call.peer.empty() && by_address + needed > limits.AddressRoom()) {
     throw HttpError(kNoRoom, "此处传来的数据已占满它的一份存储空间");
   }
+  constexpr int64_t kMostKept = 16;
+  const int64_t open = limits.bytes_in_all - std::min(limits.bytes_for_saves, limits.bytes_in_all / kMostKept);
+  if (in_all + needed <= open) return;
+  if (in_all + needed <= limits.bytes_in_all) {
+    if (room == Room::OwnSave) return;
+    if (room == Room::Newcomer && by_player + needed <= limits.bytes_for_newcomer) {
+      // What newcomers took of the kept room is counted from the time the store last had room of its own, and each
+      // address takes one newcomer's share of it: made-up players of many machines do not drain it.
+      if (in_all <= open) call.db.Run("DELETE FROM newcomer_room");
+      const std::optional<Row> taken = call.db.First("SELECT bytes FROM newcomer_room WHERE sender = ?", {call.peer});
+      if (call.peer.empty() || (taken ? taken->Int(0) : 0) + needed <= limits.bytes_for_newcomer) {
+        call.db.Run("INSERT INTO newcomer_room VALUES (?1, ?2) ON CONFLICT (sender) DO UPDATE SET bytes = bytes + ?2",
+                    {call.peer, needed});
+        return;
+      }
+    }
+  }
+  throw HttpError(kNoRoom, "服务器的存储空间已满");
 }
 
-std::string StoreFile(Call& call, std::string_view name, std::string_view content, bool is_own_save) {
-  CheckRoom(call, static_cast<int64_t>(content.size()), is_own_save);
+std::string StoreFile(Call& call, std::string_view name, std::string_view content, int64_t owner, Room room) {
+  CheckRoom(call, static_cast<int64_t>(content.size()), room, owner == 0 ? "" : std::to_string(owner));
   std::string id = NewObjectId();
-  call.db.Run("INSERT INTO files (id, name, content, sender) VALUES (?, ?, ?, ?)",
-              {id, name, Blob{content}, call.peer});
+  call.db.Run("INSERT INTO files (id, name, content, sender, owner) VALUES (?, ?, ?, ?, ?)",
+              {id, name, Blob{content}, call.peer, owner});
   return id;
 }
 
@@ -187,9 +197,12 @@ std::string UploadFile(Call& call, std::string_view name, std::string_view conte
   std::vector<Kept> kept;
   // A save's file is bound by its slot, and is not counted here.
   for (const Row& row :
-       call.db.All("SELECT id, name, length(content), id IN (SELECT archive_id FROM players) FROM files "
-                   "WHERE id NOT IN (SELECT file_id FROM saves) ORDER BY rowid")) {
-    if (OwnerOf(call, row.Text(1)) == owner) kept.push_back({row.Text(0), row.Int(2), row.Int(3) != 0});
+       call.db.All("SELECT id, length(content), EXISTS (SELECT 1 FROM players WHERE archive_id = files.id) FROM files "
+                   "WHERE owner = ?1 AND (?1 <> 0 OR sender = ?2) AND NOT EXISTS (SELECT 1 FROM saves WHERE file_id = "
+                   "files.id) "
+                   "ORDER BY rowid",
+                   {owner, call.peer})) {
+    kept.push_back({row.Text(0), row.Int(1), row.Int(2) != 0});
   }
   int64_t count = static_cast<int64_t>(kept.size()), bytes = 0;
   for (const Kept& file : kept) bytes += file.size;
@@ -206,7 +219,7 @@ std::string UploadFile(Call& call, std::string_view name, std::string_view conte
   }
   // The archive of a player who has kept one before is his own save.
   const bool is_own_save = owner != 0 && std::ranges::any_of(kept, [](const Kept& file) { return file.held; });
-  return StoreFile(call, name, content, is_own_save);
+  return StoreFile(call, name, content, owner, is_own_save ? Room::OwnSave : Room::Open);
 }
 
 std::string FileUrl(const Call& call, std::string_view id) { return call.origin + "/files/" + std::string(id); }

@@ -29,12 +29,13 @@ Json Upload(Call& call, const Json& arguments) {
   const std::string hash = RequireText(arguments, "hash");
   if (hash != MD5::GetHash(data, false)) throw Refusal(kValidationFailed, "校验失败");
 
-  // A player who has saved before, with his key, takes the room that the store keeps for saves: strangers who fill
-  // the store do not keep him from saving.
-  const bool is_own_save = is_keyed && call.db.First("SELECT 1 FROM saves WHERE user_id = ?", {user}).has_value();
+  // A player who has saved before, with his key, takes the room that the store keeps for saves, and a newcomer's
+  // first save takes a newcomer's share of it: strangers who fill the store keep neither from saving.
+  const bool has_saved = call.db.First("SELECT 1 FROM saves WHERE user_id = ?", {user}).has_value();
+  const Room room = !is_keyed ? Room::Open : has_saved ? Room::OwnSave : Room::Newcomer;
   call.db.Run("DELETE FROM files WHERE id = (SELECT file_id FROM saves WHERE format = ? AND user_id = ?)",
               {int64_t{format}, user});
-  const std::string file = StoreFile(call, "save", format == kArchive ? Decoded(data) : data, is_own_save);
+  const std::string file = StoreFile(call, "save", format == kArchive ? Decoded(data) : data, user, room);
   call.db.Run("REPLACE INTO saves VALUES (?, ?, ?, ?, ?)",
               {int64_t{format}, user, file, hash, RequireInt(arguments, "progress", 0)});
   return Json::Object();

@@ -74,6 +74,113 @@ constexpr Sql kSenders = R"sql(
   PRAGMA user_version = 5;
 )sql";
 
+// What the store holds, kept as its rows change so that a write need not sum the store: in all (scope 0), by the
+// network address that sent it (scope 1) and by the player whose it is (scope 2, '' for nobody's). A row costs 64
+// bytes beside its texts, which count by their bytes. Each counted table tells the view `held_change` what a row
+// adds or takes away; a row that a REPLACE pushes out is told as deleted, since the store's connections let
+// triggers run within triggers. A file is its owner's: the player whose save it is, or whom its name gives.
+constexpr Sql kKeptSums = R"sql(
+  ALTER TABLE files ADD COLUMN owner INTEGER DEFAULT 0;
+  -- Only the rows that get an owner are written again, which in a large store are its saves and named archives.
+  UPDATE files SET owner = (SELECT user_id FROM saves WHERE file_id = files.id) WHERE id IN (SELECT file_id FROM saves);
+  UPDATE files SET owner = CAST(substr(name, 1, instr(name, '_') - 1) AS INTEGER)
+    WHERE owner = 0 AND instr(name, '_') BETWEEN 2 AND 11 AND NOT substr(name, 1, instr(name, '_') - 1) GLOB '*[^0-9]*'
+    AND CAST(substr(name, 1, instr(name, '_') - 1) AS INTEGER) IN (SELECT id FROM players);
+  CREATE INDEX files_by_owner ON files (owner, sender);
+  CREATE INDEX saves_by_file ON saves (file_id);
+  CREATE INDEX saves_by_user ON saves (user_id);
+  CREATE TABLE store_use (scope INTEGER, name TEXT, bytes INTEGER, PRIMARY KEY (scope, name)) WITHOUT ROWID;
+  CREATE VIEW held_change (sender, owner, bytes) AS SELECT '', '', 0 WHERE 0;
+  CREATE TRIGGER held_change_count INSTEAD OF INSERT ON held_change BEGIN
+    INSERT INTO store_use VALUES (0, '', NEW.bytes), (1, NEW.sender, NEW.bytes), (2, NEW.owner, NEW.bytes)
+      ON CONFLICT (scope, name) DO UPDATE SET bytes = bytes + excluded.bytes;
+    DELETE FROM store_use WHERE scope IN (1, 2) AND name IN (NEW.sender, NEW.owner) AND bytes = 0;
+  END;
+
+  CREATE TRIGGER files_held_in AFTER INSERT ON files BEGIN
+    INSERT INTO held_change VALUES (NEW.sender, iif(NEW.owner = 0, '', CAST(NEW.owner AS TEXT)), length(NEW.content));
+  END;
+  CREATE TRIGGER files_held_out AFTER DELETE ON files BEGIN
+    INSERT INTO held_change VALUES (OLD.sender, iif(OLD.owner = 0, '', CAST(OLD.owner AS TEXT)), -length(OLD.content));
+  END;
+  CREATE TRIGGER files_held_change AFTER UPDATE OF content, sender, owner ON files BEGIN
+    INSERT INTO held_change VALUES (OLD.sender, iif(OLD.owner = 0, '', CAST(OLD.owner AS TEXT)), -length(OLD.content));
+    INSERT INTO held_change VALUES (NEW.sender, iif(NEW.owner = 0, '', CAST(NEW.owner AS TEXT)), length(NEW.content));
+  END;
+
+  CREATE TRIGGER towers_held_in AFTER INSERT ON towers BEGIN
+    INSERT INTO held_change VALUES (NEW.sender, NEW.user_id,
+      length(CAST(NEW.name AS BLOB)) + length(CAST(NEW.icon AS BLOB)) + 64);
+  END;
+  CREATE TRIGGER towers_held_out AFTER DELETE ON towers BEGIN
+    INSERT INTO held_change VALUES (OLD.sender, OLD.user_id,
+      -length(CAST(OLD.name AS BLOB)) - length(CAST(OLD.icon AS BLOB)) - 64);
+  END;
+  CREATE TRIGGER towers_held_change AFTER UPDATE OF name, icon, sender, user_id ON towers BEGIN
+    INSERT INTO held_change VALUES (OLD.sender, OLD.user_id,
+      -length(CAST(OLD.name AS BLOB)) - length(CAST(OLD.icon AS BLOB)) - 64);
+    INSERT INTO held_change VALUES (NEW.sender, NEW.user_id,
+      length(CAST(NEW.name AS BLOB)) + length(CAST(NEW.icon AS BLOB)) + 64);
+  END;
+
+  CREATE TRIGGER tower_sects_held_in AFTER INSERT ON tower_sects BEGIN
+    INSERT INTO held_change VALUES (NEW.sender, NEW.user_id, length(CAST(NEW.fixed_data AS BLOB)) + 64);
+  END;
+  CREATE TRIGGER tower_sects_held_out AFTER DELETE ON tower_sects BEGIN
+    INSERT INTO held_change VALUES (OLD.sender, OLD.user_id, -length(CAST(OLD.fixed_data AS BLOB)) - 64);
+  END;
+  CREATE TRIGGER tower_sects_held_change AFTER UPDATE OF fixed_data, sender, user_id ON tower_sects BEGIN
+    INSERT INTO held_change VALUES (OLD.sender, OLD.user_id, -length(CAST(OLD.fixed_data AS BLOB)) - 64);
+    INSERT INTO held_change VALUES (NEW.sender, NEW.user_id, length(CAST(NEW.fixed_data AS BLOB)) + 64);
+  END;
+
+  CREATE TRIGGER tower_attacks_held_in AFTER INSERT ON tower_attacks BEGIN
+    INSERT INTO held_change VALUES (NEW.sender, iif(NEW.attacker = '', NEW.user_id, NEW.attacker),
+      length(CAST(NEW.record AS BLOB)) + 64);
+  END;
+  CREATE TRIGGER tower_attacks_held_out AFTER DELETE ON tower_attacks BEGIN
+    INSERT INTO held_change VALUES (OLD.sender, iif(OLD.attacker = '', OLD.user_id, OLD.attacker),
+      -length(CAST(OLD.record AS BLOB)) - 64);
+  END;
+  CREATE TRIGGER tower_attacks_held_change AFTER UPDATE OF record, sender, user_id, attacker ON tower_attacks BEGIN
+    INSERT INTO held_change VALUES (OLD.sender, iif(OLD.attacker = '', OLD.user_id, OLD.attacker),
+      -length(CAST(OLD.record AS BLOB)) - 64);
+    INSERT INTO held_change VALUES (NEW.sender, iif(NEW.attacker = '', NEW.user_id, NEW.attacker),
+      length(CAST(NEW.record AS BLOB)) + 64);
+  END;
+
+  CREATE TRIGGER tower_views_held_in AFTER INSERT ON tower_views BEGIN
+    INSERT INTO held_change VALUES (NEW.sender, NEW.viewer, 64);
+  END;
+  CREATE TRIGGER tower_views_held_out AFTER DELETE ON tower_views BEGIN
+    INSERT INTO held_change VALUES (OLD.sender, OLD.viewer, -64);
+  END;
+  CREATE TRIGGER tower_views_held_change AFTER UPDATE OF sender, viewer ON tower_views BEGIN
+    INSERT INTO held_change VALUES (OLD.sender, OLD.viewer, -64);
+    INSERT INTO held_change VALUES (NEW.sender, NEW.viewer, 64);
+  END;
+
+  CREATE TRIGGER rankings_held_in AFTER INSERT ON rankings BEGIN
+    INSERT INTO held_change VALUES (NEW.sender, NEW.user_id,
+      length(CAST(NEW.name AS BLOB)) + length(CAST(NEW.icon AS BLOB)) + 64);
+  END;
+  CREATE TRIGGER rankings_held_out AFTER DELETE ON rankings BEGIN
+    INSERT INTO held_change VALUES (OLD.sender, OLD.user_id,
+      -length(CAST(OLD.name AS BLOB)) - length(CAST(OLD.icon AS BLOB)) - 64);
+  END;
+  CREATE TRIGGER rankings_held_change AFTER UPDATE OF name, icon, sender, user_id ON rankings BEGIN
+    INSERT INTO held_change VALUES (OLD.sender, OLD.user_id,
+      -length(CAST(OLD.name AS BLOB)) - length(CAST(OLD.icon AS BLOB)) - 64);
+    INSERT INTO held_change VALUES (NEW.sender, NEW.user_id,
+      length(CAST(NEW.name AS BLOB)) + length(CAST(NEW.icon AS BLOB)) + 64);
+  END;
+
+  -- What newcomers' first towers and saves have taken of the room that the store keeps, by address, since the store
+  -- last had room of its own.
+  CREATE TABLE newcomer_room (sender TEXT PRIMARY KEY, bytes INTEGER) WITHOUT ROWID;
+  PRAGMA user_version = 6;
+)sql";
+
 constexpr int kRankingDays = 7;
 constexpr std::string_view kContact = "有话想说，请到项目主页留言。";
 constexpr std::string_view kNoticeTitle = "山门告示";
@@ -85,6 +192,24 @@ constexpr std::string_view kNotice =
 constexpr std::string_view kWelcomeCode = "YUNXIU";
 constexpr std::string_view kWelcomeName = "开山贺礼";
 constexpr std::string_view kWelcomeReward = "10001,1000|10002,100";  // Spirit stones and spirit points.
+
+/// Sums what an existing store holds, once, as its rows' triggers will keep it from then on.
+void RecountStoreUse(Database& db) {
+  db.RunScript(R"sql(
+    DELETE FROM store_use;
+    WITH held (sender, owner, bytes) AS (
+      SELECT sender, iif(owner = 0, '', CAST(owner AS TEXT)), length(content) FROM files UNION ALL
+      SELECT sender, user_id, length(CAST(name AS BLOB)) + length(CAST(icon AS BLOB)) + 64 FROM towers UNION ALL
+      SELECT sender, user_id, length(CAST(fixed_data AS BLOB)) + 64 FROM tower_sects UNION ALL
+      SELECT sender, iif(attacker = '', user_id, attacker), length(CAST(record AS BLOB)) + 64 FROM tower_attacks
+      UNION ALL SELECT sender, viewer, 64 FROM tower_views UNION ALL
+      SELECT sender, user_id, length(CAST(name AS BLOB)) + length(CAST(icon AS BLOB)) + 64 FROM rankings)
+    INSERT INTO store_use
+      SELECT 0, '', coalesce(sum(bytes), 0) FROM held UNION ALL
+      SELECT 1, sender, sum(bytes) FROM held GROUP BY sender HAVING sum(bytes) <> 0 UNION ALL
+      SELECT 2, owner, sum(bytes) FROM held GROUP BY owner HAVING sum(bytes) <> 0;
+  )sql");
+}
 
 }  // namespace
 
@@ -104,6 +229,10 @@ void PrepareStore(Database& db, DateTime first_cycle_start) {
   if (version < 3) db.RunScript(kKeys);
   if (version < 4) db.RunScript(kBounds);
   if (version < 5) db.RunScript(kSenders);
+  if (version < 6) {
+    db.RunScript(kKeptSums);
+    RecountStoreUse(db);
+  }
   transaction.Commit();
 }
 

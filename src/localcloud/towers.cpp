@@ -140,7 +140,7 @@ void MarkOnline(Call& call, const std::string& user) {
 
 bool CreateTowerIfMissing(Call& call, const std::string& user, const Tower& tower) {
   if (call.db.First("SELECT 1 FROM towers WHERE user_id = ?", {user})) return false;
-  CheckRoom(call, static_cast<int64_t>(tower.name.size() + tower.icon.size()));
+  CheckRoom(call, static_cast<int64_t>(tower.name.size() + tower.icon.size()), Room::Newcomer, user);
   return call.db.Run("INSERT OR IGNORE INTO towers VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
                      {user, tower.name, tower.icon, tower.coin, tower.lvl, tower.define, call.Now(), call.peer}) > 0;
 }
@@ -179,10 +179,10 @@ bool PlaceSect(Call& call, const std::string& user, const Json& sect) {
       call.db.First("SELECT fixed_data FROM tower_sects WHERE user_id = ? AND id = ?", {user, id});
   if (held && held->Text(0) != fixed_data) throw Refusal(kSectExisted, "通天塔中已有此门派，未能再次入驻");
   if (!held) {
-    if (call.db.First("SELECT count(*) FROM tower_sects WHERE user_id = ?", {user})->Int(0) >= call.rules.max_sects) {
-      throw Refusal(kTowerFull, "通天塔已住满，须替换一派方可入驻");
-    }
-    CheckRoom(call, static_cast<int64_t>(fixed_data.size()));
+    const int64_t sects = call.db.First("SELECT count(*) FROM tower_sects WHERE user_id = ?", {user})->Int(0);
+    if (sects >= call.rules.max_sects) throw Refusal(kTowerFull, "通天塔已住满，须替换一派方可入驻");
+    // A tower's first sect is part of founding it.
+    CheckRoom(call, static_cast<int64_t>(fixed_data.size()), sects == 0 ? Room::Newcomer : Room::Open, user);
     call.db.Run("INSERT INTO tower_sects VALUES (?, ?, ?, ?, ?, ?)",
                 {user, id, fixed_data, state, attacked_at, call.peer});
   }

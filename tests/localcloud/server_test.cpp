@@ -2,6 +2,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -721,6 +722,41 @@ TEST_F(ServerFilesTest, AProofOfTheKeyServesItsOwnRequestOnceWithinTheHour) {
   // The player's own fresh proofs still serve him.
   EXPECT_EQ(Upload(Archive(player), kKilobyte, player.key).status, 200);
   EXPECT_EQ(FilesInStore(), 2);
+}
+
+TEST_F(ServerFilesTest, TheHostSeesThePlayersAndRemovesOneWhileTheServerRuns) {
+  Start();
+  const Player player = LogIn("device-removed"), other = LogIn("device-kept", "127.0.0.2");
+  const std::string file = Uploaded(Archive(player), 300 * kKilobyte, player.key);
+  ASSERT_EQ(Upload(Archive(other), 10 * kKilobyte, other.key, "127.0.0.2").status, 200);
+  // The host's commands, on the folder of the running server; each tells its outcome and its status.
+  const auto host = [this](const std::string& command) {
+    const std::string line =
+        (InstallFolder() / "bin/localcloud").string() + " --data '" + folder.Path().string() + "' " + command + " 2>&1";
+    FILE* pipe = popen(line.c_str(), "r");
+    std::string said;
+    char buffer[4096];
+    while (const size_t read = std::fread(buffer, 1, sizeof buffer, pipe)) said.append(buffer, read);
+    return std::pair{said, WEXITSTATUS(pclose(pipe))};
+  };
+  const auto [listed, listed_status] = host("players");
+  EXPECT_EQ(listed_status, 0);
+  EXPECT_THAT(listed, testing::HasSubstr("300.0 KB  " + player.uid));
+  EXPECT_THAT(listed, testing::HasSubstr("10.0 KB  " + other.uid));
+  EXPECT_THAT(listed, testing::HasSubstr("127.0.0.2"));
+
+  const auto [removed, removed_status] = host("remove-player " + player.uid);
+  EXPECT_EQ(removed_status, 0) << removed;
+  EXPECT_FALSE(IsKept(file));
+  EXPECT_EQ(FilesInStore(), 1);
+  // The other player's key still serves him, and the removed player's game starts afresh with a new one.
+  EXPECT_EQ(Upload(Archive(other), kKilobyte, other.key, "127.0.0.2").status, 200);
+  EXPECT_EQ(host("remove-player " + player.uid).second, 1);
+  EXPECT_EQ(host("remove-player someone").second, 2);
+  EXPECT_THAT(host("players").first, testing::Not(testing::HasSubstr(player.uid)));
+  const Player again = LogIn("device-removed");
+  EXPECT_EQ(again.uid, player.uid);
+  EXPECT_NE(again.key, player.key);
 }
 
 }  // namespace

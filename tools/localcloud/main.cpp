@@ -11,6 +11,8 @@
 #include "framework/core/json.h"
 #include "http_server.h"
 #include "localcloud/backend.h"
+#include "localcloud/holdings.h"
+#include "localcloud/schema.h"
 
 namespace yx::localcloud {
 namespace {
@@ -37,6 +39,11 @@ constexpr const char* kUsage =
     "                      of grace is out; 4 unless given\n"
     "  --wait-seconds      how long a request's head, an idle connection and a body's grace may take; 10 unless "
     "given\n";
+constexpr const char* kHostUsage =
+    "       localcloud [--data DIR] players\n"
+    "       localcloud [--data DIR] remove-player ID\n"
+    "  players             tells what each player and each network address holds of the store in DIR\n"
+    "  remove-player       removes everything of the player ID's game from the store in DIR; the server may run\n";
 constexpr int kMaxPort = 65535;
 constexpr int64_t kMegabyte = 1 << 20;
 constexpr int64_t kKilobyte = 1 << 10;
@@ -52,7 +59,7 @@ struct Options {
   HttpLimits http;
 };
 
-std::optional<int64_t> ParseMegabytes(const std::string& text) {
+std::optional<int64_t> ParseSize(const std::string& text) {
   const std::optional<int> megabytes = TryParseInt(text);
   if (!megabytes || *megabytes < 0 || *megabytes > kMaxMegabytes) return std::nullopt;
   return *megabytes * kMegabyte;
@@ -98,7 +105,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& arguments) {
       if (options.files.new_accounts_per_hour < 0) return std::nullopt;
     } else if (arguments[i] == "--player-megabytes" || arguments[i] == "--store-megabytes" ||
                arguments[i] == "--address-megabytes") {
-      const std::optional<int64_t> bytes = ParseMegabytes(value);
+      const std::optional<int64_t> bytes = ParseSize(value);
       if (!bytes) return std::nullopt;
       (arguments[i] == "--player-megabytes"  ? options.files.bytes_per_account
        : arguments[i] == "--store-megabytes" ? options.files.bytes_in_all
@@ -151,17 +158,92 @@ void Serve(const Options& options) {
   server.Run();
 }
 
+/// A command for whoever runs the server, which works on the store and ends.
+struct HostCommand {
+  std::string name;
+  int64_t player = 0;
+};
+
+/// Takes the host's command out of the arguments, leaving the options. Nothing when there is none; an empty name when
+/// it is malformed.
+std::optional<HostCommand> TakeHostCommand(std::vector<std::string>& arguments) {
+  for (size_t i = 0; i < arguments.size(); i += 2) {
+    if (arguments[i] == "players") {
+      arguments.erase(arguments.begin() + static_cast<std::ptrdiff_t>(i));
+      return HostCommand{"players"};
+    }
+    if (arguments[i] == "remove-player") {
+      const std::optional<int> id = i + 1 < arguments.size() ? TryParseInt(arguments[i + 1]) : std::nullopt;
+      arguments.erase(arguments.begin() + static_cast<std::ptrdiff_t>(i),
+                      arguments.begin() + static_cast<std::ptrdiff_t>(std::min(i + 2, arguments.size())));
+      if (!id || *id <= 0) return HostCommand{};
+      return HostCommand{"remove-player", *id};
+    }
+  }
+  return std::nullopt;
+}
+
+std::string Size(int64_t bytes) {
+  char text[32];
+  if (bytes < kMegabyte) {
+    std::snprintf(text, sizeof text, "%.1f KB", static_cast<double>(bytes) / kKilobyte);
+  } else {
+    std::snprintf(text, sizeof text, "%.2f MB", static_cast<double>(bytes) / kMegabyte);
+  }
+  return text;
+}
+
+/// The store is changed in transactions that wait for the server's, so a command is safe while the server runs.
+int RunHostCommand(const Options& options, const HostCommand& command) {
+  const std::filesystem::path file = options.data / Backend::kFileName;
+  if (!std::filesystem::exists(file) ||
+      Database(file, Database::Access::ReadOnly).First("PRAGMA user_version")->Int(0) == 0) {
+    std::fprintf(stderr, "localcloud: no store in %s\n", options.data.string().c_str());
+    return 1;
+  }
+  Database db(file);
+  // A store from an older server is brought up to date first, as the server would at its start.
+  PrepareStore(db, DateTime());
+  if (command.name == "players") {
+    const Holdings holdings = ReadHoldings(db);
+    std::printf("the store holds %s of %s\n", Size(holdings.in_all).c_str(), Size(options.files.bytes_in_all).c_str());
+    std::printf("players (what each holds, his id, his tower):\n");
+    for (const Holding& player : holdings.players) {
+      std::printf("  %12s  %-10s %s\n", Size(player.bytes).c_str(),
+                  player.name.empty() ? "(nobody)" : player.name.c_str(), player.tower.c_str());
+    }
+    std::printf("network addresses (what was sent from each):\n");
+    for (const Holding& address : holdings.addresses) {
+      std::printf("  %12s  %s\n", Size(address.bytes).c_str(),
+                  address.name.empty() ? "(the game's own backend)" : address.name.c_str());
+    }
+    return 0;
+  }
+  const std::optional<int64_t> freed = RemovePlayer(db, command.player);
+  if (!freed) {
+    std::fprintf(stderr, "localcloud: the store knows no player %lld\n", static_cast<long long>(command.player));
+    return 1;
+  }
+  std::printf("removed player %lld and everything of his game: %s let go\n", static_cast<long long>(command.player),
+              Size(*freed).c_str());
+  return 0;
+}
+
 }  // namespace
 }  // namespace yx::localcloud
 
 int main(int argc, char** argv) {
   using namespace yx::localcloud;
-  const std::optional<Options> options = ParseOptions({argv + 1, argv + argc});
-  if (!options) {
+  std::vector<std::string> arguments(argv + 1, argv + argc);
+  const std::optional<HostCommand> command = TakeHostCommand(arguments);
+  const std::optional<Options> options = ParseOptions(arguments);
+  if (!options || (command && command->name.empty())) {
     std::fputs(kUsage, stderr);
+    std::fputs(kHostUsage, stderr);
     return 2;
   }
   try {
+    if (command) return RunHostCommand(*options, *command);
     Serve(*options);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "localcloud: %s\n", error.what());

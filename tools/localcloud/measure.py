@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Measures what hostile and crowding callers cost a running localcloud, as a player sees it.
 
-usage: measure.py URL PID chunked|dribble|idle|burst|crowd|bodies|downloads|upload|devices|heads|quick [COUNT [RATE]]
+usage: measure.py URL PID chunked|dribble|idle|burst|crowd|bodies|downloads|upload|devices|heads|quick|sums|newcomers
+                  [COUNT [RATE]]
 URL is the one that the server prints as it starts, PID its process id (for its peak memory, which is the most since
 it started: measure memory on a fresh server).
 The hostile machine calls from 127.0.0.1; "another player", on a machine of his own, from 127.0.0.2.
@@ -28,6 +29,11 @@ The hostile machine calls from 127.0.0.1; "another player", on a machine of his 
              of his logins were answered, and within 1 s
   quick      the runs of heads that ./check makes, 3 s each, head only and at 5 KB/s: fails when a login beside them
              is refused or not answered
+  sums       times another player's saves of 1 KB in an empty store, beside COUNT files of 100 bytes (300000) and in
+             a store of 992 MB, written straight into the server's store as sent from the hostile machine, and then
+             beside a key holder of that machine whose refused saves loop on four connections
+  newcomers  has made-up players from COUNT addresses (59), each within its hourly bound, fill the store with files and
+             then found their towers and save; then a new player from another machine founds his tower and saves
 """
 
 import http.client
@@ -422,9 +428,9 @@ def devices(host, port, pid, count, fill=False, megabytes=32, kilobytes=20):
 class Saver:
     """A player who logs in and saves his cloud save as the game does, from the players' machine."""
 
-    def __init__(self, host, port, login):
-        self.host, self.port, self.progress = host, port, 0
-        status, code, record, self.key = function(host, port, "CreateUser", {"authSource": 1, "authId": login}, PLAYER)
+    def __init__(self, host, port, login, source=PLAYER):
+        self.host, self.port, self.progress, self.source = host, port, 0, source
+        status, code, record, self.key = function(host, port, "CreateUser", {"authSource": 1, "authId": login}, source)
         self.login = f"{status}/{code}{'' if self.key else ', without a key'}"
         self.account = record.get("userId")
 
@@ -436,11 +442,13 @@ class Saver:
             return "not sent"
         save = base64.b64encode(os.urandom(kilobytes << 10)).decode()
         # The game asks what the cloud holds before it uploads, and uploads a save that has got further.
-        function(self.host, self.port, "GetGameSaveInfoV2", {"userId": self.account}, PLAYER, self.key)
+        function(self.host, self.port, "GetGameSaveInfoV2", {"userId": self.account}, self.source, self.key)
         self.progress += 1
+        began = time.monotonic()
         status, code, _, _ = function(self.host, self.port, "UploadGameSaveV2",
                                       {"userId": self.account, "hash": hashlib.md5(save.encode()).hexdigest().upper(),
-                                       "data": save, "progress": self.progress}, PLAYER, self.key)
+                                       "data": save, "progress": self.progress}, self.source, self.key)
+        self.seconds = time.monotonic() - began
         return f"{status}/{code} ({'taken' if status == 200 and code == 0 else 'refused'})"
 
 
@@ -555,6 +563,130 @@ def quick(host, port):
         refused += sum(status != 200 for status, _ in calls.calls)
     if refused:
         sys.exit(f"{refused} of the third machine's logins were refused or not answered")
+def store_file(pid):
+    """The store of the server whose process id is given, from its own command line."""
+    import pathlib
+    with open(f"/proc/{pid}/cmdline", "rb") as line:
+        words = line.read().decode().split("\0")
+    return pathlib.Path(f"/proc/{pid}/cwd", words[words.index("--data") + 1] if "--data" in words else ".",
+                        "localcloud.db")
+
+
+def save_times(saver, count=15):
+    """The median and the slowest of a player's saves of 1 KB, each timed from its request to its reply."""
+    times, outcomes = [], set()
+    for _ in range(count):
+        outcomes.add(saver.save(1))
+        times.append(saver.seconds * 1000)
+    times.sort()
+    return f"median {times[len(times) // 2]:.1f} ms, slowest {times[-1]:.1f} ms ({', '.join(sorted(outcomes))})"
+
+
+def sums(host, port, pid, files=300000, megabytes=992):
+    """A player's save in an empty store, beside many small files and in a store of nearly a GB; then beside a key
+    holder whose saves are refused, sent in a loop on four connections. The store's rows are written straight into
+    its file, as a store that has run for long holds them, sent from the hostile machine."""
+    import os
+    import sqlite3
+    saver = Saver(host, port, f"sums-{os.getpid()}")
+    print(f"a save of 1 KB in an empty store: {save_times(saver)}")
+    database = sqlite3.connect(store_file(pid), timeout=60)
+    with database:
+        database.executemany("INSERT INTO files (id, name, content, sender) VALUES (?, ?, zeroblob(100), ?)",
+                             ((f"small{number:08d}", f"{number}.zip", HOSTILE) for number in range(files)))
+    print(f"beside {files} files of 100 bytes: {save_times(saver)}")
+    held = database.execute("SELECT coalesce(sum(length(content)), 0) FROM files").fetchone()[0]
+    with database:
+        database.executemany("INSERT INTO files (id, name, content, sender) VALUES (?, ?, zeroblob(?), ?)",
+                             ((f"large{number:08d}", f"large{number}.zip", 1 << 20, HOSTILE)
+                              for number in range(((megabytes << 20) - held + (1 << 20) - 1) >> 20)))
+    held = database.execute("SELECT coalesce(sum(length(content)), 0) FROM files").fetchone()[0]
+    database.close()
+    print(f"in a store of {held / (1 << 20):.0f} MB: {save_times(saver)}")
+    hostile = Saver(host, port, f"sums-hostile-{os.getpid()}", HOSTILE)
+    until, refused = time.monotonic() + 10, []
+
+    def keep_saving():
+        while time.monotonic() < until:
+            refused.append(hostile.save(1))
+
+    threads = [threading.Thread(target=keep_saving) for _ in range(4)]
+    for thread in threads:
+        thread.start()
+    time.sleep(0.5)
+    print(f"beside a key holder who saves in a loop on four connections: {save_times(saver, 10)}")
+    for thread in threads:
+        thread.join()
+    print(f"his saves: {len(refused)} in 10 s, {dict((outcome, refused.count(outcome)) for outcome in set(refused))}")
+
+
+def newcomers(host, port, pid, addresses=59, megabytes=32):
+    """Made-up players from many machines fill the store, each within his own bounds and his machine's hourly bound
+    on new players; they found their towers and save their first saves too. Then a new player, on a machine of his
+    own, founds his tower and saves, as the game does."""
+    import base64
+    import hashlib
+    import json
+    import os
+
+    def log_in(device, source):
+        _, code, record, key = function(host, port, "CreateOrGetSimpleUserInfo", {"uniqueIdInfo": device}, source)
+        if not key:
+            return None
+        function(host, port, "CreateUser", {"authSource": 0, "authId": device}, source, key)
+        return record["uid"], key
+
+    def found(uid, key, source, kilobytes=15):
+        sect = {"replaceID": -1, "id": 1, "fixedData": {"menpaiName": "s" * (kilobytes << 10)}, "state": 1,
+                "lastAttackedTime": 0}
+        status, code, _, _ = function(host, port, "CreateBabelTower",
+                                      {"userId": uid, "towerData": {"name": "塔", "coin": 0, "lvl": 1, "define": 0},
+                                       "addMenpai": sect}, source, key)
+        return f"{status}/{code}"
+
+    def first_save(uid, key, source, kilobytes=20):
+        data = base64.b64encode(os.urandom(kilobytes << 10)).decode()
+        status, code, _, _ = function(host, port, "UploadGameSave",
+                                      {"userId": int(uid), "hash": hashlib.md5(data.encode()).hexdigest().upper(),
+                                       "data": data, "progress": 0}, source, key)
+        return f"{status}/{code}"
+
+    began, by_address, tally = time.monotonic(), [], {}
+    run = os.getpid()
+    for address in range(addresses):
+        source, logins = f"127.0.3.{address + 1}", []
+        for number in range(20):
+            login = log_in(f"made-up-{run}-{address}-{number}", source)
+            if not login:
+                break
+            logins.append((*login, source))
+        by_address.append(logins)
+    # The machines take turns, each of their players uploading a file as large as the store still takes, halving
+    # what is refused. A player keeps one file that he never takes up, which his next upload would replace.
+    players = [logins[number] for number in range(20) for logins in by_address if number < len(logins)]
+    size = megabytes << 20
+    for uid, key, source in players:
+        while size >= 4 << 10:
+            status, _, _ = upload(host, port, f"/1.1/files/{uid}_Archive", size, source, key=key)
+            tally[status] = tally.get(status, 0) + 1
+            if status == "200":
+                break
+            size //= 2
+        if size < 4 << 10:
+            break
+    print(f"{len(players)} made-up players from {addresses} addresses filled the store in "
+          f"{time.monotonic() - began:.0f} s: uploads {tally}; it then held {store_size(pid)}")
+    towers, saves = {}, {}
+    for uid, key, source in players:
+        told = found(uid, key, source)
+        towers[told] = towers.get(told, 0) + 1
+        told = first_save(uid, key, source)
+        saves[told] = saves.get(told, 0) + 1
+    print(f"then each founded his tower: {towers} (HTTP status/the game's code); and saved: {saves}; the store then "
+          f"held {store_size(pid)}")
+    uid, key = log_in(f"newcomer-{run}", PLAYER)
+    print(f"a new player from {PLAYER} founds his tower: {found(uid, key, PLAYER, 4)}; his first save of 20 KB: "
+          f"{first_save(uid, key, PLAYER)}")
 
 
 def slow_upload(host, port, kilobytes):
@@ -625,6 +757,10 @@ def main():
         quick(host, port)
     elif what == "heads":
         heads(host, port, count or 1, int(sys.argv[5]) if len(sys.argv) > 5 else 0)
+    elif what == "sums":
+        sums(host, port, pid, count or 300000)
+    elif what == "newcomers":
+        newcomers(host, port, pid, count or 59)
     else:
         sys.exit(__doc__)
 
