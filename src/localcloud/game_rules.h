@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <vector>
 
 namespace yx::localcloud {
 
@@ -18,6 +19,12 @@ struct GameRules {
   int64_t battle_coin = 100;        ///< `menpaiBattleCoinFactor`: a battle takes four times this at most.
   int64_t theft_coin = 100;         ///< `menpaiRobCoinFactor`: a theft takes three times this at most.
   int64_t top_level = 20;           ///< The tower's last level, from which a soar starts.
+  /// The most coin that one turn of the wheel brings: its richest coin outcome, an absolute win's battle coin or the
+  /// richest tower's theft, whichever is the most.
+  int64_t spin_coin = 600;
+  /// `SpendCoin` of each level, from the first: what building the next level on it costs.
+  std::vector<int64_t> build_costs = {300,  400,  500,  600,  700,  800,  900,  1000, 1100, 1200,
+                                      1300, 1400, 1500, 1600, 1700, 1800, 1900, 2000, 2100, 0};
 
   bool operator==(const GameRules&) const = default;
 };
