@@ -31,6 +31,7 @@ constexpr int kSectExisted = 6001;
 constexpr int kReportRefused = 6002;
 constexpr int kTowerFull = 6004;
 constexpr int kBeyondTheRules = 6006;
+constexpr int kForceRefused = 6008;
 constexpr const char* kReportNotTaken = "战报与通天塔不符，未予采信";
 
 /// The tower record of the protocol.
@@ -198,6 +199,54 @@ int64_t SeverityAt(int64_t state, int64_t attacked_at, int64_t time) {
   return std::max<int64_t>(severity - (time - attacked_at) / kHealSeconds, 0);
 }
 
+/// The count at a position of a sequence of the record, which must be one.
+const std::vector<Json>& Sequence(const Json& record, std::string_view name) {
+  const Json& items = record.Get(name);
+  if (!items.IsNull() && !items.IsArray()) throw BadInput(name);
+  return items.Items();
+}
+
+/// The most force that the disciples that a sect's record names can have by the game's rules: each at his realm's
+/// cap, every percentage of the sect's treasures and talents on each of them, and every base on the strongest.
+double MostForce(const GameRules::Force& rules, const Json& fixed) {
+  const auto at = [](const std::vector<int64_t>& most, int64_t index) {
+    return index >= 0 && index < std::ssize(most) ? static_cast<double>(most[index]) : 0.0;
+  };
+  const double talents = static_cast<double>(Sequence(fixed, "listMasterTalent").size());
+  double percent = static_cast<double>(rules.percent + rules.sect_talent_percent + rules.talisman_percent) +
+                   talents * static_cast<double>(rules.talent_percent);
+  double base = static_cast<double>(rules.talisman_base) + talents * static_cast<double>(rules.talent_base);
+  for (const Json& treasure : Sequence(fixed, "listTreasure")) {
+    const int64_t rank = RequireInt(treasure, "X", 0);
+    const auto pieces = static_cast<double>(RequireInt(treasure, "Y", 0));
+    percent += pieces * at(rules.treasure_percent, rank);
+    base += pieces * at(rules.treasure_base, rank);
+  }
+  double disciples = 0;
+  double force = 0;
+  double factor = 0;
+  for (const Json& realm : Sequence(fixed, "recordFriars")) {
+    const int64_t type = RequireInt(realm, "typePeriod", 0);
+    const int64_t count = RequireInt(realm, "count", 0);
+    if (count == 0) continue;
+    disciples += static_cast<double>(count);
+    force += static_cast<double>(count) * at(rules.realm_most, type);
+    factor = std::max(factor, at(rules.realm_factor, type) / 100);
+  }
+  // Each disciple's force is rounded from a single-precision figure.
+  return (1 + percent / 100) * (force + base * factor) * (1 + 1e-6) + disciples + 1;
+}
+
+/// A sect's force is no more than its disciples give, which battles and the force ranking take from it.
+void CheckForce(const GameRules& rules, const Json& fixed) {
+  const Json& claimed = fixed.Get("totalFightValue");
+  if (!claimed.IsNull() && !claimed.IsInteger()) throw BadInput("totalFightValue");
+  const int64_t force = claimed.AsInt64();
+  if (force < 0 || static_cast<double>(force) > MostForce(rules.force, fixed)) {
+    throw Refusal(kForceRefused, "门派武力多于其修士所能，未能入驻");
+  }
+}
+
 /// Returns whether the sect took another's place, whose injury it keeps: a replacement heals nothing. A sect that is
 /// already there keeps the state it has come to since: the upload is sent again. Another sect under its id is
 /// refused, and so is a new sect that would take no place in a tower that holds all that the game's tower holds;
@@ -205,8 +254,10 @@ int64_t SeverityAt(int64_t state, int64_t attacked_at, int64_t time) {
 bool PlaceSect(Call& call, const std::string& user, const Json& sect) {
   const int64_t id = SectId(sect, "id");
   const int64_t replaced = SectId(sect, "replaceID");
-  const std::string fixed_data = RequireObject(sect, "fixedData").ToString();
+  const Json& fixed = RequireObject(sect, "fixedData");
+  const std::string fixed_data = fixed.ToString();
   if (fixed_data.size() > kMaxRecordBytes) throw BadInput("fixedData");
+  CheckForce(call.rules, fixed);
   int64_t state = RequireInt(sect, "state", kFit, kDying);
   int64_t attacked_at = RequireInt(sect, "lastAttackedTime", 0);
   if (replaced != kNoSect) {

@@ -90,7 +90,12 @@ class RulesTest : public CloudTest {
 
   static TowerData Tower(int coin, int lvl, int define = 0) { return {"塔", "icon", coin, lvl, define}; }
   static AddOrReplaceMenpaiRequest Sect(const std::string& user, int state = 1, int attacked = 0) {
-    return {user, -1, 1, {.menpaiName = "青云", .totalFightValue = 1000}, static_cast<stateMenpai>(state), attacked};
+    return {user,
+            -1,
+            1,
+            {.menpaiName = "青云", .recordFriars = {{TypePeriod::Lianqi, 1}}, .totalFightValue = 1000},
+            static_cast<stateMenpai>(state),
+            attacked};
   }
   /// A tower founded as the game founds it, which then gains what it holds by the rules.
   void Found(const Player& player, TowerData tower) {
@@ -515,8 +520,13 @@ TEST_F(RulesTest, ATowerHoldsThreeSectsAndAReplacementHealsNothing) {
   Found(owner, Tower(1000, 3));
   Found(attacker, Tower(0, 1));
   const auto sect = [&](int id, int replaced, const char* name) {
-    return AddOrReplaceMenpaiRequest{owner.uid,        replaced, id, {.menpaiName = name, .totalFightValue = 10},
-                                     stateMenpai::fit, 0};
+    return AddOrReplaceMenpaiRequest{
+        owner.uid,
+        replaced,
+        id,
+        {.menpaiName = name, .recordFriars = {{TypePeriod::Lianqi, 1}}, .totalFightValue = 10},
+        stateMenpai::fit,
+        0};
   };
   As(owner);
   Succeed("AddOrReplaceMenpai", sect(2, -1, "紫霄"));

@@ -26,6 +26,8 @@ constexpr int kReportRefused = 6002;
 constexpr int kTopLevel = 20;
 constexpr int kSucceeded = 1000;
 constexpr int kBeyondTheRules = 6006;
+constexpr int kForceRefused = 6008;
+constexpr int kNotThisCycle = 6007;
 
 class TowerBackendTest : public CloudTest {
  protected:
@@ -71,7 +73,14 @@ class TowerBackendTest : public CloudTest {
   }
 
   static AddOrReplaceMenpaiRequest Sect(std::string user, int id, std::string name, int replaced = -1) {
-    return {user, replaced, id, {.menpaiName = name, .totalFightValue = 9'000'000'000'000'000'001}};
+    // Fifty disciples of the last realm, at nearly the most that they can have.
+    return {user,
+            replaced,
+            id,
+            {.menpaiName = name,
+             .recordFriars = {{TypePeriod::Huashen, 50}},
+             .totalFightValue = 99'000'000,
+             .listMasterTalent = {1}}};
   }
   static TowerData Tower(int coin, int lvl = 1, int define = 0) { return {"塔", "icon", coin, lvl, define}; }
   static std::string Attack(int64_t index) { return JsonMapper::ToJson(AttackInfo{.index = index}); }
@@ -572,6 +581,67 @@ TEST_F(TowerBackendTest, ACallHoldsNoMoreThanAGameSends) {
   AddOrReplaceMenpaiRequest sect = Sect("1001", 2, std::string(300 << 10, 'x'));
   EXPECT_NE(Code("AddOrReplaceMenpai", sect), kSucceeded);
   EXPECT_THAT(SectNames("1001"), ElementsAre("青云"));
+}
+
+TEST_F(TowerBackendTest, ASectsForceIsNoMoreThanItsDisciplesGive) {
+  const auto enter = [&](int id, MenPaiFixedData fixed) {
+    return Code("AddOrReplaceMenpai", AddOrReplaceMenpaiRequest{"1001", -1, id, std::move(fixed)});
+  };
+  Create("1001");
+  // One disciple of the first realm: his cap and base, and a rank-one treasure's bonuses, besides the most that a
+  // talisman and the sect's talents add.
+  const MenPaiFixedData one{.recordFriars = {{TypePeriod::Lianqi, 1}}, .totalFightValue = 1820};
+  EXPECT_EQ(enter(2, one), kSucceeded);
+  MenPaiFixedData more = one;
+  more.totalFightValue = 2'000'000;
+  EXPECT_EQ(enter(3, more), kForceRefused);
+  more.totalFightValue = 9'223'372'036'854'775'807;
+  more.recordFriars = {{TypePeriod::Huashen, 1000}};
+  EXPECT_EQ(enter(3, more), kForceRefused);
+  more.totalFightValue = -1;
+  EXPECT_EQ(enter(3, more), kForceRefused);
+  EXPECT_THAT(SectNames("1001"), ElementsAre("青云", ""));
+}
+
+TEST_F(TowerBackendTest, ARankEntryBelongsToTheCycleOfASoarAfterTheStoredTowerCameToItsTop) {
+  constexpr int64_t kWeek = 7 * 86400;
+  // The world begins with its store, today.
+  Matches();
+  const int64_t first_start = DateTime::Now().Date().ToUnixSeconds();
+  // A day into the second cycle, which every clock on earth shows.
+  Pass(kWeek + 86400);
+  const std::string user = Soarer("登顶");
+  const int64_t topped = DateTime::Now().ToUnixSeconds();
+  Pass(600);
+  const auto enter = [&](std::optional<int> cycle, std::optional<int64_t> at) {
+    EnterRankRequest entry{user, {"登顶", "", 0, kTopLevel}, 5, cycle};
+    entry.soaredAt = at;
+    return Code("UpLoadEnterRankData", entry);
+  };
+  const auto filed = [&](int cycle) {
+    std::vector<std::string> times;
+    for (const RankData& row : Call<GetRankResponse>("GetTimeRankData", GetRankRequest{user, 50, cycle}).rankDataList) {
+      times.push_back(row.data);
+    }
+    return times;
+  };
+  // A cycle that was over before the tower came to its top, however the soar is dated.
+  EXPECT_EQ(enter(0, first_start), kNotThisCycle);
+  EXPECT_EQ(enter(0, topped + 60), kNotThisCycle);
+  EXPECT_EQ(enter(0, std::nullopt), kNotThisCycle);
+  EXPECT_THAT(filed(0), IsEmpty());
+  // A soar dated before the tower came to its top is filed at its arrival.
+  EXPECT_EQ(enter(1, first_start + kWeek), kSucceeded);
+  EXPECT_THAT(filed(1), ElementsAre(std::to_string(DateTime::Now().ToUnixSeconds())));
+
+  // An entry resent in the next cycle keeps the cycle and the time of its soar.
+  const std::string other = Soarer("又一塔");
+  const int64_t soared = DateTime::Now().ToUnixSeconds();
+  Pass(kWeek);
+  EnterRankRequest entry{other, {"又一塔", "", 0, kTopLevel}, 5, 1};
+  entry.soaredAt = soared;
+  EXPECT_EQ(Code("UpLoadEnterRankData", entry), kSucceeded);
+  EXPECT_THAT(filed(1), testing::Contains(std::to_string(soared)));
 }
 
 }  // namespace yx
