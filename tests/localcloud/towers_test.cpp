@@ -644,4 +644,15 @@ TEST_F(TowerBackendTest, ARankEntryBelongsToTheCycleOfASoarAfterTheStoredTowerCa
   EXPECT_THAT(filed(1), testing::Contains(std::to_string(soared)));
 }
 
+TEST_F(TowerBackendTest, ABlowDatedAtTheEndOfTimeIsRefused) {
+  Create("1001");
+  Create("1002", 500);
+  Json report = Json::Parse(JsonMapper::ToJson(AttackResultRequest{
+      TowerAttackResult{"1001", Tower(0), 1, 2, 500}, TowerAttackResult{"1002", Tower(400), 1, 4, 500}, Attack(1)}));
+  report["target"]["lastAttackedTime"] = int64_t{9'223'372'036'854'775'807};
+  EXPECT_EQ(static_cast<int>(SendJson("ReportMenPaiBattleResult", report.ToString())->errorInfo->errorCode),
+            kReportRefused);
+  EXPECT_EQ(Get("1002").towerData->coin, 500);
+}
+
 }  // namespace yx
