@@ -300,8 +300,12 @@ void StoreSectState(Call& call, const std::string& user, const Json& sect, std::
 
 /// The owner's own word on a sect of his: his game heals it by the time since its blow and makes it worse in his
 /// battles and soars. A sect that a battle struck since he last fetched his tower keeps the worse state and the later
-/// blow, which his game does not know yet. Any other state that would heal sooner than the stored one is refused.
-void StoreOwnSectState(Call& call, const std::string& user, const Json& sect, std::string_view id_name,
+/// blow, which his game does not know yet. Any other state that would heal sooner than the stored one is no heal the
+/// rules give: an upload of it is refused, and his battle report, which his game sends for the battle and not for the
+/// sect, leaves the stored state as it is.
+enum class OwnWord { Upload, Battle };
+
+void StoreOwnSectState(Call& call, OwnWord word, const std::string& user, const Json& sect, std::string_view id_name,
                        std::string_view state_name) {
   const int64_t id = SectId(sect, id_name);
   const int64_t state = RequireInt(sect, state_name, kFit, kDying);
@@ -317,6 +321,7 @@ void StoreOwnSectState(Call& call, const std::string& user, const Json& sect, st
   // The owner's clock may be off the backend's as a reporter's may.
   if (stored && HealedAt(state, attacked_at) + kClockSlackSeconds < HealedAt(stored->Int(0), stored->Int(1)) &&
       HealedAt(stored->Int(0), stored->Int(1)) > call.Now()) {
+    if (word == OwnWord::Battle) return;
     throw Refusal(kReportRefused, "门派伤势未愈，未予采信");
   }
   StoreSectState(call, user, sect, id_name, state_name);
@@ -566,7 +571,7 @@ Json ReportMenPaiDefineResult(Call& call, const Json& report) {
 Json ReportMenPaiBattleResult(Call& call, const Json& report) {
   const Json& origin = RequireObject(report, "origin");
   const std::string reporter = Reporter(call, RequireText(origin, "userId"));
-  StoreOwnSectState(call, reporter, origin, "menpaiId", "newState");
+  StoreOwnSectState(call, OwnWord::Battle, reporter, origin, "menpaiId", "newState");
   if (const Json& target = report.Get("target"); !target.IsNull()) {
     StoreStruckSide(call, target);
     StoreAttack(call, Blow::Battle, reporter, target, report);
@@ -588,7 +593,7 @@ Json UpLoadAllMenpaiState(Call& call, const Json& arguments) {
   CheckPlayer(call, user);
   const std::vector<Json>& sects = arguments.Get("menpaiDataList").Items();
   if (std::ssize(sects) > call.rules.max_sects) throw BadInput("menpaiDataList");
-  for (const Json& sect : sects) StoreOwnSectState(call, user, sect, "id", "state");
+  for (const Json& sect : sects) StoreOwnSectState(call, OwnWord::Upload, user, sect, "id", "state");
   return Message("门派状态已更新");
 }
 

@@ -518,13 +518,15 @@ TEST_F(TowerBackendTest, AStruckSectHealsOnlyAsTheRulesHealIt) {
   EXPECT_EQ(upload(1, 0), kReportRefused);
   EXPECT_EQ(upload(4, struck - kStep), kReportRefused);
   EXPECT_EQ(upload(3, struck), kReportRefused);
-  // Nor may the owner heal it by reporting a battle of his own.
+  // Nor may the owner heal it by reporting a battle of his own, which counts as a battle and heals nothing: his game
+  // may hold a sect that took the place of an injured one, whose injury it keeps.
   const auto revenge = [&](int state, int attacked_at) {
     return Code("ReportMenPaiBattleResult",
                 AttackResultRequest{TowerAttackResult{"1002", Tower(0), 1, state, attacked_at}});
   };
-  EXPECT_EQ(revenge(2, struck), kReportRefused);
+  EXPECT_EQ(revenge(2, struck), kSucceeded);
   EXPECT_EQ(Get("1002").menpaiDataList.at(0).state, 4);
+  EXPECT_EQ(Get("1002").menpaiDataList.at(0).lastAttackedTime, struck);
 
   // As the game heals it: a state in each six hours, its time spent with it; a soar makes it worse.
   Pass(kStep);
