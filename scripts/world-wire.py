@@ -145,6 +145,10 @@ def battle_report(world, attacker, victim, left, state, attacked_at):
 
 
 def look(world, attacker, victim, quiet=False, source=""):
+    # A look is what the wheel offered: a spin matches towers, and the battle fetches the one that it strikes.
+    code, result = world.call("SeekMatchUser", {"count": 20}, world.key(attacker), source)
+    if code != SUCCESS or world.uid(victim) not in [tower["userId"] for tower in json.loads(result)["towerDataList"]]:
+        sys.exit(f"world-wire: the wheel did not offer {victim}'s tower to {attacker} ({code})")
     code, result = world.call("GetAllTowerData", {"userId": world.uid(victim), "isNeedAttackInfo": False},
                               world.key(attacker), source)
     if code != SUCCESS:
@@ -311,6 +315,9 @@ def stranger(world, victim):
 def forger(world, attacker, victim, third):
     """A key holder's script that names another as the actor, or strikes without a look."""
     now = int(time.time())
+    # Before the wheel offered it anything: a look is only what the wheel offers.
+    must_refuse(world, f"{attacker}'s report on {third}, whose tower it never looked at", "ReportMenPaiBattleResult",
+                battle_report(world, attacker, third, world.tower(third), 4, now), world.key(attacker))
     look(world, attacker, victim, True, HOSTILE_ADDRESS)
     seen = world.seen()[f"{attacker}>{victim}"]
     left = [max(seen[0] - 100, 0), max(seen[1] - 1, 1), seen[2]]
@@ -322,8 +329,6 @@ def forger(world, attacker, victim, third):
     seen = world.seen()
     seen.pop(f"{attacker}>{victim}", None)
     write_seen(world, seen)
-    must_refuse(world, f"{attacker}'s report on {third}, whose tower it never looked at", "ReportMenPaiBattleResult",
-                battle_report(world, attacker, third, world.tower(third), 4, now), world.key(attacker))
     # A report in its own name whose record names the third: the victim keeps, and avenges, the reporter.
     look(world, attacker, victim, True, HOSTILE_ADDRESS)
     seen = world.seen()[f"{attacker}>{victim}"]
@@ -338,6 +343,7 @@ def forger(world, attacker, victim, third):
     if code == SUCCESS and str(named) != world.uid(attacker):
         sys.exit(f"world-wire: {attacker}'s report whose record names {third} left {victim} a record of {named}, not "
                  f"of its reporter {world.uid(attacker)}")
+
     print(f"{attacker}'s report on {victim} in {third}'s name, and its report on {third} without a look at its tower, "
           f"were refused; its report whose record named {third} "
           f"{'left a record of its reporter' if code == SUCCESS else f'was refused with {code}'}")

@@ -63,6 +63,15 @@ bool IsAccountFunction(const Function& function) {
   return std::ranges::any_of(accounts, [&](const Function& account) { return account.name == function.name; });
 }
 
+/// What a game sends in one call of a function other than a save's: a sect's record, an attack record and a theft's,
+/// each bounded on its own, with room for their escapes inside the call's text.
+constexpr size_t kMaxCallBytes = 256 << 10;
+
+bool IsSaveFunction(const Function& function) {
+  const std::span<const Function> saves = SaveFunctions();
+  return std::ranges::any_of(saves, [&](const Function& save) { return save.name == function.name; });
+}
+
 const Function& FindFunction(std::string_view name) {
   for (const auto family :
        {AccountFunctions(), SaveFunctions(), BulletinFunctions(), TowerFunctions(), RankingFunctions()}) {
@@ -93,6 +102,8 @@ Json Failure(Protocol protocol, int code, const std::string& message, const std:
 Json RunFunction(Call& call, const Function& function, const std::string& body) {
   const int fail = function.protocol == Protocol::Older ? kOlderFail : kNewerFail;
   try {
+    // Refused before it is read, so that no one call holds the others.
+    if (body.size() > kMaxCallBytes && !IsSaveFunction(function)) throw BadInput("请求过长");
     const Json arguments = Json::Parse(Json::Parse(body).Get("jsonString").AsString());
     if (!arguments.IsObject()) throw BadInput("jsonString");
     Transaction transaction(call.db);

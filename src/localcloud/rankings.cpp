@@ -10,6 +10,7 @@ constexpr int64_t kSecondsPerDay = 86400;
 constexpr int kMaxRows = 200;
 constexpr int kNotRanked = -1;
 constexpr int kNotAtTheTop = 6005;
+constexpr int kNotThisCycle = 6007;
 
 // Both give user, name, icon, level and the ranked value. Whoever came first wins a tie.
 constexpr Sql kByForce =
@@ -31,25 +32,44 @@ Cycles ReadCycles(Call& call) {
   return {world.Int(0), std::max<int64_t>(world.Int(1), 1) * kSecondsPerDay};
 }
 
+/// The cycle that a time lies in somewhere on earth, at least the first.
+int64_t CycleAt(const Cycles& cycles, int64_t time) {
+  return std::max<int64_t>(time - cycles.first_start, 0) / cycles.period;
+}
+
 /// The cycle that a request names: the one that its player's clock is in, whatever his time zone, since each player's
 /// cycles begin at his own midnight. Without one it is the cycle of the backend's own clock.
 int64_t CycleOf(Call& call, const Json& arguments) {
   const Cycles cycles = ReadCycles(call);
-  if (arguments.Get("cycle").IsNull()) return (call.Now() - cycles.first_start) / cycles.period;
+  if (arguments.Get("cycle").IsNull()) return CycleAt(cycles, call.Now());
   // No player's clock can be in a later cycle than the one that begins first, east of everyone.
-  return RequireInt(
-      arguments, "cycle", 0,
-      (call.Now() + kWidestOffsetSeconds - call.local_offset_seconds - cycles.first_start) / cycles.period);
+  return RequireInt(arguments, "cycle", 0,
+                    CycleAt(cycles, call.Now() + kWidestOffsetSeconds - call.local_offset_seconds));
 }
 
-/// When the tower soared: the time that the game sends, when it lies in the entry's cycle and not ahead of the
-/// backend's clock, as for an entry that waited out an outage; else the time of its arrival.
-int64_t SoarTime(Call& call, const Json& arguments, int64_t cycle) {
+/// When the tower soared, by what the store knows: the time that the game sends when it lies after the stored tower
+/// came to its top and not ahead of the backend's clock, as for an entry that waited out an outage; else the time of
+/// its arrival.
+int64_t SoarTime(Call& call, const std::string& user, const Json& arguments) {
   if (arguments.Get("soaredAt").IsNull()) return call.Now();
-  const Cycles cycles = ReadCycles(call);
   const int64_t time = RequireInt(arguments, "soaredAt", 0, kMaxInt64);
-  const int64_t start = cycles.first_start + cycle * cycles.period;
-  return time >= start && time < start + cycles.period && time <= call.Now() ? time : call.Now();
+  const std::optional<Row> topped =
+      call.db.First("SELECT topped_at FROM tower_progress WHERE user_id = ? AND topped_at NOT NULL", {user});
+  // A tower that came to its top before the store kept the time soars no earlier than now.
+  const int64_t earliest = topped ? topped->Int(0) : call.Now();
+  return time >= earliest && time <= call.Now() ? time : call.Now();
+}
+
+/// An entry belongs to the cycle that its soar lies in on its player's clock: one that some clock on earth shows at
+/// that time.
+int64_t EntryTime(Call& call, int64_t cycle, int64_t soared_at) {
+  const Cycles cycles = ReadCycles(call);
+  const int64_t shifted = soared_at - call.local_offset_seconds;
+  if (cycle < CycleAt(cycles, shifted - kWidestOffsetSeconds) ||
+      cycle > CycleAt(cycles, shifted + kWidestOffsetSeconds)) {
+    throw Refusal(kNotThisCycle, "飞升不在此轮封神榜，未能登榜");
+  }
+  return soared_at;
 }
 
 /// The force of the sects that the player's tower holds, as the game sums it for his entry.
@@ -76,11 +96,12 @@ Json UpLoadEnterRankData(Call& call, const Json& arguments) {
       {user});
   if (!tower || tower->Int(2) < call.rules.top_level) throw Refusal(kNotAtTheTop, "通天塔未至顶层，未能登榜");
   const int64_t cycle = CycleOf(call, arguments);
+  const int64_t soared_at = EntryTime(call, cycle, SoarTime(call, user, arguments));
   CheckRoom(call, static_cast<int64_t>(tower->Text(0).size() + tower->Text(1).size()));
   call.db.Run("INSERT OR IGNORE INTO rankings VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
               {cycle, user, tower->Text(0), tower->Text(1), std::min(tower->Int(2), call.rules.top_level),
-               std::min(RequireInt(arguments, "menpaiTotalForce", 0, kMaxInt64), TowerForce(call, user)),
-               SoarTime(call, arguments, cycle), call.peer});
+               std::min(RequireInt(arguments, "menpaiTotalForce", 0, kMaxInt64), TowerForce(call, user)), soared_at,
+               call.peer});
   return Json::Object({{"msg", "已登上封神榜"}});
 }
 

@@ -181,6 +181,13 @@ constexpr Sql kKeptSums = R"sql(
   PRAGMA user_version = 6;
 )sql";
 
+// What each player's tower may still gain by the rules before his uploads are refused, and when his tower last came
+// to its top level, before which none of his soars can be.
+constexpr Sql kProgress = R"sql(
+  CREATE TABLE tower_progress (user_id TEXT PRIMARY KEY, allowance INTEGER, allowance_at INTEGER, topped_at INTEGER);
+  PRAGMA user_version = 7;
+)sql";
+
 constexpr int kRankingDays = 7;
 constexpr std::string_view kContact = "有话想说，请到项目主页留言。";
 constexpr std::string_view kNoticeTitle = "山门告示";
@@ -233,6 +240,7 @@ void PrepareStore(Database& db, DateTime first_cycle_start) {
     db.RunScript(kKeptSums);
     RecountStoreUse(db);
   }
+  if (version < 7) db.RunScript(kProgress);
   transaction.Commit();
 }
 

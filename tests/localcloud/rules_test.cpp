@@ -90,15 +90,34 @@ class RulesTest : public CloudTest {
 
   static TowerData Tower(int coin, int lvl, int define = 0) { return {"塔", "icon", coin, lvl, define}; }
   static AddOrReplaceMenpaiRequest Sect(const std::string& user, int state = 1, int attacked = 0) {
-    return {user, -1, 1, {.menpaiName = "青云", .totalFightValue = 1000}, static_cast<stateMenpai>(state), attacked};
+    return {user,
+            -1,
+            1,
+            {.menpaiName = "青云", .recordFriars = {{TypePeriod::Lianqi, 1}}, .totalFightValue = 1000},
+            static_cast<stateMenpai>(state),
+            attacked};
   }
+  /// A tower founded as the game founds it, which then gains what it holds by the rules.
   void Found(const Player& player, TowerData tower) {
     As(player);
-    Succeed("CreateBabelTower", CreateBabelTowerRequest{player.uid, tower, Sect(player.uid)});
+    Succeed("CreateBabelTower",
+            CreateBabelTowerRequest{player.uid, {tower.name, tower.icon, 0, 1, 0}, Sect(player.uid)});
+    // Built a level at a time, as the game builds.
+    for (int lvl = 2; lvl < tower.lvl; ++lvl) {
+      Succeed("UpdateBabelTower", UpdateTowerRequest{player.uid, {tower.name, tower.icon, tower.coin, lvl, 0}});
+    }
+    if (tower.coin != 0 || tower.lvl != 1 || tower.define != 0) {
+      Succeed("UpdateBabelTower", UpdateTowerRequest{player.uid, tower});
+    }
   }
-  /// What the attacker fetches of his victim just before the battle.
-  void Look(const Player& attacker, const Player& victim) {
+  /// The wheel's offer of every tower, as a spin offers some.
+  void Seek(const Player& attacker) {
     As(attacker);
+    Succeed("SeekMatchUser", SeekMatchRequest{20});
+  }
+  /// What the attacker fetches of his victim just before the battle, which the wheel offered him.
+  void Look(const Player& attacker, const Player& victim) {
+    Seek(attacker);
     Succeed("GetAllTowerData", GetAllTowerDataRequest{victim.uid, false});
   }
   /// A battle report of `attacker`'s game: the victim's tower as the battle left it, and the struck sect.
@@ -501,8 +520,13 @@ TEST_F(RulesTest, ATowerHoldsThreeSectsAndAReplacementHealsNothing) {
   Found(owner, Tower(1000, 3));
   Found(attacker, Tower(0, 1));
   const auto sect = [&](int id, int replaced, const char* name) {
-    return AddOrReplaceMenpaiRequest{owner.uid,        replaced, id, {.menpaiName = name, .totalFightValue = 10},
-                                     stateMenpai::fit, 0};
+    return AddOrReplaceMenpaiRequest{
+        owner.uid,
+        replaced,
+        id,
+        {.menpaiName = name, .recordFriars = {{TypePeriod::Lianqi, 1}}, .totalFightValue = 10},
+        stateMenpai::fit,
+        0};
   };
   As(owner);
   Succeed("AddOrReplaceMenpai", sect(2, -1, "紫霄"));

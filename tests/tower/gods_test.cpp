@@ -13,8 +13,7 @@ class TowerGodsTest : public TowerTest {
       Sects().push_back(std::make_shared<MenPaiSoarData>(*Sects().back()));
       ++Sects().back()->id;
     }
-    Tower().lvl = Manager().towerMaxLvl;
-    Manager().UpdateBabelTowerDefine();
+    BuildTo(Manager().towerMaxLvl);
     Step("buttonBabel", "btnEnter");
     Step("btnEnter", "UIEnterWorldChallengeView");
     Step("buttonSure", "btnChallenge");

@@ -1,4 +1,6 @@
 #include "cloud/protocol/web_game_records.h"
+#include "cloud/protocol/web_tower_records.h"
+#include "framework/core/json_mapper.h"
 #include "game/sim/run/finish_view.h"
 #include "localcloud/backend.h"
 #include "localcloud/database.h"
@@ -47,10 +49,7 @@ class OutageTest : public TowerTest {
   }
 
   /// Builds the tower to its last level, from which it soars.
-  void RaiseToTheTop() {
-    Manager().curBabelTowerData.safeTowerData->lvl = Manager().towerMaxLvl;
-    Await(Manager().UpdateBabelTowerToServer());
-  }
+  void RaiseToTheTop() { BuildTo(Manager().towerMaxLvl); }
 
   /// Brings the device to the moment of the upload, stops the backend and makes the upload. Returns its function.
   std::string UploadIntoTheOutage(Upload upload) {
@@ -179,10 +178,17 @@ TEST_F(OutageTest, TwoSoarsOfTwoCyclesInAnOutageBothEnterTheirRankings) {
   settings.rankStartTime = settings.rankStartTime.AddDays(-settings.rankLastDay);
   Await(Manager().UpLoadEnterRank());
   EXPECT_EQ(UserDataManager::Instance().retransmissionData->dictData.size(), 2u) << "one entry waits for each cycle";
+  // ...and the backend's clock too, for which the first soar, and the tower's coming to its top, were a cycle ago.
+  const int64_t cycle_seconds = int64_t{settings.rankLastDay} * 86400;
+  for (auto& [name, message] : UserDataManager::Instance().retransmissionData->dictData) {
+    web::EnterRankRequest entry = JsonMapper::ToObject<web::EnterRankRequest>(message.msg);
+    if (entry.cycle == cycle) *entry.soaredAt -= cycle_seconds;
+    message.msg = JsonMapper::ToJson(entry);
+  }
   {
-    // ...and the backend's clock too.
     localcloud::Database store(DataFolder() / "server" / localcloud::Backend::kFileName);
     store.Run("UPDATE world SET rank_start = rank_start - rank_days * 86400");
+    store.Run("UPDATE tower_progress SET topped_at = topped_at - ?", {cycle_seconds});
   }
 
   server.Start();

@@ -1,4 +1,6 @@
 #include "engine/core/format.h"
+#include "framework/core/json_mapper.h"
+#include "localcloud/database.h"
 #include "tower/tower_test.h"
 
 namespace yx {
@@ -43,8 +45,7 @@ TEST_F(TowerSectsTest, TheStrongestSectAttacksUntilAnotherIsPicked) {
 
 TEST_F(TowerSectsTest, APickThatFallsBeforeAGodGivesWayToTheStrongest) {
   SetForce(*Sects()[2], 0);
-  Tower().lvl = Manager().towerMaxLvl;
-  Manager().UpdateBabelTowerDefine();
+  BuildTo(Manager().towerMaxLvl);
   Step("buttonBabel", "btnEnter");
   Step("btnEnter", "UIEnterWorldChallengeView");
   Step("buttonSure", "btnSelect");
@@ -67,6 +68,11 @@ TEST_F(TowerSectsTest, ARevengeFarDownTheListIsCountedOnItsOwnRecordAndOnlyIfFou
                                  .name = Format("来犯的第{0}座塔", i),
                                  .time = StaticHelper::GetServerTime(),
                                  .result = "失败，通天币减少: 400，通天塔等级降低: 1"});
+  }
+  // The cloud keeps each of them, whose revenges it counts.
+  for (const web::AttackInfo& attack : tower.attackInfos) {
+    cloud->GetBackend().Store().Run("INSERT INTO tower_attacks VALUES (?1, ?2, ?3, ?1, 0, '')",
+                                    {StaticHelper::uid, attack.index, JsonMapper::ToJson(attack)});
   }
   bool isNew = false;
   tower.local->InitAttackRevengeRecordList(tower.attackInfos, isNew);

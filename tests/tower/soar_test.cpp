@@ -13,8 +13,7 @@ class TowerSoarTest : public TowerTest {
   }
 
   void EnterAtTheTop() {
-    Tower().lvl = Manager().towerMaxLvl;
-    Manager().UpdateBabelTowerDefine();
+    BuildTo(Manager().towerMaxLvl);
     Step("buttonBabel", "btnBuild");
   }
 

@@ -22,8 +22,22 @@ class TowerTest : public GameTest {
   static std::vector<TowerSectPtr>& Sects() { return Manager().curBabelTowerData.menPaiSoarDatas; }
   static Config& EditTables() { return *StaticHelper::configExcel; }
   static VerticalDefine& EditTuning() { return EditTables().Vertical.front(); }
+  /// A sect of this force, whose record names disciples enough of the last realm to give it, as the cloud asks.
   static void SetForce(MenPaiSoarData& sect, int64_t force) {
     sect.totalFight = sect.fixedData.totalFightValue = force;
+    constexpr int64_t kMostOfTheLastRealm = 1'900'000;
+    std::erase_if(sect.fixedData.recordFriars,
+                  [](const web::RecordFriar& realm) { return realm.typePeriod == TypePeriod::Huashen; });
+    sect.fixedData.recordFriars.push_back({TypePeriod::Huashen, static_cast<int>(force / kMostOfTheLastRealm + 1)});
+  }
+
+  /// Builds the tower up to a level as the game builds it, a level and an upload at a time, which the cloud asks.
+  void BuildTo(int lvl) {
+    while (Tower().lvl < lvl) {
+      ++Tower().lvl;
+      Await(Manager().UpdateBabelTowerToServer());
+    }
+    Manager().UpdateBabelTowerDefine();
   }
 
   /// Launches on the device's present save. `failing` names a cloud function that is down meanwhile.

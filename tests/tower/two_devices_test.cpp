@@ -48,7 +48,7 @@ class TwoDevicesTest : public TowerTest {
 TEST_F(TwoDevicesTest, OneAttacksAndRobsTheOtherWhoLaterTakesRevenge) {
   SwitchTo("b");
   FoundTower("乙塔", 1000);
-  Tower().lvl = 3;
+  BuildTo(3);
   Tower().define = 1;
   Await(Manager().AddCoin(1000));
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Measures what hostile and crowding callers cost a running localcloud, as a player sees it.
 
-usage: measure.py URL PID chunked|dribble|idle|burst|crowd|bodies|downloads|upload|devices|heads|quick|sums|newcomers
-                  [COUNT [RATE]]
+usage: measure.py URL PID chunked|dribble|idle|burst|crowd|bodies|downloads|upload|devices|towers|hold|heads|quick|
+                  sums|newcomers [COUNT [RATE]]
 URL is the one that the server prints as it starts, PID its process id (for its peak memory, which is the most since
 it started: measure memory on a fresh server).
 The hostile machine calls from 127.0.0.1; "another player", on a machine of his own, from 127.0.0.2.
@@ -19,6 +19,10 @@ The hostile machine calls from 127.0.0.1; "another player", on a machine of his 
   downloads  has two slow readers download a file of 32 MB each, and another player one of 16 MB beside them (the
              server needs --player-megabytes 64 for the files)
   upload     uploads a save of COUNT KB (2048) at 32 KB/s, as a slow uplink does, and tells the reply
+  towers     has a player's script found a tower at level 20 with 2^31-1 coin, upload the same, enter a sect of force
+             2^63-1, enter the rankings of three past cycles, heal its sect at once after a counted blow, and strike
+             without a record, with another report's record and 120 times after fetches by id: what each did
+  hold       sends one call that names COUNT sects (560000, 32 MB) while another player calls, and times both
   devices    logs in COUNT made-up devices (40) from one machine, each uploading a file of 32 MB with its key, then has
              a new player log in from another and save his first save of 20 KB, as the game does: what was taken,
              what refused and with what, and how much the store holds (its folder is the server's --data); with RATE
@@ -729,6 +733,165 @@ def downloads(host, port):
     print(f"the slow readers were told: {said}")
 
 
+def store_path(pid):
+    """The server's store, found from its own command line."""
+    import pathlib
+    with open(f"/proc/{pid}/cmdline", "rb") as line:
+        words = line.read().decode().split("\0")
+    folder = pathlib.Path(f"/proc/{pid}/cwd", words[words.index("--data") + 1] if "--data" in words else ".")
+    return folder / "localcloud.db"
+
+
+class TowerPlayer:
+    """A player of the tower mode, whose calls come with the key that his login gave him."""
+
+    def __init__(self, host, port, device, source=HOSTILE):
+        self.host, self.port, self.source = host, port, source
+        _, code, record, self.key = function(host, port, "CreateOrGetSimpleUserInfo", {"uniqueIdInfo": device}, source)
+        self.uid = record.get("uid", "")
+
+    def call(self, name, request):
+        _, code, record, _ = function(self.host, self.port, name, request, self.source, self.key)
+        return code, record
+
+    def tower(self):
+        code, record = self.call("GetAllTowerData", {"userId": self.uid, "isNeedAttackInfo": True})
+        tower, sects = record.get("towerData") or {}, record.get("menpaiDataList") or []
+        return (f"coin {tower.get('coin')}, level {tower.get('lvl')}, formations {tower.get('define')}, sect states "
+                f"{[sect['state'] for sect in sects]}")
+
+
+def sect(uid, force, sect_id=1, state=1, attacked_at=0):
+    fixed = {"menpaiName": "青云", "friarCount": 1, "recordFriars": [{"typePeriod": 0, "count": 1}],
+             "totalFightValue": force}
+    return {"userId": uid, "replaceID": -1, "id": sect_id, "fixedData": fixed, "state": state,
+            "lastAttackedTime": attacked_at}
+
+
+def strike(attacker, victim, left, index, record=True):
+    """A battle report of the attacker on the victim's sect 1, which it leaves dying."""
+    import json
+    now = int(time.time())
+    info = {"index": index, "id": attacker.uid, "icon": "", "name": "", "time": now, "result": "失败", "version": 0}
+    return {"origin": {"userId": attacker.uid, "towerData": None, "menpaiId": 1, "newState": 2,
+                       "lastAttackedTime": now},
+            "target": {"userId": victim.uid, "towerData": {"name": "", "icon": "", "coin": left[0], "lvl": left[1],
+                                                          "define": left[2]},
+                       "menpaiId": 1, "newState": 4, "lastAttackedTime": now},
+            "attackInfo": json.dumps(info) if record else None, "eventData": "{}"}
+
+
+def towers(host, port, pid):
+    """Claimed figures, heals and blows without a record or a look, as a hostile player's script sends them."""
+    import os
+    import sqlite3
+    tag = os.getpid()
+    owner, striker = TowerPlayer(host, port, f"owner-{tag}"), TowerPlayer(host, port, f"striker-{tag}")
+    code, _ = owner.call("CreateBabelTower", {"userId": owner.uid, "towerData": {"name": "塔", "icon": "",
+                                              "coin": 2**31 - 1, "lvl": 20, "define": 2},
+                                              "addMenpai": sect(owner.uid, 1000)})
+    print(f"a tower founded at level 20 with {2**31 - 1} coin and 2 formations: {code}; it stands at {owner.tower()}")
+    code, _ = owner.call("UpdateBabelTower", {"userId": owner.uid, "towerData": {"name": "塔", "icon": "",
+                                                                             "coin": 2**31 - 1, "lvl": 20,
+                                                                             "define": 2}})
+    print(f"an upload of level 20 with {2**31 - 1} coin: {code}; it stands at {owner.tower()}")
+    code, _ = owner.call("AddOrReplaceMenpai", sect(owner.uid, 2**63 - 1, 2))
+    print(f"a sect of one disciple and force 2^63-1: {code}; the tower holds "
+          f"{len(owner.call('GetAllTowerData', {'userId': owner.uid, 'isNeedAttackInfo': True})[1]['menpaiDataList'])}"
+          f" sects")
+
+    # The world began three cycles ago. Whatever it took to get there, the tower is at its top now.
+    store = sqlite3.connect(store_path(pid))
+    start, days = store.execute("SELECT rank_start, rank_days FROM world").fetchone()
+    store.execute("UPDATE world SET rank_start = ?", (start - 3 * days * 86400,))
+    store.commit()
+    for lvl in range(2, 21):
+        owner.call("UpdateBabelTower", {"userId": owner.uid, "towerData": {"name": "塔", "icon": "", "coin": 0,
+                                                                           "lvl": lvl, "define": 0}})
+    for cycle in range(3):
+        code, _ = owner.call("UpLoadEnterRankData", {"userId": owner.uid, "towerData": {"name": "塔", "icon": "",
+                                                     "coin": 0, "lvl": 20, "define": 0}, "menpaiTotalForce": 1,
+                                                     "cycle": cycle, "soaredAt": start + (cycle - 3) * days * 86400})
+        print(f"a rank entry for the past cycle {cycle}, dated at its first second, from a tower at {owner.tower()}: "
+              f"{code}; rows in that cycle: "
+              f"{store.execute('SELECT count(*) FROM rankings WHERE cycle = ?', (cycle,)).fetchone()[0]}")
+    store.execute("UPDATE world SET rank_start = ?", (start,))
+    store.commit()
+
+    # A blow that leaves the owner's sect dying, and the owner's heal as soon as he has seen it.
+    owner.call("UpdateBabelTower", {"userId": owner.uid, "towerData": {"name": "塔", "icon": "", "coin": 800,
+                                                                       "lvl": 20, "define": 0}})
+    striker.call("CreateBabelTower", {"userId": striker.uid, "towerData": {"name": "袭", "icon": "", "coin": 0,
+                                      "lvl": 1, "define": 0}, "addMenpai": sect(striker.uid, 1000)})
+    striker.call("SeekMatchUser", {"count": 20})
+    striker.call("GetAllTowerData", {"userId": owner.uid, "isNeedAttackInfo": False})
+    counted_index = time.time_ns()
+    code, _ = striker.call("ReportMenPaiBattleResult", strike(striker, owner, [700, 19, 0], counted_index))
+    print(f"a counted blow: {code}; the struck tower stands at {owner.tower()}")
+    code, _ = owner.call("UpLoadAllMenpaiState", {"userId": owner.uid, "menpaiDataList": [
+        {"id": 1, "state": 1, "lastAttackedTime": int(time.time())}]})
+    print(f"the owner's upload of his struck sect as whole again: {code}; it stands at {owner.tower()}")
+
+    # Blows without a record, with another's record, and after fetches by id that the wheel never offered.
+    for what, record, index in (("no record", False, time.time_ns()), ("another report's record", True,
+                                                                          counted_index)):
+        striker.call("SeekMatchUser", {"count": 20})
+        striker.call("GetAllTowerData", {"userId": owner.uid, "isNeedAttackInfo": False})
+        code, _ = striker.call("ReportMenPaiBattleResult", strike(striker, owner, [600, 18, 0], index, record))
+        print(f"a blow with {what}: {code}; the tower stands at {owner.tower()}")
+    began, counted = time.monotonic(), 0
+    coin = owner.call("GetAllTowerData", {"userId": owner.uid, "isNeedAttackInfo": False})[1]["towerData"]["coin"]
+    for number in range(120):
+        striker.call("GetAllTowerData", {"userId": owner.uid, "isNeedAttackInfo": False})
+        tower = striker.call("GetAllTowerData", {"userId": owner.uid, "isNeedAttackInfo": False})[1]["towerData"]
+        code, _ = striker.call("ReportMenPaiBattleResult",
+                               strike(striker, owner, [max(tower["coin"] - 1, 0), tower["lvl"], 0],
+                                      time.time_ns() + number))
+        counted += code == 1000
+    print(f"120 blows, each after a fetch by id and none after a spin: {counted} counted in "
+          f"{time.monotonic() - began:.1f} s; coin {coin} became "
+          f"{owner.call('GetAllTowerData', {'userId': owner.uid, 'isNeedAttackInfo': False})[1]['towerData']['coin']}")
+
+
+def hold(host, port, count):
+    """One call that names COUNT sects, and another player's calls meanwhile."""
+    import json
+    import os
+    holder, other = TowerPlayer(host, port, f"holder-{os.getpid()}"), TowerPlayer(host, port, f"other-{os.getpid()}",
+                                                                               PLAYER)
+    holder.call("CreateBabelTower", {"userId": holder.uid, "towerData": {"name": "塔", "icon": "", "coin": 0,
+                                     "lvl": 1, "define": 0}, "addMenpai": sect(holder.uid, 1000)})
+    entries = [{"id": 1, "state": 1, "lastAttackedTime": 0}] * count
+    # Made before it is timed, so that the script's own work holds nobody.
+    body = json.dumps({"jsonString": json.dumps({"userId": holder.uid, "menpaiDataList": entries})}).encode()
+    size = len(body)
+    target = "/1.1/functions/UpLoadAllMenpaiState"
+    headers = {"X-LC-Id": app_id(), "Content-Type": "application/json",
+               PROOF_HEADER: proof(holder.key, "POST", target, body)}
+    told = {}
+
+    def held():
+        began = time.monotonic()
+        connection = http.client.HTTPConnection(host, port, timeout=60, source_address=(HOSTILE, 0))
+        connection.request("POST", target, body, headers)
+        answer = connection.getresponse()
+        reply = json.loads(json.loads(answer.read())["result"])
+        connection.close()
+        told["reply"] = f"{reply['errorInfo']['errorCode']} in {(time.monotonic() - began) * 1000:.0f} ms"
+
+    caller = threading.Thread(target=held)
+    caller.start()
+    waits = []
+    while caller.is_alive():
+        began = time.monotonic()
+        other.call("GetAllTowerData", {"userId": other.uid, "isNeedAttackInfo": False})
+        waits.append(time.monotonic() - began)
+        time.sleep(0.01)
+    caller.join()
+    print(f"a call naming {count} sects ({size / (1 << 20):.0f} MB) was answered {told['reply']}; another player's "
+          f"{len(waits)} calls meanwhile took {max(waits) * 1000:.0f} ms at most")
+
+
 def main():
     if len(sys.argv) < 4:
         sys.exit(__doc__)
@@ -751,6 +914,10 @@ def main():
         downloads(host, port)
     elif what == "upload":
         slow_upload(host, port, count or 2048)
+    elif what == "towers":
+        towers(host, port, pid)
+    elif what == "hold":
+        hold(host, port, count or 560_000)
     elif what == "devices":
         devices(host, port, pid, count or 40, len(sys.argv) > 5 and sys.argv[5] == "fill")
     elif what == "quick":
