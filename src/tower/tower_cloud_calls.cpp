@@ -323,6 +323,12 @@ bool BabelTowerManager::EnterHeldTowerAgain(const std::optional<web::TowerData>&
     curBabelTowerData.menPaiSoarDatas.push_back(std::move(soar));
   }
   const RecordSet together(RecordStore());
+  // A cloud founds a tower as the game does, at its first level with nothing won: what the tower had won comes back
+  // with its next upload, which the cloud bounds by what the rules can give.
+  if (!standing) {
+    Local().unsentTower = UnsentTower{held->userId, tower};
+    LocalSave();
+  }
   RetransmissionHelper::AddData("CreateBabelTower",
                                 JsonMapper::ToJson(web::CreateBabelTowerRequest{held->userId, tower, sects[0]}), {},
                                 /*isTold=*/true);
