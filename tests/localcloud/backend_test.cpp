@@ -51,7 +51,11 @@ class BackendTest : public CloudTest {
     const int uid = std::stoi(UidOf(device));
     EXPECT_GT(uid, 0);
     EXPECT_EQ(UidOf(device), std::to_string(uid));
+    // From another game, which holds no key: its own key would find its own player, whatever device it named.
+    const std::string key = AccountKey::Get();
+    Preferences::DeleteKey(AccountKey::kPreference);
     EXPECT_NE(UidOf("' OR 1=1 --"), std::to_string(uid));
+    Preferences::SetString(AccountKey::kPreference, key);
     EXPECT_EQ(Await(ObjectClient::FindFirst("SimpleUser", "deviceId", device)).value().GetInt("userId"), uid);
     EXPECT_TRUE(Await(OldClient::QueryObject("FunctionTwo", R"({"id":1})"))->Get("results").IsArray());
 
@@ -112,6 +116,7 @@ TEST_F(BackendTest, AStoreOnAFullDiskIsStillReadAndRefusesWhatWouldChangeIt) {
   EXPECT_EQ(UidOf(platform.deviceId), uid);
   EXPECT_EQ(Await(CloudService::CreateUser(AuthSource::Visitor, "", "")).userId, visitor);
   EXPECT_TRUE(Await(CloudService::QueryUser({.userId = visitor})).IsSuccess());
+  Preferences::DeleteKey(AccountKey::kPreference);
   EXPECT_FALSE(Await(CloudService::CreateUser(AuthSource::Visitor, "a stranger", "")).IsSuccess());
   EXPECT_FALSE(Await(CloudService::UploadGameSave(visitor, {{"a", Json::Object()}}, 0)).IsSuccess());
 }
@@ -190,16 +195,26 @@ TEST_F(BackendTest, TheCodeInTheNoticeWorksOncePerPlayer) {
 TEST_F(BackendTest, OneAddressMakesABoundedNumberOfAccountsAnHourAndTheGamesOwnBackendNone) {
   localcloud::Backend& backend = cloud->GetBackend();
   backend.LimitFiles({.new_accounts_per_hour = 3});
+  // Each device's game proves the key that its first login gave it.
+  std::map<std::string, std::string> keys;
   const auto login = [&](const std::string& peer, const std::string& device) {
     const std::string arguments = Json::Object({{"uniqueIdInfo", device}}).ToString();
-    return backend
-        .Handle({"POST",
-                 "",
-                 "/1.1/functions/CreateOrGetSimpleUserInfo",
-                 {{"x-lc-id", TapTapServiceSetting::Require().AppId}, {"x-lc-sign", OldClient::GetSign()}},
-                 Json::Object({{"jsonString", arguments}}).ToString(),
-                 peer})
-        .status;
+    localcloud::Request request{
+        "POST",
+        "",
+        "/1.1/functions/CreateOrGetSimpleUserInfo",
+        {{"x-lc-id", TapTapServiceSetting::Require().AppId}, {"x-lc-sign", OldClient::GetSign()}},
+        Json::Object({{"jsonString", arguments}}).ToString(),
+        peer};
+    if (keys.contains(device)) {
+      request.headers.emplace(RequestProof::kHeader, RequestProof::Make(keys[device], platform.UtcNowMilliseconds(),
+                                                                        request.method, request.target, request.body)
+                                                         .ToString());
+    }
+    const localcloud::Reply reply = backend.Handle(request);
+    const Json key = reply.status == 200 ? Json::Parse(reply.body).Get(localcloud::kKeyMember) : Json();
+    if (key.IsString()) keys[device] = key.AsString();
+    return reply.status;
   };
   for (const char* device : {"a", "b", "c"}) EXPECT_EQ(login("10.0.0.7", device), 200) << device;
   EXPECT_EQ(login("10.0.0.7", "d"), 429);

@@ -163,14 +163,22 @@ TEST_F(RulesTest, TheFirstLoginGivesTheDevicesAccountsOneKeyThatOnlyItsGameSends
   // An id that no game holds is nobody's to change.
   EXPECT_EQ(Code("UpdateBabelTower", UpdateTowerRequest{"12345", Tower(5, 1)}), kNotYourPlayer);
 
-  // A game that lost its key gets a new one at its login by the device, which nobody but the device knows; the old key
-  // no longer works.
-  const Player again = LogIn("device-a");
-  EXPECT_EQ(again.uid, player.uid);
-  EXPECT_NE(again.key, player.key);
-  Succeed("UpdateBabelTower", UpdateTowerRequest{player.uid, Tower(20, 1)});
+  // The device id travels in the clear and may follow from what others can read: a login by it without the key gets
+  // an account and a player of its own, whose key acts for them alone. The player's key works as before.
+  const Player stranger = LogIn("device-a");
+  EXPECT_NE(stranger.uid, player.uid);
+  EXPECT_NE(stranger.account, player.account);
+  EXPECT_NE(stranger.key, player.key);
+  EXPECT_EQ(Code("UpdateBabelTower", UpdateTowerRequest{player.uid, Tower(99, 1)}), kNotYourPlayer);
+  EXPECT_EQ(static_cast<int>(Await(CloudService::UploadGameSaveV2(player.account, {9}, 99999)).errorCode),
+            kNotYourAccount);
+  Succeed("UpdateBabelTower", UpdateTowerRequest{stranger.uid, Tower(5, 1)});
+  // The stranger's game goes on as his own player, found by his key, and so does the player's.
+  EXPECT_EQ(Uid("device-a"), stranger.uid);
   As(player);
-  EXPECT_EQ(Code("UpdateBabelTower", UpdateTowerRequest{player.uid, Tower(30, 1)}), kNotYourPlayer);
+  EXPECT_EQ(Uid("device-a"), player.uid);
+  EXPECT_TRUE(Await(CloudService::QueryUser({.userId = player.account})).IsSuccess());
+  Succeed("UpdateBabelTower", UpdateTowerRequest{player.uid, Tower(20, 1)});
   EXPECT_EQ(std::get<0>(Stored(player)), 20);
 }
 
@@ -534,8 +542,12 @@ TEST_F(RulesTest, AUsedGiftCodeStaysUsedWhenTheWorldTakesItsCodesBack) {
     ASSERT_TRUE(WriteFileAtomically(DataFolder() / "server" / localcloud::World::kFileName, std::string(text)));
     server.Start();
   };
-  const auto redeem = [this](int player, const char* code) {
-    const Player redeemer = LogIn("device-" + std::to_string(player));
+  // Each from the game of the player with that number, which logged in once.
+  std::map<int, Player> players;
+  const auto redeem = [&](int player, const char* code) {
+    if (!players.contains(player)) players[player] = LogIn("device-" + std::to_string(player));
+    const Player& redeemer = players[player];
+    As(redeemer);
     const ResponseInfo reply =
         Call("UseRedeemCode", JsonMapper::ToJson(RedeemCodeUseRequest{std::stoi(redeemer.uid), code}));
     if (!StaticHelper::CheckLeanCloudReturn(reply)) return std::to_string(static_cast<int>(reply.errorInfo->errorCode));
