@@ -160,7 +160,8 @@ Backend::Backend(std::filesystem::path file, Credentials credentials, HostClock 
       world_(std::move(world)),
       most_proofs_per_key_(kMostProofsPerKey),
       most_proofs_(kMostProofsRemembered),
-      started_at_(clock_.utc_now().ToUnixMilliseconds()) {}
+      // None made before the start is taken; one made at its very time may be, by a clock that has not moved since.
+      started_at_(clock_.utc_now().ToUnixMilliseconds() - 1) {}
 
 Backend::~Backend() = default;
 
