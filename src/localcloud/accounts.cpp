@@ -185,6 +185,19 @@ bool CheckAccount(Call& call, int64_t id) {
   return is_keyed;
 }
 
+std::optional<std::string> GiveNewKey(Database& db, int64_t player) {
+  const std::optional<Row> held = db.First("SELECT key_hash FROM players WHERE id = ?", {player});
+  if (!held) return std::nullopt;
+  std::string key = ToHex(SecureRandomBytes(kKeyBytes));
+  Transaction transaction(db);
+  if (!held->Text(0).empty()) {
+    db.Run("UPDATE accounts SET key_hash = ?1 WHERE key_hash = ?2", {KeyHash(key), held->Text(0)});
+  }
+  db.Run("UPDATE players SET key_hash = ? WHERE id = ?", {KeyHash(key), player});
+  transaction.Commit();
+  return key;
+}
+
 std::optional<std::string> KeyHolder(Call& call) {
   if (call.key_hash.empty()) return std::nullopt;
   const std::optional<Row> player =

@@ -320,6 +320,11 @@ void Backend::CheckCredentials(const Request& request) const {
   }
 }
 
+std::optional<std::string> Backend::GiveNewKey(int64_t player) {
+  if (is_scratch_) return std::nullopt;
+  return localcloud::GiveNewKey(Store(), player);
+}
+
 Database& Backend::Store() {
   if (database_) return *database_;
   try {

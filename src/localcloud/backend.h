@@ -73,6 +73,10 @@ class Backend {
   void LimitFiles(const FileLimits& limits) { file_limits_ = limits; }
   /// Bounds each player by these rules of the game, in place of those of the shipped tables.
   void SetRules(const GameRules& rules) { rules_ = rules; }
+  /// For the host: gives the player with this id, and the accounts that share his key, a new key in place of the old,
+  /// which his game may prove from then on, in a data folder of its own. Nothing when there is no such player. The old
+  /// key no longer works. Throws `DatabaseError`.
+  std::optional<std::string> GiveNewKey(int64_t player);
   /// Bounds the proofs remembered for one key and for all together, in place of the defaults.
   void LimitProofs(size_t per_key, size_t in_all) {
     most_proofs_per_key_ = per_key;

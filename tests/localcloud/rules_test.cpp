@@ -2,6 +2,7 @@
 // the stand-alone backend over HTTP.
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "cloud/account/account_key.h"
 #include "cloud/archive/archive_helper.h"
@@ -10,6 +11,7 @@
 #include "cloud/protocol/web_game_records.h"
 #include "cloud/protocol/web_tower_records.h"
 #include "cloud/service/cloud_service.h"
+#include "engine/core/strings.h"
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
 #include "engine/web/url.h"
@@ -180,6 +182,47 @@ TEST_F(RulesTest, TheFirstLoginGivesTheDevicesAccountsOneKeyThatOnlyItsGameSends
   EXPECT_TRUE(Await(CloudService::QueryUser({.userId = player.account})).IsSuccess());
   Succeed("UpdateBabelTower", UpdateTowerRequest{player.uid, Tower(20, 1)});
   EXPECT_EQ(std::get<0>(Stored(player)), 20);
+}
+
+TEST_F(RulesTest, ThePlayerOfALostFolderComesBackWithTheKeyThatTheHostGivesHim) {
+  const Player player = LogIn("device-lost");
+  Found(player, Tower(10, 1));
+  ASSERT_TRUE(Await(CloudService::UploadGameSaveV2(player.account, {1, 2, 3}, 7)).IsSuccess());
+
+  // The host gives him a new key, while the server runs.
+  const std::string command = (InstallFolder() / "bin/localcloud").string() + " --data " +
+                              (DataFolder() / "server").string() + " --new-key " + player.uid;
+  FILE* output = popen(command.c_str(), "r");
+  ASSERT_NE(output, nullptr);
+  std::string key(256, '\0');
+  key.resize(fread(key.data(), 1, key.size(), output));
+  ASSERT_EQ(pclose(output), 0);
+  key = std::string(Trim(key));
+  ASSERT_EQ(key.size(), 32u);
+
+  // A new folder, a new device, and no login yet, with that key in its preferences: the first login finds his
+  // account and his player.
+  platform.deviceId = "device-new";
+  Preferences::SetString(AccountKey::kPreference, key);
+  Player back;
+  back.account = Await(CloudService::CreateUser(AuthSource::Visitor, "", "")).userId;
+  back.uid = Uid("device-new");
+  back.key = AccountKey::Get();
+  EXPECT_EQ(back.uid, player.uid);
+  EXPECT_EQ(back.account, player.account);
+  EXPECT_EQ(back.key, key);
+  EXPECT_EQ(Await(CloudService::DownloadGameSaveV2(Await(CloudService::GetGameSaveInfoV2(player.account)))).bytes,
+            (Bytes{1, 2, 3}));
+  Succeed("UpdateBabelTower", UpdateTowerRequest{player.uid, Tower(20, 1)});
+
+  // The lost key no longer works, nor does the lost device's id alone.
+  As(player);
+  EXPECT_EQ(Code("UpdateBabelTower", UpdateTowerRequest{player.uid, Tower(30, 1)}), kNotYourPlayer);
+  EXPECT_NE(LogIn("device-lost").uid, player.uid);
+  EXPECT_EQ(std::get<0>(Stored(player)), 20);
+
+  // Nor does the host's command make up a player.
+  EXPECT_NE(std::system((command.substr(0, command.rfind(' ')) + " 12345 2>/dev/null").c_str()), 0);
 }
 
 TEST_F(RulesTest, AnAccountFromBeforeKeysGetsOneAtItsNextLoginByItsDevice) {

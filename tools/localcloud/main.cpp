@@ -20,6 +20,7 @@ constexpr const char* kUsage =
     "                  [--store-megabytes N] [--address-megabytes N] [--new-accounts-per-hour N]\n"
     "                  [--connections N] [--address-connections N] [--memory-megabytes N] [--slowest-kilobytes N]\n"
     "                  [--wait-seconds N]\n"
+    "       localcloud [--data DIR] --new-key PLAYER\n"
     "  --port              8620 unless given; 0 picks a free one\n"
     "  --data              the folder of the store and of world.json; the current one unless given\n"
     "  --host              the address to listen on; 127.0.0.1 unless given\n"
@@ -34,6 +35,7 @@ constexpr const char* kUsage =
     "                      given; one address may take half\n"
     "  --slowest-kilobytes the slowest pace, in KB a second, at which a body or a reply may move once its time\n"
     "                      of grace is out; 4 unless given\n"
+    "  --new-key           gives the player with this id a new key, prints it and ends; his old key no longer works\n"
     "  --wait-seconds      how long a request's head, an idle connection and a body's grace may take; 10 unless "
     "given\n";
 constexpr int kMaxPort = 65535;
@@ -49,6 +51,7 @@ struct Options {
   std::string host = "127.0.0.1";
   FileLimits files;
   HttpLimits http;
+  std::optional<int64_t> new_key_for;  ///< The player to give a new key, in place of serving.
 };
 
 std::optional<int64_t> ParseMegabytes(const std::string& text) {
@@ -87,6 +90,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& arguments) {
       options.port = TryParseInt(value).value_or(-1);
     } else if (arguments[i] == "--data") {
       options.data = value;
+    } else if (arguments[i] == "--new-key") {
+      const std::optional<int> player = TryParseInt(value);
+      if (!player || *player <= 0) return std::nullopt;
+      options.new_key_for = *player;
     } else if (arguments[i] == "--host") {
       options.host = value;
     } else if (arguments[i] == "--player-files") {
@@ -150,6 +157,20 @@ void Serve(const Options& options) {
   server.Run();
 }
 
+/// For a player whose data folder was lost: the key that brings his player and account back to a new one. The server
+/// may be running meanwhile.
+int GiveNewKey(const Options& options) {
+  Backend backend(options.data / Backend::kFileName, ReadCredentials(), SystemClock());
+  const std::optional<std::string> key = backend.GiveNewKey(*options.new_key_for);
+  if (!key) {
+    std::fprintf(stderr, "localcloud: no player %lld in %s\n", static_cast<long long>(*options.new_key_for),
+                 options.data.string().c_str());
+    return 1;
+  }
+  std::printf("%s\n", key->c_str());
+  return 0;
+}
+
 }  // namespace
 }  // namespace yx::localcloud
 
@@ -161,6 +182,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
+    if (options->new_key_for) return GiveNewKey(*options);
     Serve(*options);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "localcloud: %s\n", error.what());
