@@ -475,9 +475,12 @@ def start(host, port, device, account, key, source):
     status, code, _, given = function(host, port, "QueryUser", {"userId": account}, source, key)
     key = given or key
     first = f"{status}/{code}"
+    # The game goes no further than a refused account status.
+    if first != "200/0":
+        return None, key, f"{first} (stops)"
     status, code, record, given = function(host, port, "CreateOrGetSimpleUserInfo", {"uniqueIdInfo": device}, source,
                                            key)
-    passed = first == "200/0" and status == 200 and code == 1000
+    passed = status == 200 and code == 1000
     return record.get("uid"), given or key, f"{first}, {status}/{code} ({'passes' if passed else 'stops'})"
 
 
