@@ -23,9 +23,10 @@ The hostile machine calls from 127.0.0.1; "another player", on a machine of his 
              what refused and with what, and how much the store holds (its folder is the server's --data); with RATE
              "fill" the devices whose files did not fit first fill the store's last room with smaller ones; a player
              who saved before they came saves again beside him
-  ahead      has one player's game send COUNT requests (66000), each with a fresh proof of his key dated an hour ahead
-             and to a function that does not exist, then has another player, who logged in before, make his next
-             calls, log in and retry as his game does, and a new player log in: their replies
+  ahead      has one player's game send COUNT requests (66000), each with a fresh proof of his key dated RATE seconds
+             ahead (3595) and to a function that does not exist (with "served" after RATE, to one that serves him),
+             then has another player, who logged in before, make his next calls, log in and retry as his game does,
+             and a new player log in: their replies
   takeover   has a player log in by his device, found a tower and save; then another machine logs in with that device
              id and no proof, and tries the key that it got on the player's save (progress 99999) and tower (level 1,
              0 coin): what it got, and whether the player's own key still works and his save and tower stand
@@ -484,7 +485,7 @@ def start(host, port, device, account, key, source):
     return record.get("uid"), given or key, f"{first}, {status}/{code} ({'passes' if passed else 'stops'})"
 
 
-def ahead(host, port, count):
+def ahead(host, port, count, seconds=3595, served=False):
     """One key's flood of proofs dated an hour ahead, and the other players' calls after it."""
     import json
     import os
@@ -492,14 +493,13 @@ def ahead(host, port, count):
     _, _, other, _ = login(host, port, f"other-{tag}", PLAYER)
     _, _, flooder, _ = login(host, port, f"flooder-{tag}", HOSTILE)
     body = json.dumps({"jsonString": "{}"}).encode()
-    target = "/1.1/functions/NoSuchFunction"
+    target = "/1.1/functions/" + ("GetGameSetting" if served else "NoSuchFunction")
     connection, tally = None, {}
     began = time.monotonic()
     for number in range(count):
         if connection is None:
             connection = http.client.HTTPConnection(host, port, timeout=30, source_address=(HOSTILE, 0))
-        # Within the hour, as the clock goes on.
-        dated = time.time_ns() // 1_000_000 + 3_600_000 - 5_000
+        dated = time.time_ns() // 1_000_000 + seconds * 1000
         headers = {"X-LC-Id": app_id(), "Content-Type": "application/json",
                    PROOF_HEADER: proof_at(flooder, "POST", target, body, dated)}
         try:
@@ -514,7 +514,7 @@ def ahead(host, port, count):
             tally["dropped"] = tally.get("dropped", 0) + 1
             connection.close()
             connection = None
-    print(f"from {HOSTILE}, {count} requests with proofs of one key dated an hour ahead in "
+    print(f"from {HOSTILE}, {count} requests to {target} with proofs of one key dated {seconds} s ahead in "
           f"{time.monotonic() - began:.1f} s: {tally}")
     status, code, _, _ = function(host, port, "GetGameSetting", {}, PLAYER, other)
     print(f"another player's next call: {status}/{code}; ", end="")
@@ -651,7 +651,8 @@ def main():
     elif what == "upload":
         slow_upload(host, port, count or 2048)
     elif what == "ahead":
-        ahead(host, port, count or 66000)
+        ahead(host, port, count or 66000, int(sys.argv[5]) if len(sys.argv) > 5 else 3595,
+              len(sys.argv) > 6 and sys.argv[6] == "served")
     elif what == "takeover":
         takeover(host, port)
     elif what == "folders":
