@@ -55,60 +55,58 @@ bool SendsKey(const Call& call, const std::string& held) {
   return difference == 0;
 }
 
-/// Gives the rows of a login the key that its game sends from then on: the device's older player, its visitor account
-/// and the account that the login names share one, so that a game needs a single key. The login proves the device (or
-/// the login source's own id), which only its game knows; the ids that calls name are shown to other players. A caller
-/// who proves the login's key keeps it. One who proves none or another gets a new key, and the old one no longer
-/// works: the game has lost its own. A login without a key takes the caller's, when it is one that the store knows, or
-/// a new one. Either way the key travels only in the reply to the login.
-void GiveKey(Call& call, const std::string& device, std::optional<int64_t> account) {
+/// Gives the rows of a login that have no key yet the key that its game sends from then on: the device's older player,
+/// its visitor account and the account and player that the login names share one, so that a game needs a single key.
+/// The caller's own key, when he proves one that the store knows, or else a new one, which travels only in the reply
+/// to the login. A row that holds a key keeps it: the caller has shown that it is his, or the login does not name it.
+void GiveKey(Call& call, const std::string& device, std::optional<int64_t> account, std::optional<int64_t> player) {
   if (call.db.IsReadOnly()) return;
-  const int64_t id = account.value_or(0);
-  const std::optional<Row> held = call.db.First(
-      "SELECT key_hash FROM players WHERE device_id = ?1 AND ?1 <> '' AND key_hash <> '' UNION ALL "
-      "SELECT key_hash FROM accounts WHERE ((auth_source = 0 AND auth_id = ?1 AND ?1 <> '') OR id = ?2) "
-      "AND key_hash <> '' LIMIT 1",
-      {device, id});
-  const std::string& sent = call.key_hash;
-  std::string hash;
-  if (held && SendsKey(call, held->Text(0))) {
-    hash = held->Text(0);
-  } else if (!held && !sent.empty() &&
-             call.db.First(
-                 "SELECT 1 FROM players WHERE key_hash = ?1 UNION ALL SELECT 1 FROM accounts WHERE key_hash = ?1",
-                 {sent})) {
-    hash = sent;
-  } else {
+  std::string hash = call.key_hash;
+  if (hash.empty()) {
     call.issued_key = ToHex(SecureRandomBytes(kKeyBytes));
     hash = KeyHash(call.issued_key);
-    if (held) {
-      call.db.Run("UPDATE players SET key_hash = ?1 WHERE key_hash = ?2", {hash, held->Text(0)});
-      call.db.Run("UPDATE accounts SET key_hash = ?1 WHERE key_hash = ?2", {hash, held->Text(0)});
-    }
   }
-  call.db.Run("UPDATE players SET key_hash = ?1 WHERE device_id = ?2 AND ?2 <> '' AND key_hash = ''", {hash, device});
+  call.db.Run("UPDATE players SET key_hash = ?1 WHERE ((device_id = ?2 AND ?2 <> '') OR id = ?3) AND key_hash = ''",
+              {hash, device, player.value_or(0)});
   call.db.Run(
       "UPDATE accounts SET key_hash = ?1 WHERE ((auth_source = 0 AND auth_id = ?2 AND ?2 <> '') OR id = ?3) AND "
       "key_hash = ''",
-      {hash, device, id});
+      {hash, device, account.value_or(0)});
 }
+
+/// Whether a row holds a key that the caller does not prove. A login for it then gets a row of its own: the device id
+/// or the login source's id is read in the clear on the way and, for a desktop's older games, follows from what any
+/// user of the machine can read, so only the key shows that a caller is the one who holds it.
+bool IsSomeoneElses(const Call& call, const std::string& held) { return !held.empty() && !SendsKey(call, held); }
 
 Json CreateUser(Call& call, const Json& arguments) {
   const int64_t source = RequireInt(arguments, "authSource", kVisitor, kLastAuthSource);
   // A device without an identifier cannot be recognised, and gets a new visitor account each time.
   const std::string auth_id = source == kVisitor ? OptionalText(arguments, "authId") : RequireText(arguments, "authId");
-  const std::optional<Row> known =
-      call.db.First("SELECT id FROM accounts WHERE auth_source = ?1 AND auth_id = ?2 AND ?2 <> ''", {source, auth_id});
-  const int64_t id = known ? known->Int(0)
-                           : FreeId(call.db, "SELECT 1 FROM accounts WHERE id = ?",
-                                    "account:" + (auth_id.empty() ? NewObjectId() : auth_id));
+  // A caller who proves a key logs in to its account of this source, whatever id he names: the key is what shows who
+  // he is, and it brings back a player whose folder was lost, once the host has given him a new one.
+  std::optional<Row> known =
+      call.db.First("SELECT id, key_hash FROM accounts WHERE auth_source = ?1 AND key_hash = ?2 AND ?2 <> '' LIMIT 1",
+                    {source, call.key_hash});
+  const bool is_by_key = known.has_value();
   if (!known) {
+    known = call.db.First("SELECT id, key_hash FROM accounts WHERE auth_source = ?1 AND auth_id = ?2 AND ?2 <> ''",
+                          {source, auth_id});
+  }
+  const bool is_taken = known && IsSomeoneElses(call, known->Text(1));
+  const bool is_new = !known || is_taken;
+  const int64_t id = !is_new ? known->Int(0)
+                             : FreeId(call.db, "SELECT 1 FROM accounts WHERE id = ?",
+                                      "account:" + (auth_id.empty() || is_taken ? NewObjectId() : auth_id));
+  if (is_new) {
     CountNewAccount(call);
     call.db.Run(
         "INSERT INTO accounts (id, auth_source, auth_id, union_id, channel, created_at) VALUES (?, ?, ?, ?, ?, ?)",
-        {id, source, auth_id, OptionalText(arguments, "unionId"), arguments.Get("channel").AsInt(), call.Now()});
+        {id, source, is_taken ? "" : auth_id, OptionalText(arguments, "unionId"), arguments.Get("channel").AsInt(),
+         call.Now()});
   }
-  GiveKey(call, source == kVisitor ? auth_id : "", id);
+  // The device's rows are keyed only by a login that names them.
+  GiveKey(call, source == kVisitor && !is_taken && !is_by_key ? auth_id : "", id, std::nullopt);
   return Json::Object({{"userId", id}, {"isVisitor", source == kVisitor}});
 }
 
@@ -142,15 +140,26 @@ Json QueryUser(Call& call, const Json& arguments) {
 
 Json CreateOrGetSimpleUserInfo(Call& call, const Json& arguments) {
   const std::string device = RequireText(arguments, "uniqueIdInfo");
-  const auto find = [&] { return call.db.First("SELECT id, frozen FROM players WHERE device_id = ?", {device}); };
-  if (!find()) {
+  // As for an account: a proven key names its player, whatever device the login names.
+  std::optional<Row> player =
+      call.db.First("SELECT id, key_hash FROM players WHERE key_hash = ?1 AND ?1 <> '' LIMIT 1", {call.key_hash});
+  const bool is_by_key = player.has_value();
+  if (!player) player = call.db.First("SELECT id, key_hash FROM players WHERE device_id = ?", {device});
+  const bool is_taken = player && IsSomeoneElses(call, player->Text(1));
+  if (!player || is_taken) {
     CountNewAccount(call);
-    const int64_t id = FreeId(call.db, "SELECT 1 FROM players WHERE id = ?", "player:" + device);
-    call.db.Run("INSERT INTO players (id, object_id, device_id) VALUES (?, ?, ?)", {id, NewObjectId(), device});
+    // One whose device already has a player that he cannot prove gets one apart, found from then on by his key.
+    const int64_t id =
+        FreeId(call.db, "SELECT 1 FROM players WHERE id = ?", "player:" + (is_taken ? NewObjectId() : device));
+    // Without a device id (null, which no login names), so that its own key alone finds it.
+    call.db.Run("INSERT INTO players (id, object_id, device_id) VALUES (?, ?, NULLIF(?, ''))",
+                {id, NewObjectId(), is_taken ? "" : device});
+    player = call.db.First("SELECT id, key_hash FROM players WHERE id = ?", {id});
   }
-  GiveKey(call, device, std::nullopt);
-  const Row player = *find();
-  return Json::Object({{"uid", std::to_string(player.Int(0))}, {"freezing", player.Int(1) != 0}});
+  const int64_t id = player->Int(0);
+  GiveKey(call, is_taken || is_by_key ? "" : device, std::nullopt, id);
+  const Row found = *call.db.First("SELECT frozen FROM players WHERE id = ?", {id});
+  return Json::Object({{"uid", std::to_string(id)}, {"freezing", found.Int(0) != 0}});
 }
 
 }  // namespace
@@ -174,6 +183,19 @@ bool CheckAccount(Call& call, int64_t id) {
     is_keyed = true;
   }
   return is_keyed;
+}
+
+std::optional<std::string> GiveNewKey(Database& db, int64_t player) {
+  const std::optional<Row> held = db.First("SELECT key_hash FROM players WHERE id = ?", {player});
+  if (!held) return std::nullopt;
+  std::string key = ToHex(SecureRandomBytes(kKeyBytes));
+  Transaction transaction(db);
+  if (!held->Text(0).empty()) {
+    db.Run("UPDATE accounts SET key_hash = ?1 WHERE key_hash = ?2", {KeyHash(key), held->Text(0)});
+  }
+  db.Run("UPDATE players SET key_hash = ? WHERE id = ?", {KeyHash(key), player});
+  transaction.Commit();
+  return key;
 }
 
 std::optional<std::string> KeyHolder(Call& call) {

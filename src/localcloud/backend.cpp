@@ -26,8 +26,15 @@ constexpr int kNewerFail = -1;
 constexpr double kSignatureWindowSeconds = 3600;
 // A time without a point above this is in milliseconds: in seconds it would lie thousands of years ahead.
 constexpr double kMillisecondsFrom = 1e11;
+// A proof is taken for no longer ahead of the backend's clock than this: the game proves with the backend's own time,
+// and only the halves of a round trip come between them. A proof dated further ahead would keep its key's floor (see
+// below) ahead of the clock.
+constexpr int64_t kProofAheadMilliseconds = 60'000;
+// So many proofs of one key are remembered at most, many times what a game sends in the window. Past that the oldest is
+// forgotten, and no proof of that key made before it is taken.
+constexpr size_t kMostProofsPerKey = 1 << 12;
 // So many proofs are remembered at most, some megabytes: a minute of a thousand calls a second, more than the players
-// of a world make in the window.
+// of a world make in the window. Past that the key that holds the most forgets its oldest.
 constexpr size_t kMostProofsRemembered = 1 << 16;
 
 const std::string* FindHeader(const Request& request, const char* name) {
@@ -162,22 +169,30 @@ Backend::Backend(std::filesystem::path file, Credentials credentials, HostClock 
       credentials_(std::move(credentials)),
       clock_(std::move(clock)),
       world_(std::move(world)),
-      // The proofs taken before a restart are forgotten with it, so none made before the start is taken.
-      proofs_taken_after_(clock_.utc_now().ToUnixMilliseconds() - 1) {}
+      most_proofs_per_key_(kMostProofsPerKey),
+      most_proofs_(kMostProofsRemembered),
+      // None made before the start is taken; one made at its very time may be, by a clock that has not moved since.
+      started_at_(clock_.utc_now().ToUnixMilliseconds() - 1) {}
 
 Backend::~Backend() = default;
 
 Reply Backend::Handle(const Request& request) {
+  pending_proof_.reset();
+  Reply reply;
   try {
-    return Route(request);
+    reply = Route(request);
   } catch (const HttpError& error) {
-    return ErrorReply(error.status, error.what());
+    reply = ErrorReply(error.status, error.what());
   } catch (const JsonError&) {
-    return ErrorReply(400, BadInput("JSON").what());
+    reply = ErrorReply(400, BadInput("JSON").what());
   } catch (const std::exception& error) {
     Log::Error(std::string("The backend failed: ") + error.what());
-    return ErrorReply(500, error.what());
+    reply = ErrorReply(500, error.what());
   }
+  // A request refused for its route or its signature changed nothing and takes no proof: a caller cannot spend the
+  // room of the remembered proofs on it.
+  if (pending_proof_ && reply.status != 401 && reply.status != 404) RememberProof(*pending_proof_);
+  return reply;
 }
 
 Reply Backend::Route(const Request& request) {
@@ -196,7 +211,8 @@ Reply Backend::Route(const Request& request) {
   Call call{Store(), clock_.utc_now(), request.origin, request.peer, clock_.local_offset_seconds,
             &world_, file_limits_};
   call.rules = rules_;
-  call.key_hash = TakeProof(request);
+  pending_proof_ = CheckProof(request);
+  if (pending_proof_) call.key_hash = pending_proof_->secret;
   if (is_scratch_) call.db.SetAccess(Database::Access::ReadOnly);
   if (is_download) return {200, ReadFile(call, path), "application/octet-stream"};
   if (!TakePrefix(path, "/1.1/")) throw HttpError(404, "没有这个地址");
@@ -236,9 +252,9 @@ void Backend::CheckSignatureTime(const Request& request) const {
   if (!(std::abs(seconds - now) <= kSignatureWindowSeconds)) throw HttpError(401, "签名已过期");
 }
 
-std::string Backend::TakeProof(const Request& request) {
+std::optional<Backend::ShownProof> Backend::CheckProof(const Request& request) {
   const std::string* header = FindHeader(request, RequestProof::kHeader);
-  if (!header) return "";
+  if (!header) return std::nullopt;
   const std::optional<RequestProof> proof = RequestProof::Parse(*header);
   if (!proof) throw HttpError(401, "身份证明不正确");
   // The key's id is the front of its hash; the rest stays unknown to whoever reads the header.
@@ -248,27 +264,59 @@ std::string Backend::TakeProof(const Request& request) {
                                      {proof->keyId})) {
     if (proof->IsMadeWith(held.Text(0), request.method, request.target, request.body)) secret = held.Text(0);
   }
-  // A key that the store does not know, or a proof that none of its keys made, proves nothing: a login then gives a new
-  // key, as to a game that has lost its own, and a call in a keyed player's name is refused.
-  if (secret.empty()) return "";
+  // A key that the store does not know, or a proof that none of its keys made, proves nothing: a call in a keyed
+  // player's name is then refused.
+  if (secret.empty()) return std::nullopt;
   const int64_t now = clock_.utc_now().ToUnixMilliseconds();
   const int64_t window = static_cast<int64_t>(kSignatureWindowSeconds * 1000);
-  if (std::abs(proof->milliseconds - now) > window || proof->milliseconds <= proofs_taken_after_) {
+  int64_t taken_after = started_at_;
+  if (const auto key = proofs_.find(secret); key != proofs_.end()) {
+    taken_after = std::max(taken_after, key->second.taken_after);
+    if (key->second.digests.contains(proof->digest)) throw HttpError(401, "这一请求已受理过");
+  }
+  if (proof->milliseconds < now - window || proof->milliseconds > now + kProofAheadMilliseconds ||
+      proof->milliseconds <= taken_after) {
     throw HttpError(401, "签名已过期");
   }
-  while (!used_proofs_by_time_.empty() && used_proofs_by_time_.begin()->first < now - window) {
-    used_proofs_.erase(used_proofs_by_time_.begin()->second);
-    used_proofs_by_time_.erase(used_proofs_by_time_.begin());
+  return ShownProof{std::move(secret), proof->milliseconds, proof->digest};
+}
+
+void Backend::RememberProof(const ShownProof& proof) {
+  const int64_t now = clock_.utc_now().ToUnixMilliseconds();
+  const int64_t window = static_cast<int64_t>(kSignatureWindowSeconds * 1000);
+  const auto key = proofs_.try_emplace(proof.secret).first;
+  KeyProofs& proofs = key->second;
+  while (!proofs.by_time.empty() && proofs.by_time.begin()->first < now - window) ForgetOldestProof(key);
+  if (!proofs.digests.insert(proof.digest).second) return;
+  proofs.by_time.emplace(proof.milliseconds, proof.digest);
+  ++proofs_remembered_;
+  while (proofs.by_time.size() > most_proofs_per_key_) ForgetOldestProof(key);
+  if (proofs_remembered_ <= most_proofs_) return;
+  ForgetExpiredProofs(now);
+  while (proofs_remembered_ > most_proofs_) {
+    const auto most = std::ranges::max_element(proofs_, [](const auto& one, const auto& other) {
+      return one.second.by_time.size() < other.second.by_time.size();
+    });
+    ForgetOldestProof(most);
   }
-  if (!used_proofs_.insert(proof->digest).second) throw HttpError(401, "这一请求已受理过");
-  used_proofs_by_time_.emplace(proof->milliseconds, proof->digest);
-  if (used_proofs_.size() > kMostProofsRemembered) {
-    const auto oldest = used_proofs_by_time_.begin();
-    proofs_taken_after_ = std::max(proofs_taken_after_, oldest->first);
-    used_proofs_.erase(oldest->second);
-    used_proofs_by_time_.erase(oldest);
+}
+
+void Backend::ForgetOldestProof(std::unordered_map<std::string, KeyProofs>::iterator key) {
+  KeyProofs& proofs = key->second;
+  const auto oldest = proofs.by_time.begin();
+  proofs.taken_after = std::max(proofs.taken_after, oldest->first);
+  proofs.digests.erase(oldest->second);
+  proofs.by_time.erase(oldest);
+  --proofs_remembered_;
+}
+
+void Backend::ForgetExpiredProofs(int64_t now) {
+  const int64_t window = static_cast<int64_t>(kSignatureWindowSeconds * 1000);
+  for (auto key = proofs_.begin(); key != proofs_.end();) {
+    while (!key->second.by_time.empty() && key->second.by_time.begin()->first < now - window) ForgetOldestProof(key);
+    // A floor that the window has passed keeps out nothing that the window does not.
+    key = key->second.by_time.empty() && key->second.taken_after < now - window ? proofs_.erase(key) : std::next(key);
   }
-  return secret;
 }
 
 void Backend::CheckCredentials(const Request& request) const {
@@ -281,6 +329,11 @@ void Backend::CheckCredentials(const Request& request) const {
       throw HttpError(401, "签名不正确");
     }
   }
+}
+
+std::optional<std::string> Backend::GiveNewKey(int64_t player) {
+  if (is_scratch_) return std::nullopt;
+  return localcloud::GiveNewKey(Store(), player);
 }
 
 Database& Backend::Store() {

@@ -4,8 +4,10 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "engine/time/date_time.h"
@@ -71,14 +73,39 @@ class Backend {
   void LimitFiles(const FileLimits& limits) { file_limits_ = limits; }
   /// Bounds each player by these rules of the game, in place of those of the shipped tables.
   void SetRules(const GameRules& rules) { rules_ = rules; }
+  /// For the host: gives the player with this id, and the accounts that share his key, a new key in place of the old,
+  /// which his game may prove from then on, in a data folder of its own. Nothing when there is no such player. The old
+  /// key no longer works. Throws `DatabaseError`.
+  std::optional<std::string> GiveNewKey(int64_t player);
+  /// Bounds the proofs remembered for one key and for all together, in place of the defaults.
+  void LimitProofs(size_t per_key, size_t in_all) {
+    most_proofs_per_key_ = per_key;
+    most_proofs_ = in_all;
+  }
 
  private:
   void CheckCredentials(const Request& request) const;
   /// Refuses an object call whose signature was not made within a window of the backend's clock.
   void CheckSignatureTime(const Request& request) const;
-  /// The hash of the key that the request's proof shows, or empty when it shows none that the store knows. Refuses a
-  /// proof made outside the window, or taken before.
-  std::string TakeProof(const Request& request);
+  /// A proof that showed a key the store knows.
+  struct ShownProof {
+    std::string secret;  ///< The key's hash.
+    int64_t milliseconds = 0;
+    std::string digest;
+  };
+  /// The proofs of one key taken within the window, by their digests and by when they were made.
+  struct KeyProofs {
+    std::unordered_set<std::string> digests;
+    std::set<std::pair<int64_t, std::string>> by_time;
+    int64_t taken_after = 0;  ///< In milliseconds: the last of them forgotten. None made at or before it is taken.
+  };
+  /// The key that the request's proof shows, or nothing when it shows none that the store knows. Refuses a proof made
+  /// outside the window, or taken before; it is taken only once the request is served (see `RememberProof`).
+  std::optional<ShownProof> CheckProof(const Request& request);
+  void RememberProof(const ShownProof& proof);
+  void ForgetOldestProof(std::unordered_map<std::string, KeyProofs>::iterator key);
+  /// Forgets the proofs made before the window, and the keys that have none left to keep.
+  void ForgetExpiredProofs(int64_t now);
   Reply Route(const Request& request);
   void Open();
   bool TryOpenToRead();
@@ -93,11 +120,13 @@ class Backend {
   bool is_scratch_ = false;  ///< The store is in memory, for want of a disk that takes one.
   FileLimits file_limits_;
   GameRules rules_;
-  /// The digests of the proofs taken within the window, and when each was made. When they are too many the oldest
-  /// are forgotten, and no proof made before the last one forgotten is taken.
-  std::unordered_set<std::string> used_proofs_;
-  std::set<std::pair<int64_t, std::string>> used_proofs_by_time_;
-  int64_t proofs_taken_after_;  ///< In milliseconds.
+  /// The proofs taken within the window, by key, so that what one key sends never keeps out another's.
+  std::unordered_map<std::string, KeyProofs> proofs_;
+  size_t proofs_remembered_ = 0;
+  std::optional<ShownProof> pending_proof_;  ///< The proof of the request being handled, taken once it is served.
+  size_t most_proofs_per_key_;
+  size_t most_proofs_;
+  int64_t started_at_;  ///< In milliseconds. The proofs taken before a restart are forgotten with it.
 };
 
 }  // namespace yx::localcloud

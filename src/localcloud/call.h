@@ -74,6 +74,9 @@ void CheckPlayer(Call& call, std::string_view uid);
 /// that the store does not know, or whose key the caller does not send. One without a key, which the store took on
 /// after it was lost, is open to all. Tells whether a key opened it.
 bool CheckAccount(Call& call, int64_t id);
+/// Gives a player, and the accounts that share his key, a new key in place of the old, and returns it; nothing when the
+/// store has no such player. Throws `DatabaseError`.
+std::optional<std::string> GiveNewKey(Database& db, int64_t player);
 /// The player whose key the caller sends, or nothing.
 std::optional<std::string> KeyHolder(Call& call);
 

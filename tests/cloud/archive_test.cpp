@@ -1,6 +1,8 @@
+#include "cloud/account/account_key.h"
 #include "cloud/archive/archive_helper.h"
 #include "cloud/archive/zip_helper.h"
 #include "cloud/client/old_client.h"
+#include "engine/platform/preferences.h"
 #include "framework/services/save/legacy_files.h"
 #include "game/model/player/user_data_manager.h"
 #include "support/cloud_test.h"
@@ -19,8 +21,10 @@ class ArchiveTest : public CloudTest {
   static fs::path Folder() { return legacy::UserDataFiles::LegacyDirectory(); }
   static std::string Save() { return ReadWholeFile(Folder() / "save").value_or("missing"); }
 
+  /// The game of another device, which holds no key yet.
   void BecomeDevice(const std::string& id, const std::string& save) {
     platform.deviceId = id;
+    Preferences::DeleteKey(AccountKey::kPreference);
     UserDataManager::Instance().gameSettingUserData =
         std::make_shared<GameSettingUserData>(GameSettingUserData{.DeviceID = id});
     Await(Tarn::OldService::TapTapService::Call("CreateOrGetSimpleUserInfo",

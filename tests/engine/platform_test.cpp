@@ -3,9 +3,11 @@
 #include <unistd.h>
 
 #include "engine/platform/desktop_platform.h"
+#include "engine/platform/files.h"
 #include "engine/platform/host.h"
 #include "engine/platform/preferences.h"
 #include "engine/web/curl_transport.h"
+#include "framework/services/security/digests.h"
 #include "support/engine_test.h"
 
 namespace yx {
@@ -44,6 +46,31 @@ TEST_F(PlatformTest, PreferencesWhoseFileHasGoneAreWrittenAgainWhole) {
   Relaunch();
   EXPECT_EQ(Preferences::GetInt("music", 1), 0);
   EXPECT_EQ(Preferences::GetInt("effects", 1), 0);
+}
+
+TEST_F(PlatformTest, EachNewDataFolderIsADeviceOfItsOwnAndOneThatPlayedKeepsItsId) {
+  // Of one user on one machine, whose id they could all read.
+  const std::string machine = "0123456789abcdef0123456789abcdef\n";
+  const std::filesystem::path first = DataFolder() / "first", second = DataFolder() / "second";
+  for (const auto& folder : {first, second}) {
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(WriteFileAtomically(folder / "machine-id", machine));
+  }
+  const std::string id = host::DeviceId(first);
+  EXPECT_THAT(id, testing::MatchesRegex("[0-9a-f]{32}"));
+  EXPECT_NE(host::DeviceId(second), id);
+  EXPECT_EQ(host::DeviceId(first), id);
+
+  // A folder that played before each kept its id goes on with the one that its login was made with, which followed
+  // from the machine's id (here one made up for the folder) and the user's.
+  const std::filesystem::path played = DataFolder() / "played";
+  std::filesystem::create_directories(played);
+  ASSERT_TRUE(WriteFileAtomically(played / "machine-id", machine));
+  ASSERT_TRUE(WriteFileAtomically(played / "preferences", "s \"Tarn.LoginKey\" \"k\"\n.\n"));
+  const std::string derived = SHA::GetSHA256Hash("yunxiu:" + std::to_string(getuid()) + ":" + machine).substr(0, 32);
+  EXPECT_EQ(host::DeviceId(played), derived);
+  std::filesystem::remove(played / "machine-id");
+  EXPECT_EQ(host::DeviceId(played), derived);
 }
 
 TEST_F(PlatformTest, OneCopyAtATimeHoldsTheDataFolder) {

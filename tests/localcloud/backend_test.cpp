@@ -12,8 +12,11 @@
 #include "engine/platform/preferences.h"
 #include "engine/web/url.h"
 #include "framework/services/save/game_save.h"
+#include "framework/services/security/digests.h"
+#include "framework/services/security/request_proof.h"
 #include "game/model/static_helper.h"
 #include "kits/object_client/object_client.h"
+#include "localcloud/call.h"
 #include "support/cloud_server.h"
 #include "support/cloud_test.h"
 #include "support/file_size_limit.h"
@@ -48,7 +51,11 @@ class BackendTest : public CloudTest {
     const int uid = std::stoi(UidOf(device));
     EXPECT_GT(uid, 0);
     EXPECT_EQ(UidOf(device), std::to_string(uid));
+    // From another game, which holds no key: its own key would find its own player, whatever device it named.
+    const std::string key = AccountKey::Get();
+    Preferences::DeleteKey(AccountKey::kPreference);
     EXPECT_NE(UidOf("' OR 1=1 --"), std::to_string(uid));
+    Preferences::SetString(AccountKey::kPreference, key);
     EXPECT_EQ(Await(ObjectClient::FindFirst("SimpleUser", "deviceId", device)).value().GetInt("userId"), uid);
     EXPECT_TRUE(Await(OldClient::QueryObject("FunctionTwo", R"({"id":1})"))->Get("results").IsArray());
 
@@ -109,6 +116,7 @@ TEST_F(BackendTest, AStoreOnAFullDiskIsStillReadAndRefusesWhatWouldChangeIt) {
   EXPECT_EQ(UidOf(platform.deviceId), uid);
   EXPECT_EQ(Await(CloudService::CreateUser(AuthSource::Visitor, "", "")).userId, visitor);
   EXPECT_TRUE(Await(CloudService::QueryUser({.userId = visitor})).IsSuccess());
+  Preferences::DeleteKey(AccountKey::kPreference);
   EXPECT_FALSE(Await(CloudService::CreateUser(AuthSource::Visitor, "a stranger", "")).IsSuccess());
   EXPECT_FALSE(Await(CloudService::UploadGameSave(visitor, {{"a", Json::Object()}}, 0)).IsSuccess());
 }
@@ -187,16 +195,26 @@ TEST_F(BackendTest, TheCodeInTheNoticeWorksOncePerPlayer) {
 TEST_F(BackendTest, OneAddressMakesABoundedNumberOfAccountsAnHourAndTheGamesOwnBackendNone) {
   localcloud::Backend& backend = cloud->GetBackend();
   backend.LimitFiles({.new_accounts_per_hour = 3});
+  // Each device's game proves the key that its first login gave it.
+  std::map<std::string, std::string> keys;
   const auto login = [&](const std::string& peer, const std::string& device) {
     const std::string arguments = Json::Object({{"uniqueIdInfo", device}}).ToString();
-    return backend
-        .Handle({"POST",
-                 "",
-                 "/1.1/functions/CreateOrGetSimpleUserInfo",
-                 {{"x-lc-id", TapTapServiceSetting::Require().AppId}, {"x-lc-sign", OldClient::GetSign()}},
-                 Json::Object({{"jsonString", arguments}}).ToString(),
-                 peer})
-        .status;
+    localcloud::Request request{
+        "POST",
+        "",
+        "/1.1/functions/CreateOrGetSimpleUserInfo",
+        {{"x-lc-id", TapTapServiceSetting::Require().AppId}, {"x-lc-sign", OldClient::GetSign()}},
+        Json::Object({{"jsonString", arguments}}).ToString(),
+        peer};
+    if (keys.contains(device)) {
+      request.headers.emplace(RequestProof::kHeader, RequestProof::Make(keys[device], platform.UtcNowMilliseconds(),
+                                                                        request.method, request.target, request.body)
+                                                         .ToString());
+    }
+    const localcloud::Reply reply = backend.Handle(request);
+    const Json key = reply.status == 200 ? Json::Parse(reply.body).Get(localcloud::kKeyMember) : Json();
+    if (key.IsString()) keys[device] = key.AsString();
+    return reply.status;
   };
   for (const char* device : {"a", "b", "c"}) EXPECT_EQ(login("10.0.0.7", device), 200) << device;
   EXPECT_EQ(login("10.0.0.7", "d"), 429);
@@ -249,6 +267,134 @@ TEST_F(BackendTest, AnUploadThatIsRefusedLeavesTheOldSave) {
   EXPECT_FALSE(Await(CloudService::UploadGameSaveV2(visitor, {4}, -1)).IsSuccess());
   EXPECT_EQ(Await(CloudService::DownloadGameSaveV2(Await(CloudService::GetGameSaveInfoV2(visitor)))).bytes,
             (Bytes{1, 2, 3}));
+}
+
+/// A backend alone, on a clock that the test moves, called as the game calls it.
+class ProofTest : public testing::Test {
+ protected:
+  static constexpr int64_t kStart = 1'800'000'000'000;
+  static constexpr int64_t kHour = 3'600'000;
+
+  ProofTest() { Start(); }
+
+  void Start() {
+    backend.emplace(folder.Path() / localcloud::Backend::kFileName, localcloud::Credentials{"app", "secret"},
+                    localcloud::HostClock{[this] { return DateTime::FromUnixMilliseconds(now); }});
+  }
+
+  std::string Sign() const {
+    const std::string time = std::to_string(now);
+    return MD5::GetHash(time + "secret", true) + "," + time;
+  }
+
+  /// A request to a function, with a proof of `key` made at `made` when there is a key.
+  localcloud::Request Function(const std::string& name, const std::string& arguments, const std::string& key = "",
+                               int64_t made = 0) const {
+    localcloud::Request request{"POST",
+                                "",
+                                "/1.1/functions/" + name,
+                                {{"X-LC-Id", "app"}},
+                                Json::Object({{"jsonString", arguments}}).ToString()};
+    if (!key.empty()) Prove(request, key, made);
+    return request;
+  }
+  static void Prove(localcloud::Request& request, const std::string& key, int64_t made) {
+    request.headers.emplace(RequestProof::kHeader,
+                            RequestProof::Make(key, made, request.method, request.target, request.body).ToString());
+  }
+
+  /// Logs a new device in, and gives the key that its game gets.
+  std::string LogIn(const std::string& device) {
+    const localcloud::Reply reply =
+        backend->Handle(Function("CreateOrGetSimpleUserInfo", Json::Object({{"uniqueIdInfo", device}}).ToString()));
+    return Json::Parse(reply.body).Get(localcloud::kKeyMember).AsString();
+  }
+  /// The status of a call that needs nothing but the proof, made at `made`.
+  int Status(const std::string& key, int64_t made) {
+    return backend->Handle(Function("GetGameSetting", "{}", key, made)).status;
+  }
+
+  TemporaryFolder folder;
+  int64_t now = kStart;
+  std::optional<localcloud::Backend> backend;
+};
+
+TEST_F(ProofTest, AProofIsTakenOnceWithinAMinuteAheadAndAnHourBehindAndNotFromBeforeTheStart) {
+  const std::string key = LogIn("device");
+  ASSERT_FALSE(key.empty());
+  now += 2 * kHour;
+  const localcloud::Request sent = Function("GetGameSetting", "{}", key, now);
+  EXPECT_EQ(backend->Handle(sent).status, 200);
+  const struct {
+    const char* what;
+    int64_t made;
+    int status;
+  } cases[] = {
+      {"now", now, 200},
+      {"a little ahead", now + 50'000, 200},
+      {"over a minute ahead", now + 61'000, 401},
+      {"an hour ahead", now + kHour, 401},
+      {"all but an hour ago", now - kHour + 1000, 200},
+      {"over an hour ago", now - kHour - 1000, 401},
+  };
+  for (const auto& [what, made, status] : cases) EXPECT_EQ(Status(key, made), status) << what;
+  EXPECT_EQ(backend->Handle(sent).status, 401);
+
+  // A restart forgets what was taken, so nothing made before it is taken, however fresh.
+  const localcloud::Request unsent = Function("GetGameSetting", "{}", key, now - 1000);
+  now += 1000;
+  Start();
+  EXPECT_EQ(backend->Handle(sent).status, 401);
+  EXPECT_EQ(backend->Handle(unsent).status, 401);
+  EXPECT_EQ(Status(key, now + 1), 200);
+}
+
+TEST_F(ProofTest, OneKeysFloodOfProofsDatedAheadLocksOutNoOtherKey) {
+  backend->LimitProofs(8, 20);
+  const std::string flooder = LogIn("flooder"), player = LogIn("player"), other = LogIn("other");
+  now += 1000;
+  const localcloud::Request earlier = Function("GetGameSetting", "{}", player, now);
+  ASSERT_EQ(backend->Handle(earlier).status, 200);
+  for (int i = 0; i < 30; ++i) ASSERT_EQ(Status(flooder, now + 50'000 + i), 200) << i;
+  // The flooder has forgotten proofs as late as his own, and is kept to them; nobody else is.
+  EXPECT_EQ(Status(flooder, now), 401);
+  EXPECT_EQ(Status(player, now), 200);
+  EXPECT_EQ(Status(other, now), 200);
+  EXPECT_EQ(backend->Handle(Function("CreateOrGetSimpleUserInfo", R"({"uniqueIdInfo":"player"})", player, now)).status,
+            200);
+
+  // Past the bound of all the proofs together, the key that holds the most forgets, and the others keep theirs.
+  const std::string second = LogIn("second flooder"), third = LogIn("third flooder");
+  for (int i = 0; i < 30; ++i) {
+    ASSERT_EQ(Status(second, now + 50'000 + i), 200) << i;
+    ASSERT_EQ(Status(third, now + 50'000 + i), 200) << i;
+  }
+  EXPECT_EQ(backend->Handle(earlier).status, 401);
+  EXPECT_EQ(Status(player, now), 200);
+  EXPECT_EQ(Status(other, now), 200);
+  // The flooders' own games are back once the clock has passed their proofs.
+  now += 60'000;
+  EXPECT_EQ(Status(flooder, now), 200);
+}
+
+TEST_F(ProofTest, ARequestRefusedForItsRouteOrSignatureTakesNoProof) {
+  backend->LimitProofs(2, 4);
+  const std::string key = LogIn("device");
+  now += 1000;
+  const auto refused = [&](const std::string& target, std::string sign) {
+    localcloud::Request request{"GET", "", target, {{"X-LC-Id", "app"}, {"X-LC-Sign", std::move(sign)}}};
+    Prove(request, key, now + 30'000);
+    return backend->Handle(request).status;
+  };
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(backend->Handle(Function("NoSuchFunction", "{}", key, now + 30'000)).status, 404);
+    EXPECT_EQ(refused("/1.1/nowhere", Sign()), 404);
+    EXPECT_EQ(refused("/1.1/classes/SimpleUser?where=%7B%7D", Sign() + "0"), 401);
+    const std::string stale = std::to_string(now - 2 * kHour);
+    EXPECT_EQ(refused("/1.1/classes/SimpleUser?where=%7B%7D", MD5::GetHash(stale + "secret", true) + "," + stale), 401);
+  }
+  // None of them raised the key's floor past a proof made before them.
+  EXPECT_EQ(Status(key, now), 200);
 }
 
 }  // namespace

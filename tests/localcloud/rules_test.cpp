@@ -2,6 +2,7 @@
 // the stand-alone backend over HTTP.
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "cloud/account/account_key.h"
 #include "cloud/archive/archive_helper.h"
@@ -10,6 +11,7 @@
 #include "cloud/protocol/web_game_records.h"
 #include "cloud/protocol/web_tower_records.h"
 #include "cloud/service/cloud_service.h"
+#include "engine/core/strings.h"
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
 #include "engine/web/url.h"
@@ -182,15 +184,64 @@ TEST_F(RulesTest, TheFirstLoginGivesTheDevicesAccountsOneKeyThatOnlyItsGameSends
   // An id that no game holds is nobody's to change.
   EXPECT_EQ(Code("UpdateBabelTower", UpdateTowerRequest{"12345", Tower(5, 1)}), kNotYourPlayer);
 
-  // A game that lost its key gets a new one at its login by the device, which nobody but the device knows; the old key
-  // no longer works.
-  const Player again = LogIn("device-a");
-  EXPECT_EQ(again.uid, player.uid);
-  EXPECT_NE(again.key, player.key);
+  // The device id travels in the clear and may follow from what others can read: a login by it without the key gets
+  // an account and a player of its own, whose key acts for them alone. The player's key works as before.
+  const Player stranger = LogIn("device-a");
+  EXPECT_NE(stranger.uid, player.uid);
+  EXPECT_NE(stranger.account, player.account);
+  EXPECT_NE(stranger.key, player.key);
+  EXPECT_EQ(Code("UpdateBabelTower", UpdateTowerRequest{player.uid, Tower(99, 1)}), kNotYourPlayer);
+  EXPECT_EQ(static_cast<int>(Await(CloudService::UploadGameSaveV2(player.account, {9}, 99999)).errorCode),
+            kNotYourAccount);
+  Succeed("UpdateBabelTower", UpdateTowerRequest{stranger.uid, Tower(5, 1)});
+  // The stranger's game goes on as his own player, found by his key, and so does the player's.
+  EXPECT_EQ(Uid("device-a"), stranger.uid);
+  As(player);
+  EXPECT_EQ(Uid("device-a"), player.uid);
+  EXPECT_TRUE(Await(CloudService::QueryUser({.userId = player.account})).IsSuccess());
   Succeed("UpdateBabelTower", UpdateTowerRequest{player.uid, Tower(20, 1)});
+  EXPECT_EQ(std::get<0>(Stored(player)), 20);
+}
+
+TEST_F(RulesTest, ThePlayerOfALostFolderComesBackWithTheKeyThatTheHostGivesHim) {
+  const Player player = LogIn("device-lost");
+  Found(player, Tower(10, 1));
+  ASSERT_TRUE(Await(CloudService::UploadGameSaveV2(player.account, {1, 2, 3}, 7)).IsSuccess());
+
+  // The host gives him a new key, while the server runs.
+  const std::string command = (InstallFolder() / "bin/localcloud").string() + " --data " +
+                              (DataFolder() / "server").string() + " new-key " + player.uid;
+  FILE* output = popen(command.c_str(), "r");
+  ASSERT_NE(output, nullptr);
+  std::string key(256, '\0');
+  key.resize(fread(key.data(), 1, key.size(), output));
+  ASSERT_EQ(pclose(output), 0);
+  key = std::string(Trim(key));
+  ASSERT_EQ(key.size(), 32u);
+
+  // A new folder, a new device, and no login yet, with that key in its preferences: the first login finds his
+  // account and his player.
+  platform.deviceId = "device-new";
+  Preferences::SetString(AccountKey::kPreference, key);
+  Player back;
+  back.account = Await(CloudService::CreateUser(AuthSource::Visitor, "", "")).userId;
+  back.uid = Uid("device-new");
+  back.key = AccountKey::Get();
+  EXPECT_EQ(back.uid, player.uid);
+  EXPECT_EQ(back.account, player.account);
+  EXPECT_EQ(back.key, key);
+  EXPECT_EQ(Await(CloudService::DownloadGameSaveV2(Await(CloudService::GetGameSaveInfoV2(player.account)))).bytes,
+            (Bytes{1, 2, 3}));
+  Succeed("UpdateBabelTower", UpdateTowerRequest{player.uid, Tower(20, 1)});
+
+  // The lost key no longer works, nor does the lost device's id alone.
   As(player);
   EXPECT_EQ(Code("UpdateBabelTower", UpdateTowerRequest{player.uid, Tower(30, 1)}), kNotYourPlayer);
+  EXPECT_NE(LogIn("device-lost").uid, player.uid);
   EXPECT_EQ(std::get<0>(Stored(player)), 20);
+
+  // Nor does the host's command make up a player.
+  EXPECT_NE(std::system((command.substr(0, command.rfind(' ')) + " 12345 2>/dev/null").c_str()), 0);
 }
 
 TEST_F(RulesTest, AnAccountFromBeforeKeysGetsOneAtItsNextLoginByItsDevice) {
@@ -558,8 +609,12 @@ TEST_F(RulesTest, AUsedGiftCodeStaysUsedWhenTheWorldTakesItsCodesBack) {
     ASSERT_TRUE(WriteFileAtomically(DataFolder() / "server" / localcloud::World::kFileName, std::string(text)));
     server.Start();
   };
-  const auto redeem = [this](int player, const char* code) {
-    const Player redeemer = LogIn("device-" + std::to_string(player));
+  // Each from the game of the player with that number, which logged in once.
+  std::map<int, Player> players;
+  const auto redeem = [&](int player, const char* code) {
+    if (!players.contains(player)) players[player] = LogIn("device-" + std::to_string(player));
+    const Player& redeemer = players[player];
+    As(redeemer);
     const ResponseInfo reply =
         Call("UseRedeemCode", JsonMapper::ToJson(RedeemCodeUseRequest{std::stoi(redeemer.uid), code}));
     if (!StaticHelper::CheckLeanCloudReturn(reply)) return std::to_string(static_cast<int>(reply.errorInfo->errorCode));

@@ -45,16 +45,20 @@ class WorldTest : public CloudTest {
   }
   ResponseInfo Call(const char* function, std::string json = "{}") { return *Await(OldClient::Call(function, json)); }
   /// The reward text of a redemption by the game of the player's own device, or its error code.
+  /// From the game of the player with that number, which keeps the key of its first login.
   std::string Redeem(int player, const char* code) {
-    Preferences::DeleteKey(AccountKey::kPreference);
+    Preferences::SetString(AccountKey::kPreference, keys[player]);
     const web::SimpleUserProtoRequest login{"device-" + std::to_string(player)};
     const int user = std::stoi(JsonMapper::ToObject<web::SimpleUserProtoResponse>(
                                    Call("CreateOrGetSimpleUserInfo", JsonMapper::ToJson(login)).result)
                                    .uid);
+    keys[player] = AccountKey::Get();
     const ResponseInfo reply = Call("UseRedeemCode", JsonMapper::ToJson(web::RedeemCodeUseRequest{user, code}));
     if (!StaticHelper::CheckLeanCloudReturn(reply)) return std::to_string(static_cast<int>(reply.errorInfo->errorCode));
     return JsonMapper::ToObject<web::RedeemCodeUseResponse>(reply.result).reward;
   }
+
+  std::map<int, std::string> keys;
 };
 
 TEST_F(WorldTest, TheWorldsFileSetsVersionsNoticesSwitchesAndGiftCodes) {

@@ -1,6 +1,8 @@
+#include "cloud/account/account_key.h"
 #include "cloud/archive/archive_helper.h"
 #include "cloud/client/old_client.h"
 #include "engine/platform/files.h"
+#include "engine/platform/preferences.h"
 #include "framework/services/save/legacy_files.h"
 #include "game/model/player/user_data_manager.h"
 #include "startup/cloud_setup.h"
@@ -21,8 +23,9 @@ class ArchiveScreen : public MainScreenTest {
   static std::filesystem::path SaveFile() {
     return std::filesystem::path(legacy::UserDataFiles::LegacyDirectory()) / "save";
   }
-  /// Opens the screen as another device, whose save is its own id.
+  /// Opens the screen as another device, whose save is its own id, and whose game holds no key yet.
   void OpenAs(const std::string& device, int level) {
+    Preferences::DeleteKey(AccountKey::kPreference);
     UserDataManager::Instance().gameSettingUserData->DeviceID = device;
     UserDataManager::Instance().awakeningData->idAwakening = level;
     Await(Tarn::OldService::TapTapService::Call("CreateOrGetSimpleUserInfo",

@@ -8,7 +8,11 @@
 #include "framework/services/security/digests.h"
 #include "game/model/player/user_data_manager.h"
 #include "game/model/sect/men_pai.h"
+#include "game/model/static_helper.h"
 #include "kits/anti_addiction/anti_addiction_kit.h"
+#include "localcloud/backend.h"
+#include "localcloud/call.h"
+#include "localcloud/database.h"
 #include "support/cloud_server.h"
 #include "support/file_size_limit.h"
 #include "support/game_test.h"
@@ -44,6 +48,7 @@ class LaunchTest : public GameTest {
     User().awakeningData->spiritPoint = kSpiritPoints;
     User().SaveToTap();
     Wait(2);
+    player = StaticHelper::uid;
   }
 
   /// Everything but the backend's store goes.
@@ -53,6 +58,14 @@ class LaunchTest : public GameTest {
     for (const fs::path& entry : std::vector<fs::path>(fs::directory_iterator(DataFolder()), {})) {
       if (!entry.filename().string().starts_with("localcloud")) fs::remove_all(entry);
     }
+  }
+  /// The key that the host gives the player of a wiped device, put in the new folder's preferences as the player puts
+  /// it there.
+  void BringKeyFromHost() {
+    localcloud::Database store(DataFolder() / localcloud::Backend::kFileName);
+    const std::optional<std::string> key = localcloud::GiveNewKey(store, std::stoll(player));
+    ASSERT_TRUE(key);
+    ASSERT_TRUE(WriteFileAtomically(DataFolder() / "preferences", "s \"Tarn.LoginKey\" \"" + *key + "\"\n.\n"));
   }
 
   /// Agrees to and retries whatever start-up asks, until it ends.
@@ -69,6 +82,7 @@ class LaunchTest : public GameTest {
   }
 
   std::shared_ptr<ScriptedTransport> cloud;
+  std::string player;  ///< The older id of the player whose save is in the cloud.
 };
 
 TEST_F(LaunchTest, AFirstLaunchAsksThreeTimesAndTheSecondNotAtAll) {
@@ -88,15 +102,24 @@ TEST_F(LaunchTest, TheSameWorksOverHttp) {
   EXPECT_FALSE(fs::exists(DataFolder() / "localcloud.db"));
 }
 
-TEST_F(LaunchTest, AWipedDeviceGetsItsEightRecordsBack) {
+TEST_F(LaunchTest, AWipedDeviceGetsItsEightRecordsBackWithTheKeyFromTheHost) {
   MakeCloudSave();
   const std::string sect = Sect().NameGuild;
   const size_t disciples = Sect().listFriar.size();
+  // The device's id alone, which others may know, brings back nothing of the player's.
   WipeDevice();
+  Relaunch();
+  AnswerUntilLoaded();
+  EXPECT_NE(StaticHelper::uid, player);
+  EXPECT_NE(User().awakeningData->spiritPoint, kSpiritPoints);
+
+  WipeDevice();
+  BringKeyFromHost();
   Relaunch();
   AnswerUntilLoaded();
 
   EXPECT_THAT(Views(), ElementsAre("UIMainView"));
+  EXPECT_EQ(StaticHelper::uid, player);
   EXPECT_EQ(User().awakeningData->spiritPoint, kSpiritPoints);
   EXPECT_EQ(Sect().NameGuild, sect);
   EXPECT_EQ(Sect().listFriar.size(), disciples);
@@ -108,6 +131,7 @@ class FailingLaunchTest : public LaunchTest, public testing::WithParamInterface<
 TEST_P(FailingLaunchTest, WhicheverRequestFailsThereIsAWayOnAndTheCloudSaveSurvives) {
   MakeCloudSave();
   WipeDevice();
+  BringKeyFromHost();
   RelaunchWith([] {});
   AnswerUntilLoaded();
   const size_t requests = cloud->Requests().size();
@@ -116,6 +140,7 @@ TEST_P(FailingLaunchTest, WhicheverRequestFailsThereIsAWayOnAndTheCloudSaveSurvi
   for (size_t failing = 0; failing < requests; ++failing) {
     SCOPED_TRACE(failing);
     WipeDevice();
+    BringKeyFromHost();
     RelaunchWith([&] { cloud->FailAt(failing, GetParam()); });
     ASSERT_NO_FATAL_FAILURE(AnswerUntilLoaded());
     // A start that could not look the save up has left it for the next.

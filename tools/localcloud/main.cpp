@@ -42,8 +42,11 @@ constexpr const char* kUsage =
 constexpr const char* kHostUsage =
     "       localcloud [--data DIR] players\n"
     "       localcloud [--data DIR] remove-player ID\n"
+    "       localcloud [--data DIR] new-key ID\n"
     "  players             tells what each player and each network address holds of the store in DIR\n"
-    "  remove-player       removes everything of the player ID's game from the store in DIR; the server may run\n";
+    "  remove-player       removes everything of the player ID's game from the store in DIR; the server may run\n"
+    "  new-key             gives the player ID a new key and prints it, for a player whose data folder was lost; his\n"
+    "                      old key no longer works\n";
 constexpr int kMaxPort = 65535;
 constexpr int64_t kMegabyte = 1 << 20;
 constexpr int64_t kKilobyte = 1 << 10;
@@ -172,12 +175,13 @@ std::optional<HostCommand> TakeHostCommand(std::vector<std::string>& arguments) 
       arguments.erase(arguments.begin() + static_cast<std::ptrdiff_t>(i));
       return HostCommand{"players"};
     }
-    if (arguments[i] == "remove-player") {
+    if (arguments[i] == "remove-player" || arguments[i] == "new-key") {
+      const std::string name = arguments[i];
       const std::optional<int> id = i + 1 < arguments.size() ? TryParseInt(arguments[i + 1]) : std::nullopt;
       arguments.erase(arguments.begin() + static_cast<std::ptrdiff_t>(i),
                       arguments.begin() + static_cast<std::ptrdiff_t>(std::min(i + 2, arguments.size())));
       if (!id || *id <= 0) return HostCommand{};
-      return HostCommand{"remove-player", *id};
+      return HostCommand{name, *id};
     }
   }
   return std::nullopt;
@@ -193,8 +197,23 @@ std::string Size(int64_t bytes) {
   return text;
 }
 
+/// For a player whose data folder was lost: the key that brings his player and account back to a new one. The server
+/// may be running meanwhile.
+int GiveNewKey(const Options& options, int64_t player) {
+  Backend backend(options.data / Backend::kFileName, ReadCredentials(), SystemClock());
+  const std::optional<std::string> key = backend.GiveNewKey(player);
+  if (!key) {
+    std::fprintf(stderr, "localcloud: no player %lld in %s\n", static_cast<long long>(player),
+                 options.data.string().c_str());
+    return 1;
+  }
+  std::printf("%s\n", key->c_str());
+  return 0;
+}
+
 /// The store is changed in transactions that wait for the server's, so a command is safe while the server runs.
 int RunHostCommand(const Options& options, const HostCommand& command) {
+  if (command.name == "new-key") return GiveNewKey(options, command.player);
   const std::filesystem::path file = options.data / Backend::kFileName;
   if (!std::filesystem::exists(file) ||
       Database(file, Database::Access::ReadOnly).First("PRAGMA user_version")->Int(0) == 0) {
@@ -228,6 +247,7 @@ int RunHostCommand(const Options& options, const HostCommand& command) {
               Size(*freed).c_str());
   return 0;
 }
+
 
 }  // namespace
 }  // namespace yx::localcloud

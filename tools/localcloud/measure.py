@@ -2,7 +2,7 @@
 """Measures what hostile and crowding callers cost a running localcloud, as a player sees it.
 
 usage: measure.py URL PID chunked|dribble|idle|burst|crowd|bodies|downloads|upload|devices|towers|hold|heads|quick|
-                  sums|newcomers [COUNT [RATE]]
+                  sums|newcomers|ahead|takeover|folders [COUNT [RATE]]
 URL is the one that the server prints as it starts, PID its process id (for its peak memory, which is the most since
 it started: measure memory on a fresh server).
 The hostile machine calls from 127.0.0.1; "another player", on a machine of his own, from 127.0.0.2.
@@ -38,6 +38,16 @@ The hostile machine calls from 127.0.0.1; "another player", on a machine of his 
              beside a key holder of that machine whose refused saves loop on four connections
   newcomers  has made-up players from COUNT addresses (59), each within its hourly bound, fill the store with files and
              then found their towers and save; then a new player from another machine founds his tower and saves
+  ahead      has one player's game send COUNT requests (66000), each with a fresh proof of his key dated RATE seconds
+             ahead (3595) and to a function that does not exist (with "served" after RATE, to one that serves him),
+             then has another player, who logged in before, make his next calls, log in and retry as his game does,
+             and a new player log in: their replies
+  takeover   has a player log in by his device, found a tower and save; then another machine logs in with that device
+             id and no proof, and tries the key that it got on the player's save (progress 99999) and tower (level 1,
+             0 coin): what it got, and whether the player's own key still works and his save and tower stand
+  folders    has two data folders of one user log in by the one device id that they share, as the game's folders did
+             when the id followed from the machine and the user, each keeping its own key, and each start again
+             twice, in turn: the players they get, and whether each start passes
 """
 
 import http.client
@@ -498,7 +508,7 @@ class Beside:
                 f"{max(answered, default=0) * 1000:.0f} ms")
 
 
-def login(host, port, device):
+def timed_login(host, port, device):
     """Logs in as the game does at its start, and gives the HTTP status and how long it took."""
     began = time.monotonic()
     status, _, _, _ = function(host, port, "CreateOrGetSimpleUserInfo", {"uniqueIdInfo": device}, PLAYER, timeout=10)
@@ -546,7 +556,7 @@ def heads(host, port, count, rate=0, seconds=20, megabytes=32):
         holder.start()
     time.sleep(1)
     device = f"heads-{os.getpid()}"
-    calls = Beside(host, port, call=lambda: login(host, port, device))
+    calls = Beside(host, port, call=lambda: timed_login(host, port, device))
     time.sleep(seconds)
     calls.stop()
     stop.set()
@@ -691,6 +701,145 @@ def newcomers(host, port, pid, addresses=59, megabytes=32):
     uid, key = log_in(f"newcomer-{run}", PLAYER)
     print(f"a new player from {PLAYER} founds his tower: {found(uid, key, PLAYER, 4)}; his first save of 20 KB: "
           f"{first_save(uid, key, PLAYER)}")
+def proof_at(key, method, target, body, milliseconds):
+    """A proof of the key, as the game makes it, but dated at will."""
+    import hashlib
+    import hmac
+    import secrets
+    secret = hashlib.sha256(key.encode()).hexdigest()
+    nonce = secrets.token_hex(12)
+    message = f"{milliseconds}\n{nonce}\n{method}\n{target}\n{hashlib.sha256(body).hexdigest()}"
+    digest = hmac.new(secret.encode(), message.encode(), hashlib.sha256).hexdigest()
+    return f"{secret[:16]}:{milliseconds}:{nonce}:{digest}"
+
+
+def login(host, port, device, source, key=""):
+    """Start-up's logins by a device: the account's, then the older player's. Gives the account, the player, the key
+    that the game then holds and what each login was told."""
+    status, code, record, given = function(host, port, "CreateUser", {"authSource": 0, "authId": device}, source, key)
+    key = given or key
+    account, told = record.get("userId"), [f"{status}/{code}"]
+    status, code, record, given = function(host, port, "CreateOrGetSimpleUserInfo", {"uniqueIdInfo": device}, source,
+                                           key)
+    told.append(f"{status}/{code}")
+    return account, record.get("uid"), given or key, told
+
+
+def start(host, port, device, account, key, source):
+    """A later start of a game that holds a login: the account's status, then the older player's login."""
+    status, code, _, given = function(host, port, "QueryUser", {"userId": account}, source, key)
+    key = given or key
+    first = f"{status}/{code}"
+    # The game goes no further than a refused account status.
+    if first != "200/0":
+        return None, key, f"{first} (stops)"
+    status, code, record, given = function(host, port, "CreateOrGetSimpleUserInfo", {"uniqueIdInfo": device}, source,
+                                           key)
+    passed = status == 200 and code == 1000
+    return record.get("uid"), given or key, f"{first}, {status}/{code} ({'passes' if passed else 'stops'})"
+
+
+def ahead(host, port, count, seconds=3595, served=False):
+    """One key's flood of proofs dated an hour ahead, and the other players' calls after it."""
+    import json
+    import os
+    tag = os.getpid()
+    _, _, other, _ = login(host, port, f"other-{tag}", PLAYER)
+    _, _, flooder, _ = login(host, port, f"flooder-{tag}", HOSTILE)
+    body = json.dumps({"jsonString": "{}"}).encode()
+    target = "/1.1/functions/" + ("GetGameSetting" if served else "NoSuchFunction")
+    connection, tally = None, {}
+    began = time.monotonic()
+    for number in range(count):
+        if connection is None:
+            connection = http.client.HTTPConnection(host, port, timeout=30, source_address=(HOSTILE, 0))
+        dated = time.time_ns() // 1_000_000 + seconds * 1000
+        headers = {"X-LC-Id": app_id(), "Content-Type": "application/json",
+                   PROOF_HEADER: proof_at(flooder, "POST", target, body, dated)}
+        try:
+            connection.request("POST", target, body, headers)
+            answer = connection.getresponse()
+            answer.read()
+            tally[answer.status] = tally.get(answer.status, 0) + 1
+            if answer.getheader("Connection", "").lower() == "close":
+                connection.close()
+                connection = None
+        except (OSError, http.client.HTTPException):
+            tally["dropped"] = tally.get("dropped", 0) + 1
+            connection.close()
+            connection = None
+    print(f"from {HOSTILE}, {count} requests to {target} with proofs of one key dated {seconds} s ahead in "
+          f"{time.monotonic() - began:.1f} s: {tally}")
+    status, code, _, _ = function(host, port, "GetGameSetting", {}, PLAYER, other)
+    print(f"another player's next call: {status}/{code}; ", end="")
+    status, code, _, _ = function(host, port, "CreateOrGetSimpleUserInfo", {"uniqueIdInfo": f"other-{tag}"}, PLAYER,
+                                  other)
+    print(f"his login: {status}/{code}; ", end="")
+    status, code, _, _ = function(host, port, "GetGameSetting", {}, PLAYER, other)
+    print(f"his game's retry: {status}/{code}; ", end="")
+    _, uid, key, told = login(host, port, f"newcomer-{tag}", PLAYER)
+    status, code, _, _ = function(host, port, "GetGameSetting", {}, PLAYER, key)
+    print(f"a new player's logins: {told}, his next call: {status}/{code}")
+    status, code, _, _ = function(host, port, "GetGameSetting", {}, HOSTILE, flooder)
+    print(f"the flooder's own next call, dated now: {status}/{code}")
+
+
+def tower_of(host, port, uid):
+    _, _, record, _ = function(host, port, "GetAllTowerData", {"userId": uid, "isNeedAttackInfo": False}, PLAYER)
+    tower = record.get("towerData") or {}
+    return f"level {tower.get('lvl')}, {tower.get('coin')} coin"
+
+
+def save_of(host, port, account, key):
+    _, code, record, _ = function(host, port, "GetGameSaveInfoV2", {"userId": account}, PLAYER, key)
+    return f"progress {record.get('progress')}" if code == 0 else f"code {code}"
+
+
+def takeover(host, port):
+    """A login by a keyed player's device id without his key, and what its key does to him."""
+    import base64
+    import hashlib
+    import os
+    device = f"device-{os.getpid()}"
+    account, uid, key, _ = login(host, port, device, PLAYER)
+    sect = {"userId": uid, "replaceID": -1, "id": 1, "fixedData": {"menpaiName": "青云", "totalFightValue": 1000},
+            "state": 1, "lastAttackedTime": 0}
+    function(host, port, "CreateBabelTower", {"userId": uid, "towerData": {"name": "塔", "icon": "icon", "coin": 300,
+                                                                          "lvl": 5, "define": 0}, "addMenpai": sect},
+             PLAYER, key)
+    save = base64.b64encode(os.urandom(1024)).decode()
+    digest = hashlib.md5(save.encode()).hexdigest().upper()
+    function(host, port, "UploadGameSaveV2", {"userId": account, "hash": digest, "data": save, "progress": 7}, PLAYER,
+             key)
+    print(f"the player {uid} (account {account}): tower {tower_of(host, port, uid)}, save {save_of(host, port, account, key)}")
+
+    stolen_account, stolen_uid, stolen, told = login(host, port, device, HOSTILE)
+    print(f"from {HOSTILE}, the logins with his device id and no proof: {told}, account {stolen_account}, player "
+          f"{stolen_uid}, {'a key' if stolen else 'no key'}")
+    status, code, _, _ = function(host, port, "UploadGameSaveV2", {"userId": account, "hash": digest, "data": save,
+                                                                   "progress": 99999}, HOSTILE, stolen)
+    print(f"with that key, his save at progress 99999: {status}/{code}; ", end="")
+    status, code, _, _ = function(host, port, "UpdateBabelTower", {"userId": uid, "towerData": {
+        "name": "塔", "icon": "icon", "coin": 0, "lvl": 1, "define": 0}}, HOSTILE, stolen)
+    print(f"his tower at level 1 and 0 coin: {status}/{code}")
+    again, _, state = start(host, port, device, account, key, PLAYER)
+    print(f"the player's next start with his key: {state}, player {again}; his tower {tower_of(host, port, uid)}, "
+          f"save {save_of(host, port, account, key)}")
+
+
+def folders(host, port):
+    """Two data folders of one user, sharing the device id that followed from the machine and the user."""
+    import os
+    device = f"shared-{os.getpid()}"
+    games = {}
+    for name in ("first", "second"):
+        account, uid, key, told = login(host, port, device, PLAYER)
+        games[name] = [account, uid, key]
+        print(f"the {name} folder's first start: logins {told}, account {account}, player {uid}")
+    for turn in (1, 2):
+        for name, game in games.items():
+            uid, game[2], state = start(host, port, device, game[0], game[2], PLAYER)
+            print(f"the {name} folder's start {turn + 1}: {state}, player {uid}")
 
 
 def slow_upload(host, port, kilobytes):
@@ -918,6 +1067,13 @@ def main():
         towers(host, port, pid)
     elif what == "hold":
         hold(host, port, count or 560_000)
+    elif what == "ahead":
+        ahead(host, port, count or 66000, int(sys.argv[5]) if len(sys.argv) > 5 else 3595,
+              len(sys.argv) > 6 and sys.argv[6] == "served")
+    elif what == "takeover":
+        takeover(host, port)
+    elif what == "folders":
+        folders(host, port)
     elif what == "devices":
         devices(host, port, pid, count or 40, len(sys.argv) > 5 and sys.argv[5] == "fill")
     elif what == "quick":

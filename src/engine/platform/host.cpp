@@ -44,17 +44,30 @@ fs::path DataHome() {
   return Home() / ".local/share";
 }
 
+std::string RandomId() {
+  std::random_device random;
+  return fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random());
+}
+
 std::string MachineId(const fs::path& dataFolder) {
   // One that was made up comes first, so that the id stays when the machine gains a real one.
   const fs::path madeUp = dataFolder / "machine-id";
   for (const fs::path& file : {madeUp, fs::path("/etc/machine-id"), fs::path("/var/lib/dbus/machine-id")}) {
     if (std::string id = ReadWholeFile(file).value_or(""); id.size() >= 2 * kDeviceIdBytes) return id;
   }
-  std::random_device random;
-  std::string id = fmt::format("{:08x}{:08x}{:08x}{:08x}\n", random(), random(), random(), random());
+  const std::string id = RandomId() + "\n";
   // A folder that cannot be written is played from all the same; the id then lasts as long as the process.
   if (!WriteFileAtomically(madeUp, id)) Log::Warning(madeUp.string() + " cannot be written");
   return id;
+}
+
+/// The id that a folder had before each kept its own: a digest of the machine's id and the user's, which every user of
+/// the machine can work out.
+std::string DerivedDeviceId(const fs::path& dataFolder) {
+  const std::string facts = fmt::format("yunxiu:{}:{}", getuid(), MachineId(dataFolder));
+  unsigned char digest[SHA256_DIGEST_LENGTH];
+  SHA256(reinterpret_cast<const unsigned char*>(facts.data()), facts.size(), digest);
+  return fmt::format("{:02x}", fmt::join(digest, digest + kDeviceIdBytes, ""));
 }
 
 }  // namespace
@@ -74,10 +87,19 @@ fs::path StateFolder() {
 }
 
 std::string DeviceId(const fs::path& dataFolder) {
-  const std::string facts = fmt::format("yunxiu:{}:{}", getuid(), MachineId(dataFolder));
-  unsigned char digest[SHA256_DIGEST_LENGTH];
-  SHA256(reinterpret_cast<const unsigned char*>(facts.data()), facts.size(), digest);
-  return fmt::format("{:02x}", fmt::join(digest, digest + kDeviceIdBytes, ""));
+  const fs::path kept = dataFolder / "device-id";
+  if (std::string id = ReadWholeFile(kept).value_or("");
+      id.size() == 2 * kDeviceIdBytes && id.find_first_not_of("0123456789abcdef") == std::string::npos) {
+    return id;
+  }
+  // A folder that has played before ids were kept goes on with the one that its login and its save were made with. Any
+  // other gets one of its own, which nobody outside the folder can work out, and two folders of one user are two
+  // devices.
+  std::error_code unknown;
+  const std::string id = fs::exists(dataFolder / "preferences", unknown) ? DerivedDeviceId(dataFolder) : RandomId();
+  // A folder that cannot be written is played from all the same; the id then lasts as long as the process.
+  if (!WriteFileAtomically(kept, id)) Log::Warning(kept.string() + " cannot be written");
+  return id;
 }
 
 bool HasNetwork() {

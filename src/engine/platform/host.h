@@ -11,7 +11,8 @@ namespace yx::host {
 std::filesystem::path MakeDataFolder();
 /// The game's folder under the XDG state home, which may not exist yet.
 std::filesystem::path StateFolder();
-/// A digest of the machine's id and the user's. A machine without an id gets a random one, kept in `dataFolder`.
+/// The id of the device that plays from `dataFolder`, kept in it: random for a new folder, so that nobody outside the
+/// folder can work it out and each folder is a device of its own.
 std::string DeviceId(const std::filesystem::path& dataFolder);
 /// Whether an interface other than the loopback is up and has an address.
 bool HasNetwork();
