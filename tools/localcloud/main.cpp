@@ -248,7 +248,6 @@ int RunHostCommand(const Options& options, const HostCommand& command) {
   return 0;
 }
 
-
 }  // namespace
 }  // namespace yx::localcloud
 
