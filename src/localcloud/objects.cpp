@@ -52,9 +52,12 @@ Json FindPlayers(Call& call, const Json& where) {
   const std::string device = by_device ? RequireText(where, "deviceId") : "";
   const std::string archive = by_device ? "" : RequireText(where, "idArchive");
   Json found = Json::Array();
+  // A device id is no secret: by it alone a player's rows are found only while no game holds his key, as a login by
+  // device finds them.
   for (const Row& row : call.db.All("SELECT id, object_id, archive_id, archive_count, archive_time, archive_uploads "
-                                    "FROM players WHERE device_id = ?1 OR (archive_id = ?2 AND ?2 <> '')",
-                                    {device, archive})) {
+                                    "FROM players WHERE (device_id = ?1 AND (key_hash = '' OR key_hash = ?3)) OR "
+                                    "(archive_id = ?2 AND ?2 <> '')",
+                                    {device, archive, call.key_hash})) {
     Json player = Json::Object({{"idArchive", row.Text(2)}, {"countArchiveUnique", row.Int(3)}});
     if (!row.Text(2).empty()) player["archive"] = FileReference(call, row.Text(2));
     // An archive code is meant to be passed on, so it must not give away the account behind it.

@@ -274,12 +274,12 @@ TEST_F(RulesTest, NoCallThatNamesAnotherPlayerIsTaken) {
   // The other player struck the owner, who has not seen it yet: a stranger's fetch must not clear what it took.
   Look(other, owner);
   Succeed("ReportMenPaiBattleResult", Battle(other, owner, Tower(900, 2, 1)));
-  const std::string objectId = Await(OldClient::QueryObject("SimpleUser", R"({"deviceId":"device-owner"})"))
-                                   ->Get("results")
-                                   .Items()
-                                   .at(0)
-                                   .Get("objectId")
-                                   .AsString();
+  // His device id is no secret, but it finds nothing of a player who holds a key; the object's id is read here.
+  EXPECT_TRUE(
+      Await(OldClient::QueryObject("SimpleUser", R"({"deviceId":"device-owner"})"))->Get("results").Items().empty());
+  const std::string objectId = localcloud::Database(DataFolder() / "server" / localcloud::Backend::kFileName)
+                                   .First("SELECT object_id FROM players WHERE id = ?", {std::stoll(owner.uid)})
+                                   ->Text(0);
   const std::filesystem::path zip = DataFolder() / "archive.zip";
   ASSERT_TRUE(WriteFileAtomically(zip, "zip"));
   const std::string before = Dump();

@@ -503,10 +503,11 @@ class ServerFilesTest : public ServerTest {
             Json::Object({{"jsonString", Json::Object({{"uniqueIdInfo", device}}).ToString()}}).ToString(), "", from);
     const Json reply = Json::Parse(answer.body);
     const Json record = Json::Parse(Json::Parse(reply.Get("result").AsString()).Get("result").AsString());
+    const std::string key = reply.Get("accountKey").AsString();
     const Answer found =
-        Ask("GET", "/1.1/classes/SimpleUser?where=" + EscapeUrl(Json::Object({{"deviceId", device}}).ToString()));
-    return {record.Get("uid").AsString(), Json::Parse(found.body).Get("results").At(0).Get("objectId").AsString(),
-            reply.Get("accountKey").AsString()};
+        Ask("GET", "/1.1/classes/SimpleUser?where=" + EscapeUrl(Json::Object({{"deviceId", device}}).ToString()), "",
+            key, from);
+    return {record.Get("uid").AsString(), Json::Parse(found.body).Get("results").At(0).Get("objectId").AsString(), key};
   }
 
   Answer Upload(std::string_view name, size_t size, const std::string& key = "", const char* from = "127.0.0.1") {
