@@ -508,10 +508,14 @@ class Beside:
                 f"{max(answered, default=0) * 1000:.0f} ms")
 
 
-def timed_login(host, port, device):
-    """Logs in as the game does at its start, and gives the HTTP status and how long it took."""
+def timed_login(host, port, device, held={}):
+    """Logs in as the game does at its start, with the key that its first login gave it, and gives the HTTP status and
+    how long it took."""
     began = time.monotonic()
-    status, _, _, _ = function(host, port, "CreateOrGetSimpleUserInfo", {"uniqueIdInfo": device}, PLAYER, timeout=10)
+    status, _, _, key = function(host, port, "CreateOrGetSimpleUserInfo", {"uniqueIdInfo": device}, PLAYER,
+                                 held.get(device, ""), timeout=10)
+    if key:
+        held[device] = key
     return status, time.monotonic() - began
 
 
@@ -802,11 +806,14 @@ def takeover(host, port):
     import os
     device = f"device-{os.getpid()}"
     account, uid, key, _ = login(host, port, device, PLAYER)
-    sect = {"userId": uid, "replaceID": -1, "id": 1, "fixedData": {"menpaiName": "青云", "totalFightValue": 1000},
+    # Founded and built as the game does: a sect of no disciples, then a level and the wheel's coin.
+    sect = {"userId": uid, "replaceID": -1, "id": 1, "fixedData": {"menpaiName": "青云", "totalFightValue": 0},
             "state": 1, "lastAttackedTime": 0}
-    function(host, port, "CreateBabelTower", {"userId": uid, "towerData": {"name": "塔", "icon": "icon", "coin": 300,
-                                                                          "lvl": 5, "define": 0}, "addMenpai": sect},
+    function(host, port, "CreateBabelTower", {"userId": uid, "towerData": {"name": "塔", "icon": "icon", "coin": 0,
+                                                                          "lvl": 1, "define": 0}, "addMenpai": sect},
              PLAYER, key)
+    function(host, port, "UpdateBabelTower", {"userId": uid, "towerData": {"name": "塔", "icon": "icon", "coin": 300,
+                                                                          "lvl": 2, "define": 0}}, PLAYER, key)
     save = base64.b64encode(os.urandom(1024)).decode()
     digest = hashlib.md5(save.encode()).hexdigest().upper()
     function(host, port, "UploadGameSaveV2", {"userId": account, "hash": digest, "data": save, "progress": 7}, PLAYER,
