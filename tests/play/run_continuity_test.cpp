@@ -14,6 +14,7 @@
 #include "game/model/static_helper.h"
 #include "game/model/tables.h"
 #include "game/sim/main_screen/main_view.h"
+#include "game/sim/run/finish_view.h"
 #include "support/file_size_limit.h"
 #include "support/founding_steps.h"
 #include "support/game_test.h"
@@ -245,33 +246,126 @@ TEST_F(RunContinuity, TheYearsEndSavePointHoldsTheTwelfthMonthWithItsEffects) {
   EXPECT_EQ(Sect().Month, std::get<0>(played) + 1) << "the next tap goes on to the month after it";
 }
 
-TEST_F(RunContinuity, ARunClosedOnItsEndStaysEnded) {
-  LaunchSave({.year = 30, .month = 11});
-  MakeTurnsPlain();
-  EditTuning().mainUISaveDataInterval = 1;
-  EditTuning().maxTime = 30;
-  Tap("buttonBGMask");
-  Until("UIComomPopView");
-  Tap("buttonConfirm");
-  Until("UIFinishView");
-  const int last = Sect().Month;
-  CloseWindow();
-  ASSERT_TRUE(engine->IsQuitting());
-
-  for (int launch = 0; launch < 2; ++launch) {
-    Relaunch();
-    UntilLoaded("UIMainView");
-    MakeTurnsPlain();
+// Played again, a month could escape a death that it holds; and the end would be told, and paid, twice.
+TEST_F(RunContinuity, ARunClosedOnItsEndStaysEndedAndIsPaidOnce) {
+  struct Case {
+    const char* end;
+    std::function<std::string()> reach;  ///< Ends the run, and gives what its finish screen says.
+    const char* closedOn;                ///< The view on which the game is closed.
+  };
+  const auto outlive = [this] {
     EditTuning().maxTime = 30;
     Tap("buttonBGMask");
     Until("UIComomPopView");
     EXPECT_TRUE(Shows(Tuning().timeOverTitle));
-    EXPECT_EQ(Sect().Month, last) << "no month follows the last one";
-    Tap("buttonConfirm");
-    Until("UIFinishView");
-    EXPECT_TRUE(Shows("万象更新，天地重开。"));
+    return std::string("万象更新，天地重开。");
+  };
+  const auto dieWithoutHeir = [this] {
+    Sect().prestige = 0;
+    Main().CurrPlotDefine = PlotDefine{.content = {"掌门陨落"}, .isHaveEvent = true, .typeEvent = TypeEvent::Dead};
+    Tap("buttonBGMask");
+    Until("UIComomPopView");
+    EXPECT_TRUE(Shows("继任掌门失败"));
+    return std::string("掌门陨落");
+  };
+  const Case cases[] = {
+      {"the time limit, on its word", outlive, "UIComomPopView"},
+      {"the time limit",
+       [&] {
+         const std::string reason = outlive();
+         Tap("buttonConfirm");
+         return reason;
+       },
+       "UIFinishView"},
+      {"a life ended from the settings",
+       [this] {
+         Tap("buttonSettings");
+         Until("buttonReborn");
+         Tap("buttonReborn");
+         Until("UIComomSelectView");
+         EXPECT_TRUE(Shows("无法反悔"));
+         Tap("buttonConfirm");
+         return Tuning().contentManualReborn;
+       },
+       "UIFinishView"},
+      {"a death without an heir, on its word", dieWithoutHeir, "UIComomPopView"},
+      {"a death without an heir",
+       [&] {
+         const std::string reason = dieWithoutHeir();
+         Tap("buttonConfirm");
+         return reason;
+       },
+       "UIFinishView"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.end);
+    LaunchSave({.year = 30, .month = 11}, [] { User().awakeningData->spiritPoint = 100; });
+    MakeTurnsPlain();
+    EditTuning().mainUISaveDataInterval = 1;
+    PassPlainMonths(2);  // Past the year's save point, which the end must not fall back to.
+    const std::string reason = each.reach();
+    Until(each.closedOn);
+    const int last = Sect().Month;
+    const int points = UIFinishView::GetZhenyuan();
     CloseWindow();
+    ASSERT_TRUE(engine->IsQuitting());
+
+    for (int launch = 0; launch < 2; ++launch) {
+      Relaunch();
+      UntilLoaded("UIMainView");
+      Until("UIFinishView");
+      EXPECT_TRUE(Shows(reason));
+      EXPECT_TRUE(Shows(std::to_string(points)));
+      EXPECT_EQ(Sect().Month, last) << "no month follows the last one";
+      EXPECT_EQ(User().awakeningData->spiritPoint, 100) << "nothing is paid before it is taken";
+      MakeTurnsPlain();
+      if (TakesTaps("buttonBGMask")) Tap("buttonBGMask");
+      Wait(1);
+      EXPECT_EQ(Sect().Month, last);
+      CloseWindow();
+    }
+    Relaunch();
+    UntilLoaded("UIMainView");
+    Until("buttonOnce");
+    Tap("buttonOnce");
+    Wait(1);
+    if (TakesTaps("确定")) Tap("确定");  // The first rebirth's achievement.
+    UntilLoaded("UIStarView");
+    EXPECT_EQ(User().awakeningData->spiritPoint, 100 + points);
+    Relaunch();
+    UntilLoaded("UIStarView");
+    Wait(2);
+    EXPECT_THAT(Views(), testing::Not(testing::Contains("UIFinishView")));
+    EXPECT_EQ(User().awakeningData->spiritPoint, 100 + points) << "paid once";
+    Quit();
   }
+}
+
+// The player may play on in a run won by conquest, and a launch may come between.
+TEST_F(RunContinuity, AWonRunClosedOnItsEndMayStillBePlayedOn) {
+  LaunchSave({.year = 30, .month = 12});
+  MakeTurnsPlain();
+  const int last = Sect().Month;
+  UIManager::ShowView<UIFinishView>({.reasonDead = "四海归一"});
+  Until("UIFinishView");
+  UIManager::GetSingletonView<UIFinishView>()->ShowContinue();
+  CloseWindow();
+
+  Relaunch();
+  UntilLoaded("UIMainView");
+  Until("buttonContinue");
+  EXPECT_TRUE(Shows("四海归一"));
+  Tap("buttonContinue");
+  Wait(1);
+  MakeTurnsPlain();
+  PassPlainMonths(1);
+  EXPECT_EQ(Sect().Month, last + 1) << "the run goes on";
+  CloseWindow();
+  Relaunch();
+  UntilLoaded("UIMainView");
+  Wait(2);
+  EXPECT_THAT(Views(), ElementsAre("UIMainView"));
+  EXPECT_EQ(Sect().Month, last + 1);
 }
 
 TEST_F(RunContinuity, AQuitThatCannotKeepTheRunIsLoggedAndToldAtTheNextLaunch) {

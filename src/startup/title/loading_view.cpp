@@ -16,6 +16,7 @@
 #include "game/model/sect/men_pai.h"
 #include "game/model/static_helper.h"
 #include "game/sim/main_screen/main_view.h"
+#include "game/sim/run/finish_view.h"
 #include "startup/title/title_view.h"
 #include "tower/babel_tower_manager.h"
 
@@ -64,6 +65,7 @@ Task<> UILoadingView::Run() {
     data.CreateListMeiPaiMap();
     AchievementManager::Instance().GenerateAchievementPlot();
     co_await UIManager::OpenView<UIMainView>();
+    co_await UIFinishView::ShowKeptEnd();
     ahead.clear();
     Spawn(kApplication, NoteMainScreenShown());
   }

@@ -67,8 +67,9 @@ void UIMainView::OnButtonBGMaskClick() {
 }
 
 void UIMainView::DoBGMaskClick() {
-  // A won run that has been paid for stays on screen while the tower asks about it. A closing game starts no turn.
-  if (Sect().IsMasterDead || Engine::Current().IsQuitRequested()) return;
+  // A won run that has been paid for stays on screen while the tower asks about it, and an ended one under its finish
+  // screen. A closing game starts no turn.
+  if (Sect().IsMasterDead || Sect().isRunEnded || Engine::Current().IsQuitRequested()) return;
   if (std::exchange(isCanClick, false)) return Spawn(Showing(), GetNextPlot());
   const double now = Time::Now(Clock::Real);
   if (StaticHelper::IsGenerateFriaring && now - preTimeShowFriaring > kBusyToastSeconds) {
@@ -255,6 +256,7 @@ void UIMainView::CheckIsTimeOver() {
     ending = Format(tuning.contentSuccAttackAll, year, sect.NameGuild, masterName);
     verdict = Format(tuning.timeOverContentSuc, sect.NameGuild, masterName);
   }
+  UIFinishView::KeepEnd(ending);
   ShowPop(tuning.timeOverTitle, tuning.timeOverContent + verdict, [ending] { ShowFinish(ending); });
 }
 
