@@ -15,6 +15,7 @@
 #include "game/model/tables.h"
 #include "game/sim/main_screen/main_view.h"
 #include "game/sim/run/finish_view.h"
+#include "startup/saves/save_failure_notice.h"
 #include "support/file_size_limit.h"
 #include "support/founding_steps.h"
 #include "support/game_test.h"
@@ -203,6 +204,36 @@ TEST_F(RunContinuity, AFullDiskIsToldOnceAndTheEarlierSaveSurvives) {
   Relaunch();
   UntilLoaded("UIMainView");
   EXPECT_EQ(Sect().Month, saved + 12);
+}
+
+// A player who taps through the months would close the word unread with a tap meant for the next month.
+TEST_F(RunContinuity, AFullDisksWarningStaysUntilItsButtonAndComesAgainAfterAWhile) {
+  LaunchSave({.year = 30, .month = 12});
+  MakeTurnsPlain();
+  const FileSizeLimit full(0);
+  for (int taps = 0; !TakesTaps("UIComomPopView"); ++taps) {
+    ASSERT_LT(taps, 100) << "no save point came";
+    if (TakesTaps("buttonBGMask")) Tap("buttonBGMask");
+    Wait(0.15);
+  }
+  const int month = Sect().Month;
+  // Where the player taps the months, below the pop-up.
+  const Vector2 screen = platform.screenSize;
+  for (int tap = 0; tap < 10; ++tap) {
+    TapAt(screen.x / 2, screen.y * 0.9f);
+    Wait(0.15);
+  }
+  EXPECT_TRUE(Shows("存档失败：磁盘已满")) << "ten taps later";
+  EXPECT_EQ(Sect().Month, month) << "the taps reach no month";
+  Tap("buttonConfirm");
+  Wait(1);
+  EXPECT_THAT(Views(), ElementsAre("UIMainView"));
+
+  EXPECT_EQ(PassPlainMonths(24), 0) << "not at every save point";
+  platform.Stall(SaveFailureNotice::kRetellAfterSeconds);
+  RunFrames(2);
+  EXPECT_EQ(PassPlainMonths(12), 1) << "told again while the saves fail";
+  Quit();
 }
 
 TEST_F(RunContinuity, ARebirthDuringAnUnansweredOfferLeavesNothingOfTheOldRun) {
