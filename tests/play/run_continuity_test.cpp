@@ -426,7 +426,7 @@ TEST_F(RunContinuity, AQuitThatCannotKeepTheRunIsLoggedAndToldAtTheNextLaunch) {
   EXPECT_EQ(Sect().Month, saved);
   Until("UIComomPopView");
   EXPECT_TRUE(Shows("进度未能保存"));
-  EXPECT_TRUE(Shows(lost));
+  EXPECT_TRUE(Shows("第31年1月至" + lost + "的进度没有保住")) << "from the last kept save to the month closed on";
   Tap("buttonConfirm");
   Wait(1);
 
@@ -434,6 +434,30 @@ TEST_F(RunContinuity, AQuitThatCannotKeepTheRunIsLoggedAndToldAtTheNextLaunch) {
   UntilLoaded("UIMainView");
   Wait(2);
   EXPECT_FALSE(Shows("进度未能保存")) << "it is told once";
+}
+
+// A year's end that failed lost its months too: the word names them all, and not the month after the one closed on.
+TEST_F(RunContinuity, TheWordOfAnUnkeptQuitNamesEveryMonthSinceTheLastKeptSave) {
+  const TemporaryFolder spare;
+  platform.spareFolder = spare.Path() / "yunxiu";
+  LaunchSave({.year = 30, .month = 12});
+  MakeTurnsPlain();
+  const int saved = Sect().Month;
+  {
+    const FileSizeLimit full(0);
+    EXPECT_EQ(PassPlainMonths(14), 1) << "the year's end failed";
+  }
+  ASSERT_EQ(UIMainView::DateText(), "第32年2月");
+  BreakTheRecordsFolder();
+  CloseWindow();
+  ASSERT_TRUE(engine->IsQuitting());
+  RepairTheRecordsFolder();
+
+  Relaunch();
+  UntilLoaded("UIMainView");
+  EXPECT_EQ(Sect().Month, saved);
+  Until("UIComomPopView");
+  EXPECT_TRUE(Shows("第31年1月至第32年2月的进度没有保住")) << testing::PrintToString(Texts());
 }
 
 // The note lies in the state folder, which every data folder shares, beside the notes of the others.

@@ -154,6 +154,7 @@ void UserDataManager::LoadMenPaiPersistData() {
   TalismanManager::Instance().Init();
   if (sect.UID == 0) sect.UID = StaticHelper::GetServerTime();
   sect.UpdateRecordMaxMenPaiXW();
+  keptDate = {sect.Year, sect.Month};
 }
 
 }  // namespace yx

@@ -117,7 +117,7 @@ Task<> UIMainView::KeepRunBeforeQuit(std::shared_ptr<void> hold) {
         Format("The run could not be kept as the game quits: month {0} and those before it back to the last "
                "save point are lost",
                sect.Month));
-    co_return data.NoteUnkeptQuit(DateText());
+    co_return data.NoteUnkeptQuit(UnkeptMonthsText());
   }
   Log::Info(Format("The run is kept as the game quits: month {0}, {1} stones, {2} disciples", sect.Month, sect.stone,
                    sect.listFriar.size()));
