@@ -129,6 +129,38 @@ TEST_F(RunContinuity, ARestartContinuesFromTheLastSavePoint) {
   EXPECT_TRUE(Shows("第23年1月"));
 }
 
+// Its name and talents were chosen, and its first answer may wait: the founding is not asked for again.
+TEST_F(RunContinuity, ASectIsKeptFromItsFounding) {
+  const std::pair<const char*, std::function<void()>> ends[] = {
+      {"a kill", [] {}},
+      {"the window's close button at the first question",
+       [this] {
+         PlayUntil([] { return Main().IsAwaitingAnswer() || Sect().Year > 0; });
+         CloseWindow();
+       }},
+  };
+  for (const auto& [end, close] : ends) {
+    SCOPED_TRACE(end);
+    EngineTest::Quit();
+    std::filesystem::remove_all(DataFolder());
+    std::filesystem::create_directories(DataFolder());
+    EngineTest::Relaunch();
+    LaunchToTitle();
+    FoundNewSect();
+    UntilLoaded("UIMainView");
+    const std::string name = Sect().NameGuild, master = Sect().GetMaster()->name;
+    const std::vector<int> talents = Sect().listTalent;
+    close();
+
+    Relaunch();
+    UntilLoaded();
+    EXPECT_THAT(Views(), ElementsAre("UIMainView"));
+    EXPECT_EQ(Sect().NameGuild, name);
+    EXPECT_EQ(Sect().GetMaster()->name, master);
+    EXPECT_EQ(Sect().listTalent, talents);
+  }
+}
+
 TEST_F(RunContinuity, QuittingKeepsTheMonthsPlayedSinceTheLastSavePoint) {
   const std::pair<const char*, std::function<void()>> quits[] = {
       {"the window's close button", [this] { CloseWindow(); }},
