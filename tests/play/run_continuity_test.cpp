@@ -459,6 +459,9 @@ TEST_F(RunContinuity, AQuitThatCannotKeepTheRunIsLoggedAndToldAtTheNextLaunch) {
   Until("UIComomPopView");
   EXPECT_TRUE(Shows("进度未能保存"));
   EXPECT_TRUE(Shows("第31年1月至" + lost + "的进度没有保住")) << "from the last kept save to the month closed on";
+  TapAt(platform.screenSize.x / 2, platform.screenSize.y * 0.9f);  // Meant for the months.
+  Wait(1);
+  EXPECT_TRUE(Shows("进度未能保存")) << "the word stays until it is read";
   Tap("buttonConfirm");
   Wait(1);
 

@@ -79,7 +79,7 @@ void UILoadingView::TellUnkeptQuit() {
   const std::string when = UserDataManager::Instance().FindUnkeptQuitNote();
   UserDataManager::Instance().KeepRoomForUnkeptQuitNote();
   if (when.empty()) return;
-  ShowPop(
+  ShowWarning(
       "进度未能保存",
       Format("上次关闭游戏时存档没能写下，{0}的进度没有保住，游戏从上一个存档点继续。请看看磁盘是否已满、存档文件夹能否"
              "写入。",
