@@ -204,6 +204,25 @@ TEST_F(RunContinuity, AQuitInTheMiddleOfATurnLetsItEndAndKeepsIt) {
   EXPECT_EQ(Sect().Month, month);
 }
 
+// A battle on the world map kills the master at once, and his succession is settled when its result screen closes.
+TEST_F(RunContinuity, AQuitBeforeADeadMastersSuccessionKeepsTheLastSavePoint) {
+  LaunchSave({.year = 30, .month = 12});
+  MakeTurnsPlain();
+  const int saved = Sect().Month;
+  PassPlainMonths(3);
+  const std::string master = Sect().GetMaster()->name;
+  Sect().RemoveFriar(Sect().GetMaster());
+  CloseWindow();
+  ASSERT_TRUE(engine->IsQuitting());
+
+  Relaunch();
+  UntilLoaded();
+  EXPECT_THAT(Views(), ElementsAre("UIMainView")) << "the run is not lost";
+  EXPECT_EQ(Sect().Month, saved);
+  ASSERT_NE(Sect().GetMaster(), nullptr);
+  EXPECT_EQ(Sect().GetMaster()->name, master);
+}
+
 TEST_F(RunContinuity, AQuitWhileAQuestionWaitsKeepsTheLastSavePoint) {
   const int saved = ReachATaskQuestion();
   ASSERT_GT(Sect().Month, saved);

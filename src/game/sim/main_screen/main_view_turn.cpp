@@ -87,6 +87,9 @@ bool UIMainView::IsRunSettled() const {
   if (!isCanClick || isTurnRunning_ || IsAwaitingAnswer() || Sect().IsMasterDead) return false;
   // The run is over, and the finish screen writes its end.
   if (UIManager::GetSingletonView<UIFinishView>()) return false;
+  // A master killed on the world map is succeeded, or his run ended, only when the battle's result is closed: written
+  // before that, the sect would have nobody to lead it and be dropped at the next launch.
+  if (!Sect().GetMaster()) return false;
   if (!CurrPlotDefine || !CurrPlotDefine->isHaveEvent) return true;
   // A launch begins the month afresh, so an outcome left for the next tap would be skipped.
   switch (CurrPlotDefine->typeEvent) {
