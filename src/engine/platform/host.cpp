@@ -108,10 +108,16 @@ void ReturnFreeMemory() {
 
 namespace {
 
-/// Where the locks kept off the data folder lie: a folder of this user's alone, which outlives the data folder.
+/// Where the locks kept off the data folder lie: a folder of this user's alone, which outlives the data folder. Every
+/// copy of the game that the user starts must find the same one, whatever its environment says: the system's runtime
+/// folder of the user when there is one, else a folder in the home that the user database gives.
 fs::path KeysFolder() {
-  if (const fs::path runtime = PathVariable("XDG_RUNTIME_DIR"); !runtime.empty()) return runtime / "yunxiu";
-  return StateFolder() / "locks";
+  std::error_code error;
+  if (const fs::path runtime = fmt::format("/run/user/{}", getuid()); fs::is_directory(runtime, error))
+    return runtime / "yunxiu";
+  const passwd* user = getpwuid(getuid());
+  return user && user->pw_dir && user->pw_dir[0] == '/' ? fs::path(user->pw_dir) / ".local/state/yunxiu/locks"
+                                                        : fs::path();
 }
 
 /// Holds a lock named by the folder's path, in a folder that only this user can write, so that no other user can take
@@ -125,6 +131,7 @@ int HoldFolderName(const fs::path& folder, const fs::path& keys) {
   const std::string facts = fmt::format("yunxiu:{}:{}", getuid(), path.string());
   unsigned char digest[SHA256_DIGEST_LENGTH];
   SHA256(reinterpret_cast<const unsigned char*>(facts.data()), facts.size(), digest);
+  if (keys.empty()) return -1;
   const fs::path file = keys / fmt::format("data-{:02x}", fmt::join(digest, digest + kDeviceIdBytes, ""));
 
   if (fs::create_directories(keys, error)) fs::permissions(keys, fs::perms::owner_all, error);
