@@ -1,5 +1,9 @@
 #include <arpa/inet.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <openssl/sha.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include "engine/platform/desktop_platform.h"
@@ -73,33 +77,70 @@ TEST_F(PlatformTest, EachNewDataFolderIsADeviceOfItsOwnAndOneThatPlayedKeepsItsI
   EXPECT_EQ(host::DeviceId(played), derived);
 }
 
-TEST_F(PlatformTest, OneCopyAtATimeHoldsTheDataFolder) {
+/// The locks of the data folder, with the folder of this user's own in which the lock that outlives it lies.
+class FolderLockTest : public PlatformTest {
+ protected:
+  host::FolderLock Lock(const std::filesystem::path& folder) const { return host::FolderLock(folder, keys_.Path()); }
+  const std::filesystem::path& Keys() const { return keys_.Path(); }
+
+ private:
+  TemporaryFolder keys_;
+};
+
+TEST_F(FolderLockTest, OneCopyAtATimeHoldsTheDataFolder) {
   {
-    const host::FolderLock first(DataFolder());
-    EXPECT_THROW(host::FolderLock{DataFolder()}, host::FolderHeld);
+    const host::FolderLock first = Lock(DataFolder());
+    EXPECT_THROW(Lock(DataFolder()), host::FolderHeld);
   }
-  EXPECT_NO_THROW(host::FolderLock{DataFolder()});
+  EXPECT_NO_THROW(Lock(DataFolder()));
 }
 
 // The folder may be deleted in play, and made again by a second copy, or by the first one's next save.
-TEST_F(PlatformTest, AFolderDeletedUnderTheCopyThatHoldsItIsStillHeld) {
+TEST_F(FolderLockTest, AFolderDeletedUnderTheCopyThatHoldsItIsStillHeld) {
   const std::filesystem::path folder = DataFolder() / "data";
   std::filesystem::create_directories(folder);
-  const host::FolderLock first(folder);
+  const host::FolderLock first = Lock(folder);
   std::filesystem::remove_all(folder);
-  EXPECT_THROW(host::FolderLock{folder}, host::FolderHeld) << "a copy starting on no folder at all";
+  EXPECT_THROW(Lock(folder), host::FolderHeld) << "a copy starting on no folder at all";
   std::filesystem::create_directories(folder);
-  EXPECT_THROW(host::FolderLock{folder}, host::FolderHeld);
-  EXPECT_THROW(host::FolderLock{folder / "."}, host::FolderHeld) << "the same folder named otherwise";
+  EXPECT_THROW(Lock(folder), host::FolderHeld);
+  EXPECT_THROW(Lock(folder / "."), host::FolderHeld) << "the same folder named otherwise";
   std::filesystem::create_directories(DataFolder() / "another");
-  EXPECT_NO_THROW(host::FolderLock{DataFolder() / "another"});
+  EXPECT_NO_THROW(Lock(DataFolder() / "another"));
 }
 
-TEST_F(PlatformTest, AFolderWhoseLockCannotBeWrittenIsLockedAllTheSame) {
+TEST_F(FolderLockTest, AFolderWhoseLockCannotBeWrittenIsLockedAllTheSame) {
   // A lock that cannot be opened for writing stands for a read-only folder, which a test run by root cannot make.
   std::filesystem::create_directory(DataFolder() / "lock");
-  const host::FolderLock first(DataFolder());
-  EXPECT_THROW(host::FolderLock{DataFolder()}, host::FolderHeld);
+  const host::FolderLock first = Lock(DataFolder());
+  EXPECT_THROW(Lock(DataFolder()), host::FolderHeld);
+}
+
+// Any user of the machine may bind a name in the sockets' abstract space, and such a name made of our user's id and
+// the folder's path can be worked out by anyone: none of it may keep the game off its folder.
+TEST_F(FolderLockTest, NothingThatAnotherUserCanTakeKeepsTheGameOffItsFolder) {
+  const std::filesystem::path folder = std::filesystem::weakly_canonical(DataFolder());
+  const std::string facts = fmt::format("yunxiu:{}:{}", getuid(), folder.string());
+  unsigned char digest[SHA256_DIGEST_LENGTH];
+  SHA256(reinterpret_cast<const unsigned char*>(facts.data()), facts.size(), digest);
+  const std::string name = fmt::format("yunxiu-data-{:02x}", fmt::join(digest, digest + 16, ""));
+  sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+  name.copy(address.sun_path + 1, sizeof(address.sun_path) - 1);
+  const int squatter = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  ASSERT_GE(squatter, 0);
+  ASSERT_EQ(bind(squatter, reinterpret_cast<const sockaddr*>(&address),
+                 static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size())),
+            0);
+  EXPECT_NO_THROW(Lock(DataFolder()));
+  close(squatter);
+
+  // A folder of keys that others may write into is not ours to trust; the lock in the data folder still holds.
+  for (const std::filesystem::directory_entry& key : std::filesystem::directory_iterator(Keys()))
+    std::filesystem::remove(key);
+  std::filesystem::permissions(Keys(), std::filesystem::perms::all);
+  const host::FolderLock first = Lock(DataFolder());
+  EXPECT_THROW(Lock(DataFolder()), host::FolderHeld);
+  EXPECT_TRUE(std::filesystem::is_empty(Keys()));
 }
 
 TEST_F(PlatformTest, ABackendInsideTheGameAnswersInTheFrameThatAsked) {

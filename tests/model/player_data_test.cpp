@@ -134,7 +134,7 @@ TEST_F(PlayerDataTest, TheStoredFormIsFixed) {
       R"("isLookMonsterTip":false,"isHaveHeavenChest":false,"iChestGetTime":1,"_iWatchChestADTimes":0,"timeStamp":0,)"
       R"("listTalent":[],"talisManID":0,"ZhenFa":{"ZhenFaID":0,"ZhenFaTimes":0},"injectTreatureList":[],)"
       R"("injectZhenFaTreatureList":[],"ZhenFaBlueImageID":0,"curSelectMapID":0,"_iRecastTalisTimes":0,)"
-      R"("recastTimeStamp":0})");
+      R"("recastTimeStamp":0,"isRunEnded":false,"runEndReason":"","runEndZhenyuan":0,"isRunEndWon":false})");
   // A message stored before it had a function, a count of failures and a time of queuing reads with them empty.
   const std::string earlier = R"({"dictData":{"Up":{"msg":"a","count":4}}})";
   EXPECT_EQ(JsonMapper::ToJson(JsonMapper::ToObject<RetransmissionData>(earlier)),

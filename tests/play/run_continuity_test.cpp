@@ -14,6 +14,8 @@
 #include "game/model/static_helper.h"
 #include "game/model/tables.h"
 #include "game/sim/main_screen/main_view.h"
+#include "game/sim/run/finish_view.h"
+#include "startup/saves/save_failure_notice.h"
 #include "support/file_size_limit.h"
 #include "support/founding_steps.h"
 #include "support/game_test.h"
@@ -127,6 +129,38 @@ TEST_F(RunContinuity, ARestartContinuesFromTheLastSavePoint) {
   EXPECT_TRUE(Shows("第23年1月"));
 }
 
+// Its name and talents were chosen, and its first answer may wait: the founding is not asked for again.
+TEST_F(RunContinuity, ASectIsKeptFromItsFounding) {
+  const std::pair<const char*, std::function<void()>> ends[] = {
+      {"a kill", [] {}},
+      {"the window's close button at the first question",
+       [this] {
+         PlayUntil([] { return Main().IsAwaitingAnswer() || Sect().Year > 0; });
+         CloseWindow();
+       }},
+  };
+  for (const auto& [end, close] : ends) {
+    SCOPED_TRACE(end);
+    EngineTest::Quit();
+    std::filesystem::remove_all(DataFolder());
+    std::filesystem::create_directories(DataFolder());
+    EngineTest::Relaunch();
+    LaunchToTitle();
+    FoundNewSect();
+    UntilLoaded("UIMainView");
+    const std::string name = Sect().NameGuild, master = Sect().GetMaster()->name;
+    const std::vector<int> talents = Sect().listTalent;
+    close();
+
+    Relaunch();
+    UntilLoaded();
+    EXPECT_THAT(Views(), ElementsAre("UIMainView"));
+    EXPECT_EQ(Sect().NameGuild, name);
+    EXPECT_EQ(Sect().GetMaster()->name, master);
+    EXPECT_EQ(Sect().listTalent, talents);
+  }
+}
+
 TEST_F(RunContinuity, QuittingKeepsTheMonthsPlayedSinceTheLastSavePoint) {
   const std::pair<const char*, std::function<void()>> quits[] = {
       {"the window's close button", [this] { CloseWindow(); }},
@@ -170,6 +204,25 @@ TEST_F(RunContinuity, AQuitInTheMiddleOfATurnLetsItEndAndKeepsIt) {
   EXPECT_EQ(Sect().Month, month);
 }
 
+// A battle on the world map kills the master at once, and his succession is settled when its result screen closes.
+TEST_F(RunContinuity, AQuitBeforeADeadMastersSuccessionKeepsTheLastSavePoint) {
+  LaunchSave({.year = 30, .month = 12});
+  MakeTurnsPlain();
+  const int saved = Sect().Month;
+  PassPlainMonths(3);
+  const std::string master = Sect().GetMaster()->name;
+  Sect().RemoveFriar(Sect().GetMaster());
+  CloseWindow();
+  ASSERT_TRUE(engine->IsQuitting());
+
+  Relaunch();
+  UntilLoaded();
+  EXPECT_THAT(Views(), ElementsAre("UIMainView")) << "the run is not lost";
+  EXPECT_EQ(Sect().Month, saved);
+  ASSERT_NE(Sect().GetMaster(), nullptr);
+  EXPECT_EQ(Sect().GetMaster()->name, master);
+}
+
 TEST_F(RunContinuity, AQuitWhileAQuestionWaitsKeepsTheLastSavePoint) {
   const int saved = ReachATaskQuestion();
   ASSERT_GT(Sect().Month, saved);
@@ -202,6 +255,36 @@ TEST_F(RunContinuity, AFullDiskIsToldOnceAndTheEarlierSaveSurvives) {
   Relaunch();
   UntilLoaded("UIMainView");
   EXPECT_EQ(Sect().Month, saved + 12);
+}
+
+// A player who taps through the months would close the word unread with a tap meant for the next month.
+TEST_F(RunContinuity, AFullDisksWarningStaysUntilItsButtonAndComesAgainAfterAWhile) {
+  LaunchSave({.year = 30, .month = 12});
+  MakeTurnsPlain();
+  const FileSizeLimit full(0);
+  for (int taps = 0; !TakesTaps("UIComomPopView"); ++taps) {
+    ASSERT_LT(taps, 100) << "no save point came";
+    if (TakesTaps("buttonBGMask")) Tap("buttonBGMask");
+    Wait(0.15);
+  }
+  const int month = Sect().Month;
+  // Where the player taps the months, below the pop-up.
+  const Vector2 screen = platform.screenSize;
+  for (int tap = 0; tap < 10; ++tap) {
+    TapAt(screen.x / 2, screen.y * 0.9f);
+    Wait(0.15);
+  }
+  EXPECT_TRUE(Shows("存档失败：磁盘已满")) << "ten taps later";
+  EXPECT_EQ(Sect().Month, month) << "the taps reach no month";
+  Tap("buttonConfirm");
+  Wait(1);
+  EXPECT_THAT(Views(), ElementsAre("UIMainView"));
+
+  EXPECT_EQ(PassPlainMonths(24), 0) << "not at every save point";
+  platform.Stall(SaveFailureNotice::kRetellAfterSeconds);
+  RunFrames(2);
+  EXPECT_EQ(PassPlainMonths(12), 1) << "told again while the saves fail";
+  Quit();
 }
 
 TEST_F(RunContinuity, ARebirthDuringAnUnansweredOfferLeavesNothingOfTheOldRun) {
@@ -245,33 +328,126 @@ TEST_F(RunContinuity, TheYearsEndSavePointHoldsTheTwelfthMonthWithItsEffects) {
   EXPECT_EQ(Sect().Month, std::get<0>(played) + 1) << "the next tap goes on to the month after it";
 }
 
-TEST_F(RunContinuity, ARunClosedOnItsEndStaysEnded) {
-  LaunchSave({.year = 30, .month = 11});
-  MakeTurnsPlain();
-  EditTuning().mainUISaveDataInterval = 1;
-  EditTuning().maxTime = 30;
-  Tap("buttonBGMask");
-  Until("UIComomPopView");
-  Tap("buttonConfirm");
-  Until("UIFinishView");
-  const int last = Sect().Month;
-  CloseWindow();
-  ASSERT_TRUE(engine->IsQuitting());
-
-  for (int launch = 0; launch < 2; ++launch) {
-    Relaunch();
-    UntilLoaded("UIMainView");
-    MakeTurnsPlain();
+// Played again, a month could escape a death that it holds; and the end would be told, and paid, twice.
+TEST_F(RunContinuity, ARunClosedOnItsEndStaysEndedAndIsPaidOnce) {
+  struct Case {
+    const char* end;
+    std::function<std::string()> reach;  ///< Ends the run, and gives what its finish screen says.
+    const char* closedOn;                ///< The view on which the game is closed.
+  };
+  const auto outlive = [this] {
     EditTuning().maxTime = 30;
     Tap("buttonBGMask");
     Until("UIComomPopView");
     EXPECT_TRUE(Shows(Tuning().timeOverTitle));
-    EXPECT_EQ(Sect().Month, last) << "no month follows the last one";
-    Tap("buttonConfirm");
-    Until("UIFinishView");
-    EXPECT_TRUE(Shows("万象更新，天地重开。"));
+    return std::string("万象更新，天地重开。");
+  };
+  const auto dieWithoutHeir = [this] {
+    Sect().prestige = 0;
+    Main().CurrPlotDefine = PlotDefine{.content = {"掌门陨落"}, .isHaveEvent = true, .typeEvent = TypeEvent::Dead};
+    Tap("buttonBGMask");
+    Until("UIComomPopView");
+    EXPECT_TRUE(Shows("继任掌门失败"));
+    return std::string("掌门陨落");
+  };
+  const Case cases[] = {
+      {"the time limit, on its word", outlive, "UIComomPopView"},
+      {"the time limit",
+       [&] {
+         const std::string reason = outlive();
+         Tap("buttonConfirm");
+         return reason;
+       },
+       "UIFinishView"},
+      {"a life ended from the settings",
+       [this] {
+         Tap("buttonSettings");
+         Until("buttonReborn");
+         Tap("buttonReborn");
+         Until("UIComomSelectView");
+         EXPECT_TRUE(Shows("无法反悔"));
+         Tap("buttonConfirm");
+         return Tuning().contentManualReborn;
+       },
+       "UIFinishView"},
+      {"a death without an heir, on its word", dieWithoutHeir, "UIComomPopView"},
+      {"a death without an heir",
+       [&] {
+         const std::string reason = dieWithoutHeir();
+         Tap("buttonConfirm");
+         return reason;
+       },
+       "UIFinishView"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.end);
+    LaunchSave({.year = 30, .month = 11}, [] { User().awakeningData->spiritPoint = 100; });
+    MakeTurnsPlain();
+    EditTuning().mainUISaveDataInterval = 1;
+    PassPlainMonths(2);  // Past the year's save point, which the end must not fall back to.
+    const std::string reason = each.reach();
+    Until(each.closedOn);
+    const int last = Sect().Month;
+    const int points = UIFinishView::GetZhenyuan();
     CloseWindow();
+    ASSERT_TRUE(engine->IsQuitting());
+
+    for (int launch = 0; launch < 2; ++launch) {
+      Relaunch();
+      UntilLoaded("UIMainView");
+      Until("UIFinishView");
+      EXPECT_TRUE(Shows(reason));
+      EXPECT_TRUE(Shows(std::to_string(points)));
+      EXPECT_EQ(Sect().Month, last) << "no month follows the last one";
+      EXPECT_EQ(User().awakeningData->spiritPoint, 100) << "nothing is paid before it is taken";
+      MakeTurnsPlain();
+      if (TakesTaps("buttonBGMask")) Tap("buttonBGMask");
+      Wait(1);
+      EXPECT_EQ(Sect().Month, last);
+      CloseWindow();
+    }
+    Relaunch();
+    UntilLoaded("UIMainView");
+    Until("buttonOnce");
+    Tap("buttonOnce");
+    Wait(1);
+    if (TakesTaps("确定")) Tap("确定");  // The first rebirth's achievement.
+    UntilLoaded("UIStarView");
+    EXPECT_EQ(User().awakeningData->spiritPoint, 100 + points);
+    Relaunch();
+    UntilLoaded("UIStarView");
+    Wait(2);
+    EXPECT_THAT(Views(), testing::Not(testing::Contains("UIFinishView")));
+    EXPECT_EQ(User().awakeningData->spiritPoint, 100 + points) << "paid once";
+    Quit();
   }
+}
+
+// The player may play on in a run won by conquest, and a launch may come between.
+TEST_F(RunContinuity, AWonRunClosedOnItsEndMayStillBePlayedOn) {
+  LaunchSave({.year = 30, .month = 12});
+  MakeTurnsPlain();
+  const int last = Sect().Month;
+  UIManager::ShowView<UIFinishView>({.reasonDead = "四海归一"});
+  Until("UIFinishView");
+  UIManager::GetSingletonView<UIFinishView>()->ShowContinue();
+  CloseWindow();
+
+  Relaunch();
+  UntilLoaded("UIMainView");
+  Until("buttonContinue");
+  EXPECT_TRUE(Shows("四海归一"));
+  Tap("buttonContinue");
+  Wait(1);
+  MakeTurnsPlain();
+  PassPlainMonths(1);
+  EXPECT_EQ(Sect().Month, last + 1) << "the run goes on";
+  CloseWindow();
+  Relaunch();
+  UntilLoaded("UIMainView");
+  Wait(2);
+  EXPECT_THAT(Views(), ElementsAre("UIMainView"));
+  EXPECT_EQ(Sect().Month, last + 1);
 }
 
 TEST_F(RunContinuity, AQuitThatCannotKeepTheRunIsLoggedAndToldAtTheNextLaunch) {
@@ -301,7 +477,10 @@ TEST_F(RunContinuity, AQuitThatCannotKeepTheRunIsLoggedAndToldAtTheNextLaunch) {
   EXPECT_EQ(Sect().Month, saved);
   Until("UIComomPopView");
   EXPECT_TRUE(Shows("进度未能保存"));
-  EXPECT_TRUE(Shows(lost));
+  EXPECT_TRUE(Shows("第31年1月至" + lost + "的进度没有保住")) << "from the last kept save to the month closed on";
+  TapAt(platform.screenSize.x / 2, platform.screenSize.y * 0.9f);  // Meant for the months.
+  Wait(1);
+  EXPECT_TRUE(Shows("进度未能保存")) << "the word stays until it is read";
   Tap("buttonConfirm");
   Wait(1);
 
@@ -309,6 +488,30 @@ TEST_F(RunContinuity, AQuitThatCannotKeepTheRunIsLoggedAndToldAtTheNextLaunch) {
   UntilLoaded("UIMainView");
   Wait(2);
   EXPECT_FALSE(Shows("进度未能保存")) << "it is told once";
+}
+
+// A year's end that failed lost its months too: the word names them all, and not the month after the one closed on.
+TEST_F(RunContinuity, TheWordOfAnUnkeptQuitNamesEveryMonthSinceTheLastKeptSave) {
+  const TemporaryFolder spare;
+  platform.spareFolder = spare.Path() / "yunxiu";
+  LaunchSave({.year = 30, .month = 12});
+  MakeTurnsPlain();
+  const int saved = Sect().Month;
+  {
+    const FileSizeLimit full(0);
+    EXPECT_EQ(PassPlainMonths(14), 1) << "the year's end failed";
+  }
+  ASSERT_EQ(UIMainView::DateText(), "第32年2月");
+  BreakTheRecordsFolder();
+  CloseWindow();
+  ASSERT_TRUE(engine->IsQuitting());
+  RepairTheRecordsFolder();
+
+  Relaunch();
+  UntilLoaded("UIMainView");
+  EXPECT_EQ(Sect().Month, saved);
+  Until("UIComomPopView");
+  EXPECT_TRUE(Shows("第31年1月至第32年2月的进度没有保住")) << testing::PrintToString(Texts());
 }
 
 // The note lies in the state folder, which every data folder shares, beside the notes of the others.

@@ -9,7 +9,7 @@
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/socket.h>
-#include <sys/un.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <random>
@@ -130,39 +130,65 @@ void ReturnFreeMemory() {
 
 namespace {
 
-/// Holds a name that no file stands for, and that the system lets go of when the process ends: an abstract socket's,
-/// made of the user's id and the folder's path. Nothing done to the folder or its files can free it. Returns the
-/// socket, or -1 when another process holds the name.
-int HoldFolderName(const fs::path& folder) {
-  std::error_code ignored;
-  fs::path path = fs::weakly_canonical(fs::absolute(folder, ignored), ignored);
+/// Where the locks kept off the data folder lie: a folder of this user's alone, which outlives the data folder. Every
+/// copy of the game that the user starts must find the same one, whatever its environment says: the system's runtime
+/// folder of the user when there is one, else a folder in the home that the user database gives.
+fs::path KeysFolder() {
+  std::error_code error;
+  if (const fs::path runtime = fmt::format("/run/user/{}", getuid()); fs::is_directory(runtime, error))
+    return runtime / "yunxiu";
+  const passwd* user = getpwuid(getuid());
+  return user && user->pw_dir && user->pw_dir[0] == '/' ? fs::path(user->pw_dir) / ".local/state/yunxiu/locks"
+                                                        : fs::path();
+}
+
+/// Holds a lock named by the folder's path, in a folder that only this user can write, so that no other user can take
+/// it first; the system lets go of it when the process ends. Nothing done to the data folder or its files can free it.
+/// Returns the lock's descriptor, -2 when another process holds it, or -1 when there is no room for it: the lock file
+/// in the data folder is then all the game has.
+int HoldFolderName(const fs::path& folder, const fs::path& keys) {
+  std::error_code error;
+  fs::path path = fs::weakly_canonical(fs::absolute(folder, error), error);
   if (path.empty()) path = folder.lexically_normal();
   const std::string facts = fmt::format("yunxiu:{}:{}", getuid(), path.string());
   unsigned char digest[SHA256_DIGEST_LENGTH];
   SHA256(reinterpret_cast<const unsigned char*>(facts.data()), facts.size(), digest);
-  const std::string name = fmt::format("yunxiu-data-{:02x}", fmt::join(digest, digest + kDeviceIdBytes, ""));
+  if (keys.empty()) return -1;
+  const fs::path file = keys / fmt::format("data-{:02x}", fmt::join(digest, digest + kDeviceIdBytes, ""));
 
-  sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
-  // The leading NUL makes the name abstract.
-  name.copy(address.sun_path + 1, sizeof(address.sun_path) - 1);
-  const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (socket < 0) throw std::system_error(errno, std::generic_category(), "a socket to hold the data folder");
-  const auto size = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
-  if (bind(socket, reinterpret_cast<const sockaddr*>(&address), size) == 0) return socket;
-  const int error = errno;
-  close(socket);
-  if (error == EADDRINUSE) return -1;
-  throw std::system_error(error, std::generic_category(), "a socket to hold the data folder");
+  if (fs::create_directories(keys, error)) fs::permissions(keys, fs::perms::owner_all, error);
+  // A folder that others may write into would let them put a file of theirs there under our lock's name.
+  struct stat about{};
+  if (stat(keys.c_str(), &about) != 0 || !S_ISDIR(about.st_mode) || about.st_uid != getuid() ||
+      (about.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+    Log::Warning(keys.string() + " cannot hold the data folder's lock");
+    return -1;
+  }
+  const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
+  if (descriptor < 0) {
+    Log::Warning(file.string() + " cannot be made to hold the data folder");
+    return -1;
+  }
+  if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return descriptor;
+  const int why = errno;
+  close(descriptor);
+  if (why == EWOULDBLOCK) return -2;
+  throw std::system_error(why, std::generic_category(), "a lock to hold the data folder");
 }
 
 }  // namespace
 
-FolderLock::FolderLock(const fs::path& folder) {
+FolderLock::FolderLock(const fs::path& folder) : FolderLock(folder, KeysFolder()) {}
+
+FolderLock::FolderLock(const fs::path& folder, const fs::path& keys) {
   const auto held = [&] { return FolderHeld("another copy of the game is already running on " + folder.string()); };
   // The folder's path is held first: a copy that started on it before the folder was deleted and made again keeps it
   // still, though the lock file below went with the folder.
-  name_ = HoldFolderName(folder);
-  if (name_ < 0) throw held();
+  name_ = HoldFolderName(folder, keys);
+  if (name_ == -2) throw held();
+  const auto letGo = [this] {
+    if (name_ >= 0) close(name_);
+  };
   // The file still keeps a copy off the folder that reaches it by another path.
   const fs::path file = folder / "lock";
   descriptor_ = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
@@ -170,18 +196,18 @@ FolderLock::FolderLock(const fs::path& folder) {
   if (descriptor_ < 0) descriptor_ = open(file.c_str(), O_RDONLY | O_CLOEXEC);
   if (descriptor_ < 0) descriptor_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (descriptor_ < 0) {
-    close(name_);
+    letGo();
     throw std::runtime_error("the data folder " + folder.string() + " cannot be read");
   }
   if (flock(descriptor_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
   close(descriptor_);
-  close(name_);
+  letGo();
   throw held();
 }
 
 FolderLock::~FolderLock() {
   close(descriptor_);
-  close(name_);
+  if (name_ >= 0) close(name_);
 }
 
 }  // namespace yx::host

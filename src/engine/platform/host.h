@@ -37,6 +37,8 @@ class FolderLock {
  public:
   /// Throws `FolderHeld` when another copy holds it, and runtime_error when the folder cannot be read.
   explicit FolderLock(const std::filesystem::path& folder);
+  /// Keeps the lock that outlives the folder in `keys`, a folder that only this user may write.
+  FolderLock(const std::filesystem::path& folder, const std::filesystem::path& keys);
   ~FolderLock();
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;

@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "engine/tasks/task.h"
+#include "engine/time/time.h"
 #include "framework/core/architecture/game_achitecture.h"
 #include "framework/ui/dialogs/common_pop_view.h"
 #include "framework/ui/ui_manager.h"
@@ -33,16 +34,27 @@ SaveFailureNotice::SaveFailureNotice(bool hasSave) : hasSave_(hasSave) {}
 
 void SaveFailureNotice::SaveFailed(SaveFault why) {
   // A game that is closing could not show it.
-  if (Engine::Current().IsQuitRequested() || Engine::Current().IsQuitting() || std::exchange(isTold_, true)) return;
-  if (hasSave_) return ShowPop("提示", Explain(why, true));
+  if (Engine::Current().IsQuitRequested() || Engine::Current().IsQuitting() || isShown_) return;
+  if (dismissedAt_ && Time::Now(Clock::Real) - *dismissedAt_ < kRetellAfterSeconds) return;
+  isShown_ = true;
+  if (hasSave_) return Tell(why);
   // Before a run begins the word would stand over the founding's own screens, and speak of a run not yet there.
-  Spawn(kApplication, [](SaveFault why) -> Task<> {
+  Spawn(kApplication, [](std::weak_ptr<SaveFailureNotice> notice, SaveFault why) -> Task<> {
     co_await WaitUntil([] {
       const UIMainView* main = UIManager::GetSingletonView<UIMainView>();
       return main && main->ViewObject && main->ViewObject->IsActiveInHierarchy() && !UIManager::IsInTransition();
     });
-    ShowPop("提示", Explain(why, false));
-  }(why));
+    if (const auto alive = notice.lock()) alive->Tell(why);
+  }(weak_from_this(), why));
+}
+
+void SaveFailureNotice::Tell(SaveFault why) {
+  ShowWarning("提示", Explain(why, hasSave_), [notice = weak_from_this()] {
+    if (const auto alive = notice.lock()) {
+      alive->isShown_ = false;
+      alive->dismissedAt_ = Time::Now(Clock::Real);
+    }
+  });
 }
 
 void InstallSaveFailureNotice() {

@@ -16,6 +16,7 @@
 #include "game/model/sect/men_pai.h"
 #include "game/model/static_helper.h"
 #include "game/sim/main_screen/main_view.h"
+#include "game/sim/run/finish_view.h"
 #include "startup/title/title_view.h"
 #include "tower/babel_tower_manager.h"
 
@@ -64,6 +65,7 @@ Task<> UILoadingView::Run() {
     data.CreateListMeiPaiMap();
     AchievementManager::Instance().GenerateAchievementPlot();
     co_await UIManager::OpenView<UIMainView>();
+    co_await UIFinishView::ShowKeptEnd();
     ahead.clear();
     Spawn(kApplication, NoteMainScreenShown());
   }
@@ -77,7 +79,7 @@ void UILoadingView::TellUnkeptQuit() {
   const std::string when = UserDataManager::Instance().FindUnkeptQuitNote();
   UserDataManager::Instance().KeepRoomForUnkeptQuitNote();
   if (when.empty()) return;
-  ShowPop(
+  ShowWarning(
       "进度未能保存",
       Format("上次关闭游戏时存档没能写下，{0}的进度没有保住，游戏从上一个存档点继续。请看看磁盘是否已满、存档文件夹能否"
              "写入。",

@@ -24,6 +24,8 @@ void UIComomPopView::OnShow() {
   for (Button* button : {Ui().buttonClose, Ui().buttonConfirm, Ui().buttonMask}) {
     button->onClick.SetListener({this, &UIComomPopView::OnButtonCloseClick});
   }
+  // The mask still takes the tap, so that it reaches nothing below.
+  if (!Args().isClosedByMask) Ui().buttonMask->onClick.RemoveAllListeners();
   OpenUI();
 }
 
@@ -42,10 +44,22 @@ void UIComomPopView::OnClose() {
   Ui().actionOK = nullptr;
 }
 
-void ShowPop(std::string title, std::string content, Action<> onDismissed) {
+namespace {
+
+void Queue(UIComomPopParam pop) {
   PopQueue& queue = Global<PopQueue>();
-  queue.push_back({.arrayList = {std::move(title), std::move(content), std::move(onDismissed)}});
+  queue.push_back(std::move(pop));
   if (queue.size() == 1) Spawn(kApplication, ShowInTurn());
+}
+
+}  // namespace
+
+void ShowPop(std::string title, std::string content, Action<> onDismissed) {
+  Queue({.arrayList = {std::move(title), std::move(content), std::move(onDismissed)}});
+}
+
+void ShowWarning(std::string title, std::string content, Action<> onDismissed) {
+  Queue({.arrayList = {std::move(title), std::move(content), std::move(onDismissed)}, .isClosedByMask = false});
 }
 
 }  // namespace yx

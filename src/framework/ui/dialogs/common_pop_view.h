@@ -11,6 +11,7 @@ namespace yx {
 /// [title, content, optional action that runs when the pop-up is dismissed]
 struct UIComomPopParam : UIViewParam {
   ArgList arrayList;
+  bool isClosedByMask = true;  ///< A tap beside it dismisses it too.
 };
 
 class UIComomPopController : public UIController {
@@ -37,5 +38,8 @@ class UIComomPopView : public UIViewOf<UIComomPopController, UIComomPopParam> {
 /// Opens the common pop-up. `onDismissed` runs whichever way the player dismisses it. There is one pop-up,
 /// so while it is in use a later message waits: an action that ends a run must never be replaced.
 void ShowPop(std::string title, std::string content, Action<> onDismissed = {});
+/// The same pop-up for word that must be read: only its buttons dismiss it, and a tap beside it, such as one meant for
+/// the screen below, does nothing.
+void ShowWarning(std::string title, std::string content, Action<> onDismissed = {});
 
 }  // namespace yx

@@ -137,7 +137,9 @@ void UserDataManager::LoadMenPaiPersistData() {
     DropNullEntries(*meipaiData);
     BoundDatesAndCounts(*meipaiData);
   }
-  if (Engine::ApplicationVersion() == kVersionWithoutRuns || !meipaiData || !meipaiData->GetMaster() ||
+  // A run that ended at its master's death is kept until its points are taken.
+  const bool isLeftWithoutMaster = meipaiData && !meipaiData->GetMaster() && !meipaiData->isRunEnded;
+  if (Engine::ApplicationVersion() == kVersionWithoutRuns || !meipaiData || isLeftWithoutMaster ||
       meipaiData->IsMasterDead) {
     const MenPaiPtr previous = std::exchange(meipaiData, std::make_shared<MenPai>());
     meipaiData->IsMasterDead = true;
@@ -152,6 +154,7 @@ void UserDataManager::LoadMenPaiPersistData() {
   TalismanManager::Instance().Init();
   if (sect.UID == 0) sect.UID = StaticHelper::GetServerTime();
   sect.UpdateRecordMaxMenPaiXW();
+  keptDate = {sect.Year, sect.Month};
 }
 
 }  // namespace yx

@@ -42,6 +42,9 @@ class UserDataManager : public MonoSingleton<UserDataManager> {
   std::shared_ptr<AchievementData> achievementData;
   bool isAutoClick = false;
   int curMainUISaveCount = 0;
+  /// The sect's `Year` and `Month` as the store last kept them: at the launch, or at the last save point that
+  /// succeeded.
+  std::pair<int, int> keptDate;
   std::shared_ptr<BabelTowerDataLocal> babelTowerDataLocal;
   std::vector<const XianMenDefine*> listXianMenShow;
   std::vector<const XianMenDefine*> listMonsterShow;  ///< The beast row and its nine levels.
@@ -88,7 +91,7 @@ class UserDataManager : public MonoSingleton<UserDataManager> {
   /// Writes the overview's automation switches into the stored sect at once, which keeps the rest of its save point.
   void SaveAutomationSwitches();
   /// Leaves word for the next launch that the game closed without keeping the months since the last save point, and
-  /// when in the run that was.
+  /// which months of the run those were.
   void NoteUnkeptQuit(const std::string& when);
   /// Makes the file of that word where the disk may fill before it is needed. For the launch.
   void KeepRoomForUnkeptQuitNote();

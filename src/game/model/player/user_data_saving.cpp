@@ -101,6 +101,7 @@ bool UserDataManager::SaveMenpaiChengjiuPaimaiData() {
     }
   });
   const bool isStored = together.End();
+  if (isStored) keptDate = {meipaiData->Year, meipaiData->Month};
   if (isStored) StaticHelper::DebugGreen("门派、成就、拍卖行数据已保存", StaticHelper::enumLogType::Warn);
   return isStored;
 }

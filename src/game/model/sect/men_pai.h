@@ -107,6 +107,11 @@ class MenPai {
   int curSelectMapID = 0;
   int _iRecastTalisTimes = 0;
   int64_t recastTimeStamp = 0;  ///< Start of the day that `_iRecastTalisTimes` counts.
+  /// The run has ended and its spirit points wait on the finish screen: a launch opens it again, and plays no month.
+  bool isRunEnded = false;
+  std::string runEndReason;  ///< What the finish screen says.
+  int runEndZhenyuan = 0;    ///< The spirit points it pays, as reckoned when the run ended.
+  bool isRunEndWon = false;  ///< Won by conquest: the run may be played on.
 
   RECORD_FIELDS(prestige, currId, UID, IsMasterDead, stone, listTreasue, Year, Month, NameGuild, FirstName,
                 list18GenerateTree, listFriar, listRobInfo, listSpy, listXianMen, listMonster, listRevenge,
@@ -115,7 +120,7 @@ class MenPai {
                 RecordMaxMenPaiXW, IsHaveGuaJiAD, IsHaveGuaJiADNum, isHaveChest, isHaveMonster, isLookMonsterTip,
                 isHaveHeavenChest, iChestGetTime, _iWatchChestADTimes, timeStamp, listTalent, talisManID, ZhenFa,
                 injectTreatureList, injectZhenFaTreatureList, ZhenFaBlueImageID, curSelectMapID, _iRecastTalisTimes,
-                recastTimeStamp)
+                recastTimeStamp, isRunEnded, runEndReason, runEndZhenyuan, isRunEndWon)
 
   // Not saved.
   int incMenpaiWuliPercentTalent = -1;  ///< Cached; set it to -1 after changing `listTalent`.

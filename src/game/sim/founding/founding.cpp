@@ -60,6 +60,10 @@ void Founding::Complete(const std::vector<int>& talents) {
   if (const FriarPtr master = sect.GetMaster()) master->listTalent = talents;
   sect.listTalent = talents;
   sect.incMenpaiWuliPercentTalent = -1;
+  // The run has begun, and is kept from here: a game closed before its first save point, or on its first question,
+  // would otherwise ask for the founding again.
+  sect.IsMasterDead = false;
+  UserDataManager::Instance().UpdateMenPaiData(/*OldRightNow=*/true, /*isRightNow=*/true);
 }
 
 void Founding::GoOn(UIView& from, std::string nextView) { Spawn(kApplication, Replace(&from, std::move(nextView))); }

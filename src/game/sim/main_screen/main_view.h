@@ -38,6 +38,9 @@ class UIMainView : public UIViewOf<UIMainComponent>, public IMainScreen {
   void ShowMasterSpine();
   /// "第7年" in the founding years, "第86年3月" after them.
   static std::string DateText();
+  static std::string DateText(int year, int month);
+  /// The months from the last kept save point to this one: "第31年1月至第32年2月", or one month alone.
+  static std::string UnkeptMonthsText();
   static std::string GetAnimName(int idPeriod);
   void UpdateZhuJueSkin();
 

@@ -1,9 +1,12 @@
+#include <algorithm>
+
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/tween/tween.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/widgets.h"
 #include "framework/core/object_pool_manager.h"
+#include "game/model/player/user_data_manager.h"
 #include "game/model/sect/men_pai.h"
 #include "game/model/static_helper.h"
 #include "game/model/tables.h"
@@ -53,10 +56,24 @@ void UIMainView::AddRow(const PlotDefine& plot) {
   ShowDate();
 }
 
-std::string UIMainView::DateText() {
-  const MenPai& sect = Sect();
-  if (sect.Year < StaticHelper::AddByMonthYear) return Format("第{0}年", sect.Year);
-  return Format("第{0}年{1}月", sect.GetCurrYearAfter20(), sect.GetCurrMonth());
+std::string UIMainView::DateText() { return DateText(Sect().Year, Sect().Month); }
+
+std::string UIMainView::DateText(int year, int month) {
+  constexpr int kMonthsPerYear = 12;
+  if (year < StaticHelper::AddByMonthYear) return Format("第{0}年", year);
+  const int inYear = month % kMonthsPerYear;
+  return Format("第{0}年{1}月", month / kMonthsPerYear - (inYear == 0 ? 1 : 0) + StaticHelper::AddByMonthYear,
+                inYear == 0 ? kMonthsPerYear : inYear);
+}
+
+std::string UIMainView::UnkeptMonthsText() {
+  const auto [year, month] = UserDataManager::Instance().keptDate;
+  // The turn after a kept one: a founding year, or a month once they are over.
+  const bool isFounding = year + 1 < StaticHelper::AddByMonthYear;
+  const std::string first =
+      isFounding ? DateText(year + 1, 0) : DateText(StaticHelper::AddByMonthYear, std::max(month, 0) + 1);
+  const std::string last = DateText();
+  return first == last ? last : first + "至" + last;
 }
 
 void UIMainView::ShowDate() { Ui().textYearAndMonth->SetText(DateText()); }

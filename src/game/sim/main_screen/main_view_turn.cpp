@@ -67,8 +67,9 @@ void UIMainView::OnButtonBGMaskClick() {
 }
 
 void UIMainView::DoBGMaskClick() {
-  // A won run that has been paid for stays on screen while the tower asks about it. A closing game starts no turn.
-  if (Sect().IsMasterDead || Engine::Current().IsQuitRequested()) return;
+  // A won run that has been paid for stays on screen while the tower asks about it, and an ended one under its finish
+  // screen. A closing game starts no turn.
+  if (Sect().IsMasterDead || Sect().isRunEnded || Engine::Current().IsQuitRequested()) return;
   if (std::exchange(isCanClick, false)) return Spawn(Showing(), GetNextPlot());
   const double now = Time::Now(Clock::Real);
   if (StaticHelper::IsGenerateFriaring && now - preTimeShowFriaring > kBusyToastSeconds) {
@@ -86,6 +87,9 @@ bool UIMainView::IsRunSettled() const {
   if (!isCanClick || isTurnRunning_ || IsAwaitingAnswer() || Sect().IsMasterDead) return false;
   // The run is over, and the finish screen writes its end.
   if (UIManager::GetSingletonView<UIFinishView>()) return false;
+  // A master killed on the world map is succeeded, or his run ended, only when the battle's result is closed: written
+  // before that, the sect would have nobody to lead it and be dropped at the next launch.
+  if (!Sect().GetMaster()) return false;
   if (!CurrPlotDefine || !CurrPlotDefine->isHaveEvent) return true;
   // A launch begins the month afresh, so an outcome left for the next tap would be skipped.
   switch (CurrPlotDefine->typeEvent) {
@@ -116,7 +120,7 @@ Task<> UIMainView::KeepRunBeforeQuit(std::shared_ptr<void> hold) {
         Format("The run could not be kept as the game quits: month {0} and those before it back to the last "
                "save point are lost",
                sect.Month));
-    co_return data.NoteUnkeptQuit(DateText());
+    co_return data.NoteUnkeptQuit(UnkeptMonthsText());
   }
   Log::Info(Format("The run is kept as the game quits: month {0}, {1} stones, {2} disciples", sect.Month, sect.stone,
                    sect.listFriar.size()));
@@ -255,6 +259,7 @@ void UIMainView::CheckIsTimeOver() {
     ending = Format(tuning.contentSuccAttackAll, year, sect.NameGuild, masterName);
     verdict = Format(tuning.timeOverContentSuc, sect.NameGuild, masterName);
   }
+  UIFinishView::KeepEnd(ending);
   ShowPop(tuning.timeOverTitle, tuning.timeOverContent + verdict, [ending] { ShowFinish(ending); });
 }
 

@@ -34,10 +34,26 @@ void UIFinishView::OnShow() {
   UIManager::CloseView("UIMapAttackView");
   UIManager::CloseView("UIMapRobView");
   ui.textDeadDesc->SetText(Args().reasonDead);
-  ui.iGetZhenyuan = GetZhenyuan();
+  if (!Args().isKept) KeepEnd(Args().reasonDead);
+  ui.iGetZhenyuan = Sect().runEndZhenyuan;
   ui.textZhenyuan->SetText(std::to_string(ui.iGetZhenyuan));
   ui.objDouble->SetActive(IsHard());
-  ui.goRootContinue->SetActive(false);
+  ui.goRootContinue->SetActive(Args().isKept && Sect().isRunEndWon);
+}
+
+void UIFinishView::KeepEnd(const std::string& reason) {
+  MenPai& sect = Sect();
+  sect.isRunEnded = true;
+  sect.runEndReason = reason;
+  sect.runEndZhenyuan = GetZhenyuan();
+  sect.isRunEndWon = false;
+  UserDataManager::Instance().UpdateMenPaiData(/*OldRightNow=*/true, /*isRightNow=*/true);
+}
+
+Task<> UIFinishView::ShowKeptEnd() {
+  const MenPai& sect = Sect();
+  if (!sect.isRunEnded || sect.IsMasterDead) co_return;
+  co_await UIManager::OpenView<UIFinishView>({.reasonDead = sect.runEndReason, .isKept = true});
 }
 
 void UIFinishView::OnClose() {
@@ -45,7 +61,11 @@ void UIFinishView::OnClose() {
   isPaid_ = false;
 }
 
-void UIFinishView::ShowContinue() { Ui().goRootContinue->SetActive(true); }
+void UIFinishView::ShowContinue() {
+  Ui().goRootContinue->SetActive(true);
+  if (std::exchange(Sect().isRunEndWon, true)) return;
+  UserDataManager::Instance().UpdateMenPaiData(/*OldRightNow=*/true, /*isRightNow=*/true);
+}
 
 int UIFinishView::GetZhenyuan() {
   const int div = Tuning().realYuanDiv == 0 ? 1 : Tuning().realYuanDiv;
@@ -64,6 +84,9 @@ void UIFinishView::OnButtonThreeTimesClick() {
 
 void UIFinishView::OnButtonContinueClick() {
   if (isPaid_) return;
+  // The run goes on, and its next save point keeps it going.
+  MenPai& sect = Sect();
+  sect.isRunEnded = sect.isRunEndWon = false;
   if (const auto main = UIManager::GetSingletonView<UIMainView>()) main->MasterDeadTag = true;
   Close();
 }

@@ -8,6 +8,7 @@ namespace yx {
 
 struct UIFinishViewParam : UIViewParam {
   std::string reasonDead;  ///< Why the run ended.
+  bool isKept = false;     ///< The end was kept by an earlier launch, with its points.
 };
 
 class UIFinishController : public UIController {
@@ -28,6 +29,11 @@ class UIFinishView : public UIViewOf<UIFinishController, UIFinishViewParam> {
   void ShowContinue();
   /// The spirit points that the run has earned.
   static int GetZhenyuan();
+  /// The run has ended: its end is written at once, so that a launch opens it again with the same points and plays no
+  /// month after it.
+  static void KeepEnd(const std::string& reason);
+  /// Opens the end that an earlier launch kept, when the run has one.
+  static Task<> ShowKeptEnd();
 
  protected:
   void OnShow() override;

@@ -62,6 +62,8 @@ bool StaticHelper::HandleExtentsMaster(const std::string& preNameMaster, const s
   MenPai& sect = Sect();
   const int price = Tuning().PrestigeExtends;
   if (sect.GetAllFriarNotHaveMaster().empty() || sect.prestige < price) {
+    // Kept before it is told: a game closed on the word would otherwise give the master back his life.
+    UIFinishView::KeepEnd(deadReason);
     ShowPop("继任掌门失败", Format(Tuning().contentMasterExtendsFail, preNameMaster),
             [deadReason] { EndRun(deadReason); });
     return true;
