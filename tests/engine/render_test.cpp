@@ -114,6 +114,27 @@ TEST_F(RenderTest, AKeptPictureIsDrawnAgainOnlyWhereItChanged) {
   }
 }
 
+TEST_F(RenderTest, AShapeAslantCountsOnlyThePixelsThatItFillsInABoxDrawnAgain) {
+  // A diamond over the whole picture, which leaves its corners bare, and a square that moves in one of them.
+  constexpr int kSide = 64;
+  const Rect whole{0, 0, kSide, kSide};
+  const auto at = [](float x, float y) { return Vertex{{x, y}, {}, {255, 255, 255, 255}}; };
+  SoftwareRenderer kept;
+  for (int frame = 0; frame < 2; ++frame) {
+    list_.Clear();
+    PainterFor(whole).DrawRect(nullptr, whole, {}, Color::Rgb(0x204060));
+    list_.Add(nullptr, whole, true, Quad{at(32, 64), at(64, 32), at(32, 0), at(0, 32)});
+    PainterFor(whole).DrawRect(nullptr, {1.f + static_cast<float>(frame), 1, 6, 6}, {}, Color::Rgb(0xc08040));
+    const double before = kept.Drawn().pixels;
+    SoftwareRenderer::Box changed;
+    kept.Update(list_, kSide, kSide, &changed);
+    if (frame == 0) continue;
+    // The ground and the square, in a box that the diamond does not reach.
+    ASSERT_FALSE(changed.IsEmpty());
+    EXPECT_LE(kept.Drawn().pixels - before, 2.0 * static_cast<double>(changed.Area()));
+  }
+}
+
 TEST_F(RenderTest, ShapesThatComeOrGoAndPicturesEditedInPartChangeOnlyWhereTheyShow) {
   // Eight squares far apart in a wide picture, over a ground, with a picture of which only the left half is shown.
   auto page = std::make_shared<Texture>(8, 8, std::vector<Color32>(64, kWhite));

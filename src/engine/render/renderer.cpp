@@ -20,6 +20,34 @@ double AreaOf(std::span<const Vertex> corners) {
   return std::abs(twice) / 2;
 }
 
+/// Of the polygon with these corners, in order, the area that lies within the box.
+double AreaWithin(std::span<const Vertex> corners, const PixelBox& box) {
+  if (box.IsEmpty()) return 0;
+  // Cut by each side of the box in turn.
+  std::vector<Vector2> polygon, cut;
+  for (const Vertex& corner : corners) polygon.push_back(corner.position);
+  const float sides[] = {static_cast<float>(box.left), static_cast<float>(box.top), static_cast<float>(box.right),
+                         static_cast<float>(box.bottom)};
+  for (int side = 0; side < 4 && !polygon.empty(); ++side) {
+    const int axis = side % 2;
+    const float edge = sides[side];
+    const auto inside = [&](Vector2 p) { return side < 2 ? p[axis] >= edge : p[axis] <= edge; };
+    cut.clear();
+    for (size_t i = 0; i < polygon.size(); ++i) {
+      const Vector2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+      if (inside(a)) cut.push_back(a);
+      if (inside(a) != inside(b)) cut.push_back(a + (b - a) * ((edge - a[axis]) / (b[axis] - a[axis])));
+    }
+    std::swap(polygon, cut);
+  }
+  double twice = 0;
+  for (size_t i = 0; i < polygon.size(); ++i) {
+    const Vector2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+    twice += double{a.x} * b.y - double{b.x} * a.y;
+  }
+  return std::abs(twice) / 2;
+}
+
 }  // namespace
 
 Renderer::Box Renderer::Walk(const DrawList& list, const Box& viewport, bool kept) {
@@ -124,7 +152,7 @@ void Renderer::Paint(const DrawList& list, const Box& region, bool backdropHidde
       for (size_t quad = 0, from = 0; quad < bandEnds_.size(); from = bandEnds_[quad++]) {
         const Box box = shapes[i + quad].box.Within(region);
         for (size_t first = from; first < bandEnds_[quad]; first += 4) {
-          tally_.pixels += std::min(AreaOf(std::span(&bands_[first], 4)), static_cast<double>(box.Area()));
+          tally_.pixels += AreaWithin(std::span(&bands_[first], 4), box);
         }
       }
       Fill({batch.texture, shape.level, clip, true, false, run, bands_, bandEnds_});
@@ -133,8 +161,7 @@ void Renderer::Paint(const DrawList& list, const Box& region, bool backdropHidde
     }
     for (size_t counted = i; counted < end; ++counted) {
       const Shape& filled = shapes[counted];
-      tally_.pixels +=
-          std::min(AreaOf(outline_.Corners(filled)), static_cast<double>(filled.box.Within(region).Area()));
+      tally_.pixels += AreaWithin(outline_.Corners(filled), filled.box.Within(region));
     }
     Fill({batch.texture, shape.level, clip, batch.quads, shape.opaque, run});
     i = end;
