@@ -166,7 +166,18 @@ Task<> BabelTowerManager::SelfGetBabelTowerData() {
     StaticHelper::DebugGreen("拉取通天塔数据失败");
     co_return;
   }
-  const auto reply = co_await GetBabelTowerDataFromServer(StaticHelper::uid, true);
+  auto reply = co_await GetBabelTowerDataFromServer(StaticHelper::uid, true);
+  // The cloud builds a tower a level an upload, as the game does: the levels that the device built while the cloud
+  // could not take them, or before it lost the tower, go up one after another.
+  if (reply && reply->towerData && isSentFirst && reply->towerData->lvl < unsent->towerData.lvl) {
+    web::TowerData step = unsent->towerData;
+    bool isClimbed = false;
+    for (step.lvl = reply->towerData->lvl + 1; step.lvl <= unsent->towerData.lvl; ++step.lvl) {
+      if (!co_await UploadTower({unsent->userId, step})) break;
+      isClimbed = true;
+    }
+    if (isClimbed) reply = co_await GetBabelTowerDataFromServer(StaticHelper::uid, true);
+  }
   isTowerFetched_ = reply.has_value();
   if (reply) {
     FillTower(curBabelTowerData, *reply);

@@ -212,6 +212,8 @@ TEST_F(OutageTest, TwoSoarsOfTwoCyclesInAnOutageBothEnterTheirRankings) {
 TEST_F(OutageTest, ATowerWhoseServerRestartedOnAnEmptyStoreComesBackWithWhatTheWheelWon) {
   FoundTower();
   Restart();
+  // The levels built come back too, though the server founds a tower at its first and builds it a level an upload.
+  BuildTo(4);
   OpenWheel();
   Spin(SeekingKarma::AddCoin);
   Spin(SeekingKarma::Define);
@@ -235,6 +237,7 @@ TEST_F(OutageTest, ATowerWhoseServerRestartedOnAnEmptyStoreComesBackWithWhatTheW
   ASSERT_TRUE(Manager().IsUnlock()) << "the tower is lost";
   EXPECT_EQ(Tower().coin, won.coin);
   EXPECT_EQ(Tower().define, 1);
+  EXPECT_EQ(Tower().lvl, 4);
 }
 
 }  // namespace
