@@ -1,5 +1,9 @@
 #include "localcloud/schema.h"
 
+#include <array>
+#include <stdexcept>
+#include <string_view>
+
 namespace yx::localcloud {
 namespace {
 
@@ -76,9 +80,10 @@ constexpr Sql kSenders = R"sql(
 
 // What the store holds, kept as its rows change so that a write need not sum the store: in all (scope 0), by the
 // network address that sent it (scope 1) and by the player whose it is (scope 2, '' for nobody's). A row costs 64
-// bytes beside its texts, which count by their bytes. Each counted table tells the view `held_change` what a row
-// adds or takes away; a row that a REPLACE pushes out is told as deleted, since the store's connections let
-// triggers run within triggers. A file is its owner's: the player whose save it is, or whom its name gives.
+// bytes beside its texts, which count by their bytes. Each counted table (`kCountedTables`) tells the view
+// `held_change` what a row adds or takes away; a row that a REPLACE pushes out is told as deleted, since the store's
+// connections let triggers run within triggers. A file is its owner's: the player whose save it is, or whom its name
+// gives.
 constexpr Sql kKeptSums = R"sql(
   ALTER TABLE files ADD COLUMN owner INTEGER DEFAULT 0;
   -- Only the rows that get an owner are written again, which in a large store are its saves and named archives.
@@ -97,89 +102,106 @@ constexpr Sql kKeptSums = R"sql(
     DELETE FROM store_use WHERE scope IN (1, 2) AND name IN (NEW.sender, NEW.owner) AND bytes = 0;
   END;
 
-  CREATE TRIGGER files_held_in AFTER INSERT ON files BEGIN
-    INSERT INTO held_change VALUES (NEW.sender, iif(NEW.owner = 0, '', CAST(NEW.owner AS TEXT)), length(NEW.content));
-  END;
-  CREATE TRIGGER files_held_out AFTER DELETE ON files BEGIN
-    INSERT INTO held_change VALUES (OLD.sender, iif(OLD.owner = 0, '', CAST(OLD.owner AS TEXT)), -length(OLD.content));
-  END;
-  CREATE TRIGGER files_held_change AFTER UPDATE OF content, sender, owner ON files BEGIN
-    INSERT INTO held_change VALUES (OLD.sender, iif(OLD.owner = 0, '', CAST(OLD.owner AS TEXT)), -length(OLD.content));
-    INSERT INTO held_change VALUES (NEW.sender, iif(NEW.owner = 0, '', CAST(NEW.owner AS TEXT)), length(NEW.content));
-  END;
-
-  CREATE TRIGGER towers_held_in AFTER INSERT ON towers BEGIN
-    INSERT INTO held_change VALUES (NEW.sender, NEW.user_id,
-      length(CAST(NEW.name AS BLOB)) + length(CAST(NEW.icon AS BLOB)) + 64);
-  END;
-  CREATE TRIGGER towers_held_out AFTER DELETE ON towers BEGIN
-    INSERT INTO held_change VALUES (OLD.sender, OLD.user_id,
-      -length(CAST(OLD.name AS BLOB)) - length(CAST(OLD.icon AS BLOB)) - 64);
-  END;
-  CREATE TRIGGER towers_held_change AFTER UPDATE OF name, icon, sender, user_id ON towers BEGIN
-    INSERT INTO held_change VALUES (OLD.sender, OLD.user_id,
-      -length(CAST(OLD.name AS BLOB)) - length(CAST(OLD.icon AS BLOB)) - 64);
-    INSERT INTO held_change VALUES (NEW.sender, NEW.user_id,
-      length(CAST(NEW.name AS BLOB)) + length(CAST(NEW.icon AS BLOB)) + 64);
-  END;
-
-  CREATE TRIGGER tower_sects_held_in AFTER INSERT ON tower_sects BEGIN
-    INSERT INTO held_change VALUES (NEW.sender, NEW.user_id, length(CAST(NEW.fixed_data AS BLOB)) + 64);
-  END;
-  CREATE TRIGGER tower_sects_held_out AFTER DELETE ON tower_sects BEGIN
-    INSERT INTO held_change VALUES (OLD.sender, OLD.user_id, -length(CAST(OLD.fixed_data AS BLOB)) - 64);
-  END;
-  CREATE TRIGGER tower_sects_held_change AFTER UPDATE OF fixed_data, sender, user_id ON tower_sects BEGIN
-    INSERT INTO held_change VALUES (OLD.sender, OLD.user_id, -length(CAST(OLD.fixed_data AS BLOB)) - 64);
-    INSERT INTO held_change VALUES (NEW.sender, NEW.user_id, length(CAST(NEW.fixed_data AS BLOB)) + 64);
-  END;
-
-  CREATE TRIGGER tower_attacks_held_in AFTER INSERT ON tower_attacks BEGIN
-    INSERT INTO held_change VALUES (NEW.sender, iif(NEW.attacker = '', NEW.user_id, NEW.attacker),
-      length(CAST(NEW.record AS BLOB)) + 64);
-  END;
-  CREATE TRIGGER tower_attacks_held_out AFTER DELETE ON tower_attacks BEGIN
-    INSERT INTO held_change VALUES (OLD.sender, iif(OLD.attacker = '', OLD.user_id, OLD.attacker),
-      -length(CAST(OLD.record AS BLOB)) - 64);
-  END;
-  CREATE TRIGGER tower_attacks_held_change AFTER UPDATE OF record, sender, user_id, attacker ON tower_attacks BEGIN
-    INSERT INTO held_change VALUES (OLD.sender, iif(OLD.attacker = '', OLD.user_id, OLD.attacker),
-      -length(CAST(OLD.record AS BLOB)) - 64);
-    INSERT INTO held_change VALUES (NEW.sender, iif(NEW.attacker = '', NEW.user_id, NEW.attacker),
-      length(CAST(NEW.record AS BLOB)) + 64);
-  END;
-
-  CREATE TRIGGER tower_views_held_in AFTER INSERT ON tower_views BEGIN
-    INSERT INTO held_change VALUES (NEW.sender, NEW.viewer, 64);
-  END;
-  CREATE TRIGGER tower_views_held_out AFTER DELETE ON tower_views BEGIN
-    INSERT INTO held_change VALUES (OLD.sender, OLD.viewer, -64);
-  END;
-  CREATE TRIGGER tower_views_held_change AFTER UPDATE OF sender, viewer ON tower_views BEGIN
-    INSERT INTO held_change VALUES (OLD.sender, OLD.viewer, -64);
-    INSERT INTO held_change VALUES (NEW.sender, NEW.viewer, 64);
-  END;
-
-  CREATE TRIGGER rankings_held_in AFTER INSERT ON rankings BEGIN
-    INSERT INTO held_change VALUES (NEW.sender, NEW.user_id,
-      length(CAST(NEW.name AS BLOB)) + length(CAST(NEW.icon AS BLOB)) + 64);
-  END;
-  CREATE TRIGGER rankings_held_out AFTER DELETE ON rankings BEGIN
-    INSERT INTO held_change VALUES (OLD.sender, OLD.user_id,
-      -length(CAST(OLD.name AS BLOB)) - length(CAST(OLD.icon AS BLOB)) - 64);
-  END;
-  CREATE TRIGGER rankings_held_change AFTER UPDATE OF name, icon, sender, user_id ON rankings BEGIN
-    INSERT INTO held_change VALUES (OLD.sender, OLD.user_id,
-      -length(CAST(OLD.name AS BLOB)) - length(CAST(OLD.icon AS BLOB)) - 64);
-    INSERT INTO held_change VALUES (NEW.sender, NEW.user_id,
-      length(CAST(NEW.name AS BLOB)) + length(CAST(NEW.icon AS BLOB)) + 64);
-  END;
-
   -- What newcomers' first towers and saves have taken of the room that the store keeps, by address, since the store
   -- last had room of its own.
   CREATE TABLE newcomer_room (sender TEXT PRIMARY KEY, bytes INTEGER) WITHOUT ROWID;
   PRAGMA user_version = 6;
 )sql";
+
+/// A table whose rows count toward what the store holds: whose each row is, and how much of the store it takes. In
+/// both, `@` stands for the row.
+struct CountedTable {
+  std::string_view name;
+  std::string_view owner;
+  std::string_view bytes;
+  std::string_view columns;  ///< Those that the row's sender, owner and bytes follow from.
+};
+
+constexpr CountedTable kCountedTables[] = {
+    {"files", "iif(@.owner = 0, '', CAST(@.owner AS TEXT))", "length(@.content)", "content, sender, owner"},
+    {"towers", "@.user_id", "length(CAST(@.name AS BLOB)) + length(CAST(@.icon AS BLOB)) + 64",
+     "name, icon, sender, user_id"},
+    {"tower_sects", "@.user_id", "length(CAST(@.fixed_data AS BLOB)) + 64", "fixed_data, sender, user_id"},
+    {"tower_attacks", "iif(@.attacker = '', @.user_id, @.attacker)", "length(CAST(@.record AS BLOB)) + 64",
+     "record, sender, user_id, attacker"},
+    {"tower_views", "@.viewer", "64", "sender, viewer"},
+    {"rankings", "@.user_id", "length(CAST(@.name AS BLOB)) + length(CAST(@.icon AS BLOB)) + 64",
+     "name, icon, sender, user_id"},
+};
+
+/// A script written as the program is compiled, so that no value can reach it.
+class Script {
+ public:
+  constexpr Script& operator<<(std::string_view part) {
+    for (const char c : part) Put(c);
+    return *this;
+  }
+  /// The expression for that row.
+  constexpr Script& Of(std::string_view expression, std::string_view row) {
+    for (const char c : expression) {
+      if (c == '@') {
+        *this << row;
+      } else {
+        Put(c);
+      }
+    }
+    return *this;
+  }
+  constexpr const char* Text() const { return text_.data(); }
+
+ private:
+  /// Leaves the last zero in place; a script too long for it fails the build.
+  constexpr void Put(char c) {
+    if (size_ + 1 >= text_.size()) throw std::length_error("the script is too long");
+    text_[size_++] = c;
+  }
+
+  std::array<char, 8192> text_{};
+  size_t size_ = 0;
+};
+
+/// What a row adds to the sums, or takes away from them as it goes.
+constexpr void AddHeldChange(Script& script, const CountedTable& table, std::string_view row, bool goes) {
+  script << "  INSERT INTO held_change VALUES (" << row << ".sender, ";
+  script.Of(table.owner, row) << (goes ? ", -(" : ", (");
+  script.Of(table.bytes, row) << "));\n";
+}
+
+/// Each counted table tells `held_change` what a row that comes, goes or changes does to the sums.
+constexpr Script StoreUseTriggers() {
+  Script script;
+  for (const CountedTable& table : kCountedTables) {
+    script << "CREATE TRIGGER " << table.name << "_held_in AFTER INSERT ON " << table.name << " BEGIN\n";
+    AddHeldChange(script, table, "NEW", false);
+    script << "END;\nCREATE TRIGGER " << table.name << "_held_out AFTER DELETE ON " << table.name << " BEGIN\n";
+    AddHeldChange(script, table, "OLD", true);
+    script << "END;\nCREATE TRIGGER " << table.name << "_held_change AFTER UPDATE OF " << table.columns << " ON "
+           << table.name << " BEGIN\n";
+    AddHeldChange(script, table, "OLD", true);
+    AddHeldChange(script, table, "NEW", false);
+    script << "END;\n";
+  }
+  return script;
+}
+
+/// The sums of the rows as they stand.
+constexpr Script StoreUseRecount() {
+  Script script;
+  script << "DELETE FROM store_use;\nWITH held (sender, owner, bytes) AS (";
+  for (const CountedTable& table : kCountedTables) {
+    if (&table != kCountedTables) script << " UNION ALL ";
+    script << "SELECT " << table.name << ".sender, ";
+    script.Of(table.owner, table.name) << ", ";
+    script.Of(table.bytes, table.name) << " FROM " << table.name;
+  }
+  script << ")\nINSERT INTO store_use SELECT 0, '', coalesce(sum(bytes), 0) FROM held UNION ALL "
+            "SELECT 1, sender, sum(bytes) FROM held GROUP BY sender HAVING sum(bytes) <> 0 UNION ALL "
+            "SELECT 2, owner, sum(bytes) FROM held GROUP BY owner HAVING sum(bytes) <> 0;\n";
+  return script;
+}
+
+constexpr Script kStoreUseTriggers = StoreUseTriggers();
+constexpr Script kStoreUseRecount = StoreUseRecount();
 
 // What each player's tower may still gain by the rules before his uploads are refused, and when his tower last came
 // to its top level, before which none of his soars can be.
@@ -201,22 +223,7 @@ constexpr std::string_view kWelcomeName = "开山贺礼";
 constexpr std::string_view kWelcomeReward = "10001,1000|10002,100";  // Spirit stones and spirit points.
 
 /// Sums what an existing store holds, once, as its rows' triggers will keep it from then on.
-void RecountStoreUse(Database& db) {
-  db.RunScript(R"sql(
-    DELETE FROM store_use;
-    WITH held (sender, owner, bytes) AS (
-      SELECT sender, iif(owner = 0, '', CAST(owner AS TEXT)), length(content) FROM files UNION ALL
-      SELECT sender, user_id, length(CAST(name AS BLOB)) + length(CAST(icon AS BLOB)) + 64 FROM towers UNION ALL
-      SELECT sender, user_id, length(CAST(fixed_data AS BLOB)) + 64 FROM tower_sects UNION ALL
-      SELECT sender, iif(attacker = '', user_id, attacker), length(CAST(record AS BLOB)) + 64 FROM tower_attacks
-      UNION ALL SELECT sender, viewer, 64 FROM tower_views UNION ALL
-      SELECT sender, user_id, length(CAST(name AS BLOB)) + length(CAST(icon AS BLOB)) + 64 FROM rankings)
-    INSERT INTO store_use
-      SELECT 0, '', coalesce(sum(bytes), 0) FROM held UNION ALL
-      SELECT 1, sender, sum(bytes) FROM held GROUP BY sender HAVING sum(bytes) <> 0 UNION ALL
-      SELECT 2, owner, sum(bytes) FROM held GROUP BY owner HAVING sum(bytes) <> 0;
-  )sql");
-}
+void RecountStoreUse(Database& db) { db.RunScript(kStoreUseRecount.Text()); }
 
 }  // namespace
 
@@ -238,6 +245,7 @@ void PrepareStore(Database& db, DateTime first_cycle_start) {
   if (version < 5) db.RunScript(kSenders);
   if (version < 6) {
     db.RunScript(kKeptSums);
+    db.RunScript(kStoreUseTriggers.Text());
     RecountStoreUse(db);
   }
   if (version < 7) db.RunScript(kProgress);
